@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures and builds one build tree: scripts/build.sh BUILD_DIR [address|thread] [targets...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${1:-$root/build/release}
+sanitize=${2:-}
+shift $(( $# > 2 ? 2 : $# ))
+cmake -S "$root" -B "$build_dir" -G Ninja -DGF_SANITIZE="$sanitize" >/dev/null
+jobs=$(nproc)
+if [ $# -gt 0 ]; then
+  cmake --build "$build_dir" --parallel "$jobs" --target "$@"
+else
+  cmake --build "$build_dir" --parallel "$jobs"
+fi
