@@ -1,0 +1,70 @@
+// gfhost: runs Lua-scripted games headless and ships the tools that feed them.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "app/run_command.h"
+
+#ifndef GF_DEFAULT_GAME_DIR
+#define GF_DEFAULT_GAME_DIR "game"
+#endif
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitFailure = 1;
+
+void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
+  CLI::App* cmd = app.add_subcommand("run", "Run a game (default: the sample game)");
+  cmd->add_option("GAME_DIR", run.gameDir, "Game folder")->check(CLI::ExistingDirectory);
+  cmd->add_option("--platform", run.platform, "Platform identity to emulate")
+      ->check(CLI::IsMember({"linux", "android", "ios", "windows", "macos"}));
+  cmd->add_flag("--editor", run.editor, "Run as the editor of that platform (development identity)");
+  cmd->add_flag("--bundles,!--no-bundles", run.bundles,
+                "Assets, scripts and UI from bundles, or loose project files");
+  cmd->add_option("--frames", run.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  cmd->add_option("--seconds", run.seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
+  cmd->add_option("--fps", run.fps, "Frame pacing on the real clock")->check(CLI::Range(1, 1000));
+  cmd->add_flag("--unlimited", run.unlimited, "Step frames as fast as possible");
+  cmd->add_option("--data-dir", run.dataDir, "The persistent data folder (writable copy)");
+  cmd->add_option("--build-target", run.buildTarget, "The editor's active build target");
+  cmd->add_option("--apk", run.apkPath, "Android package file holding the in-package copy")
+      ->check(CLI::ExistingFile);
+  cmd->excludes(cmd->get_option("--frames"))->excludes(cmd->get_option("--seconds"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"gfhost: a native host for Lua-scripted games"};
+  app.require_subcommand(1);
+  gfapp::RunOptions run;
+  AddRunCommand(app, run);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "gfhost: %s (see --help)\n", e.what());
+    return kExitUsage;
+  }
+
+  try {
+    if (app.got_subcommand("run")) {
+      if (run.gameDir.empty()) run.gameDir = GF_DEFAULT_GAME_DIR;
+      run.gameDir = std::filesystem::absolute(run.gameDir).lexically_normal().string();
+      return gfapp::Run(run);
+    }
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "gfhost: %s\n", e.what());
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gfhost: %s\n", e.what());
+    return kExitFailure;
+  }
+  return kExitUsage;
+}

@@ -1,0 +1,71 @@
+#include "app/run_options.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace gfapp {
+namespace {
+
+std::string DefaultBuildTarget(const std::string& platform) {
+  if (platform == "android") return "Android";
+  if (platform == "ios") return "iOS";
+  if (platform == "macos") return "StandaloneOSX";
+  return "StandaloneWindows64";
+}
+
+std::string ReadSetting(const nlohmann::json& settings, const char* key, const std::string& fallback) {
+  auto it = settings.find(key);
+  return it != settings.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
+                                                                                    : fallback;
+}
+
+}  // namespace
+
+RunIdentity ResolveIdentity(const RunOptions& options) {
+  const std::string& name = options.platform;
+  bool desktop = name == "linux" || name == "windows" || name == "macos";
+  bool mobile = name == "android" || name == "ios";
+  if (!desktop && !mobile) throw std::invalid_argument("unknown platform '" + name + "'");
+
+  bool useBundles = options.bundles.value_or(false);
+  bool editor = options.editor || (desktop && !useBundles);
+  RunIdentity identity{};
+  if (editor && mobile) {
+    identity.platform = scenix::RuntimePlatform::LinuxEditor;
+  } else {
+    scenix::ParsePlatform(name, editor, identity.platform);
+  }
+  identity.buildTarget = options.buildTarget.empty() ? DefaultBuildTarget(name) : options.buildTarget;
+  identity.useBundles = editor ? useBundles : true;
+  return identity;
+}
+
+std::string DefaultDataDir(const std::string& gameDir) {
+  namespace fs = std::filesystem;
+  std::string company = "DefaultCompany";
+  std::string product = fs::path(gameDir).lexically_normal().filename().string();
+  if (product.empty()) product = fs::path(gameDir).lexically_normal().parent_path().filename().string();
+  std::ifstream in(fs::path(gameDir) / "ProjectSettings" / "host.json");
+  if (in) {
+    auto settings = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (settings.is_object()) {
+      company = ReadSetting(settings, "companyName", company);
+      product = ReadSetting(settings, "productName", product);
+    }
+  }
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    base = fs::temp_directory_path();
+  }
+  return (base / "gfhost" / company / product).string();
+}
+
+}  // namespace gfapp

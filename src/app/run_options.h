@@ -1,0 +1,41 @@
+#pragma once
+// What `gfhost run` was asked to do, and how those options become the emulated identity.
+
+#include <optional>
+#include <string>
+
+#include "scenix/application.h"
+
+namespace gfapp {
+
+struct RunOptions {
+  std::string gameDir;
+  std::string platform = "linux";
+  bool editor = false;
+  std::optional<bool> bundles;  // --bundles / --no-bundles; unset = development files
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  int fps = 60;
+  bool unlimited = false;
+  std::string dataDir;
+  std::string buildTarget;
+  std::string apkPath;
+};
+
+// The identity a run emulates. Loose project files exist only in the editor, so a desktop platform
+// without --bundles runs as its editor; Android and iOS have no editor of their own and run as
+// players unless --editor asks for the desktop editor targeting them.
+struct RunIdentity {
+  scenix::RuntimePlatform platform;
+  std::string buildTarget;
+  bool useBundles;
+};
+
+// Throws std::invalid_argument with a one-line message for an unknown platform.
+RunIdentity ResolveIdentity(const RunOptions& options);
+
+// The default persistent data folder: XDG data home (or ~/.local/share) + "/gfhost/" + company +
+// "/" + product, with the names from the game's ProjectSettings/host.json.
+std::string DefaultDataDir(const std::string& gameDir);
+
+}  // namespace gfapp

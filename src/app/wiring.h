@@ -1,0 +1,15 @@
+#pragma once
+// Connects the layers above the shell to the main object's start-up seams.
+
+#include "app/run_options.h"
+#include "scenix/application.h"
+
+namespace gfapp {
+
+void WireStartup();
+
+// Android identities read the in-package copy from a package file: the one given with --apk, or
+// one packed from the game's in-package folder for this run.
+void ConfigurePackage(const RunOptions& options, scenix::ApplicationSettings& settings);
+
+}  // namespace gfapp

@@ -1,0 +1,75 @@
+#include "shell/main.h"
+
+#include <string>
+#include <string_view>
+
+#include "scenix/application.h"
+#include "scenix/player_prefs.h"
+#include "shell/global_config.h"
+#include "shell/startup_seams.h"
+
+namespace GF {
+namespace {
+
+template <class F, class... Args>
+void CallIfWired(const F& seam, Args&&... args) {
+  if (seam) seam(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+void Main::Awake() {
+  if (scenix::Application::isEditor()) {
+    GlobalConfig::IsUsedBundle = IsUsedBundle;
+    GlobalConfig::IsGameUpdate = IsGameUpdate;
+  } else {
+    GlobalConfig::IsUsedBundle = true;
+    GlobalConfig::IsGameUpdate = true;
+  }
+  StartupSeams& seams = Seams();
+  CallIfWired(seams.ensureLuaModule, gameObject());
+  CallIfWired(seams.ensureAssetsMgr, gameObject());
+  CallIfWired(seams.ensureSpriteAtlasMgr, gameObject());
+  CallIfWired(seams.installPaneUtilsCallbacks);
+  CallIfWired(seams.initPaneManager);
+  scenix::Object::DontDestroyOnLoad(gameObjectPtr());
+}
+
+void Main::Start() {
+  StartupSeams& seams = Seams();
+  CallIfWired(seams.createResPathMgr);
+  CallIfWired(seams.preloadManifest);
+  CallIfWired(seams.launchLua);
+}
+
+void Main::OnApplicationQuit() { GlobalConfig::IsUsedBundle = false; }
+
+void Main::ReEnterLua() { StartCoroutine(std::make_shared<scenix::Routine>(CoReEnter())); }
+
+scenix::Routine Main::CoReEnter() {
+  StartupSeams& seams = Seams();
+  if (seams.disposeLua) co_yield StartCoroutine(seams.disposeLua());
+  CallIfWired(seams.launchLua);
+}
+
+void Main::FinishHotUpdate() { CallIfWired(Seams().finishHotUpdate); }
+
+void Main::SetLoadingPercent(float percent, long finishedSize, long totalSize) {
+  CallIfWired(Seams().setLoadingPercent, percent, finishedSize, totalSize);
+}
+
+void Main::RegisterFont() {
+  StartupSeams& seams = Seams();
+  std::string defaultFont = seams.defaultFontName ? seams.defaultFontName() : std::string();
+  std::string fonts = scenix::PlayerPrefs::GetString("RegisterFont", defaultFont);
+  if (fonts == defaultFont || !seams.registerFont) return;
+  std::string_view rest = fonts;
+  while (true) {
+    auto comma = rest.find(',');
+    seams.registerFont(std::string(rest.substr(0, comma)));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace GF

@@ -1,0 +1,29 @@
+#pragma once
+// The main object: decides the mode switches, gathers the core components on its scene object and
+// launches Lua just before the first frame.
+
+#include "scenix/coroutine.h"
+#include "shell/singleton_mono.h"
+
+namespace GF {
+
+class Main : public SingletonMono<Main> {
+ public:
+  // Editor-only: the values given to the global switches when running in the editor.
+  bool IsUsedBundle = false;
+  bool IsGameUpdate = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnApplicationQuit() override;
+
+  void ReEnterLua();
+  void FinishHotUpdate();
+  void SetLoadingPercent(float percent, long finishedSize, long totalSize);
+  void RegisterFont();
+
+ private:
+  scenix::Routine CoReEnter();
+};
+
+}  // namespace GF

@@ -1,0 +1,10 @@
+#include "shell/startup_seams.h"
+
+namespace GF {
+
+StartupSeams& Seams() {
+  static StartupSeams seams;
+  return seams;
+}
+
+}  // namespace GF
