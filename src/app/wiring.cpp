@@ -1,5 +1,10 @@
 #include "app/wiring.h"
 
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+#include "android/package_writer.h"
 #include "files/res_path_mgr.h"
 #include "shell/startup_seams.h"
 
@@ -11,8 +16,17 @@ void WireStartup() {
 }
 
 void ConfigurePackage(const RunOptions& options, scenix::ApplicationSettings& settings) {
-  (void)options;
-  (void)settings;
+  if (settings.platform != scenix::RuntimePlatform::Android) return;
+  std::string package = options.apkPath;
+  if (package.empty()) {
+    // One package per game folder, rebuilt for each run so it always mirrors the folder.
+    auto name = "gfhost-" + std::to_string(std::hash<std::string>{}(options.gameDir)) + ".apk";
+    package = (std::filesystem::temp_directory_path() / name).string();
+    if (!android::PackAssetsFolder(settings.streamingAssetsPath, package))
+      throw std::runtime_error("cannot pack " + settings.streamingAssetsPath + " into " + package);
+  }
+  settings.dataPath = std::filesystem::absolute(package).string();
+  settings.streamingAssetsPath = "jar:file://" + settings.dataPath + "!/assets";
 }
 
 }  // namespace gfapp

@@ -1,9 +1,11 @@
 #pragma once
 // Read access to an application package file (a ZIP archive), the way the device's asset manager reads it.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct zip;
 
@@ -27,6 +29,7 @@ class PackageArchive {
 
  private:
   PackageArchive(std::string file, struct zip* archive) : file_(std::move(file)), archive_(archive) {}
+  std::optional<std::uint64_t> Locate(const std::string& entry) const;
 
   std::string file_;
   struct zip* archive_;
