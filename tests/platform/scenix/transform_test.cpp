@@ -1,0 +1,187 @@
+// Transforms: parenting with and without keeping the world pose, rotations in the engine's conventions,
+// point and direction conversions, hierarchy queries.
+
+#include <stdexcept>
+
+#include "scenix_test.h"
+
+namespace scenix_test {
+namespace {
+
+using scenix::GameObject;
+using scenix::Quaternion;
+using scenix::Space;
+using scenix::Transform;
+using scenix::Vector3;
+
+// Approximate equality with a readable failure message.
+::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+  if ((actual - expected).magnitude() <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+class TransformTest : public EngineTest {
+ protected:
+  std::shared_ptr<Transform> Make(const std::string& name) { return GameObject::Create(name)->transformPtr(); }
+};
+
+TEST_F(TransformTest, ParentingKeepsTheWorldPoseOrTheLocalOne) {
+  auto parent = Make("Parent");
+  parent->set_position({10, 0, 0});
+  parent->set_rotation(Quaternion::Euler(0, 90, 0));
+  parent->set_localScale({2, 2, 2});
+
+  auto kept = Make("Kept");
+  kept->set_position({10, 0, 5});
+  kept->SetParent(parent);
+  EXPECT_TRUE(Near(kept->position(), {10, 0, 5}));
+  EXPECT_TRUE(Near(kept->localPosition(), {-2.5f, 0, 0}));  // 5 along world Z is -2.5 along the parent's X
+  EXPECT_TRUE(Near(kept->lossyScale(), {1, 1, 1}));
+  EXPECT_TRUE(kept->rotation() == Quaternion::identity);
+
+  auto local = Make("Local");
+  local->set_position({1, 0, 0});
+  local->SetParent(parent, false);
+  EXPECT_TRUE(Near(local->localPosition(), {1, 0, 0}));
+  EXPECT_TRUE(Near(local->position(), {10, 0, -2}));  // the parent's X points along world -Z, scaled by 2
+  EXPECT_TRUE(Near(local->lossyScale(), {2, 2, 2}));
+
+  local->SetParent(nullptr);  // keeps the world pose again
+  EXPECT_TRUE(Near(local->position(), {10, 0, -2}));
+  EXPECT_EQ(local->parent(), nullptr);
+  EXPECT_EQ(parent->childCount(), 1);
+}
+
+TEST_F(TransformTest, RotationsFollowTheEngineConventions) {
+  // Y up, Z forward, left-handed: a quarter turn about up takes forward to right.
+  EXPECT_TRUE(Near(Quaternion::Euler(0, 90, 0) * Vector3::forward, Vector3::right));
+  EXPECT_TRUE(Near(Quaternion::Euler(90, 0, 0) * Vector3::forward, Vector3::down));
+  EXPECT_TRUE(Near(Quaternion::Euler(0, 0, 90) * Vector3::right, Vector3::up));
+  EXPECT_TRUE(Near(Vector3::Cross(Vector3::right, Vector3::up), Vector3::forward));
+
+  auto t = Make("T");
+  t->set_position({1, 0, 0});
+  t->RotateAround(Vector3::zero, Vector3::up, 90);
+  EXPECT_TRUE(Near(t->position(), {0, 0, -1}));
+  EXPECT_TRUE(Near(t->forward(), Vector3::right));
+
+  t->set_position({0, 0, 0});
+  t->LookAt(Vector3{5, 0, 0});
+  EXPECT_TRUE(Near(t->forward(), Vector3::right));
+  EXPECT_TRUE(Near(t->eulerAngles(), {0, 90, 0}));
+  t->LookAt(Vector3{0, 5, 5});
+  EXPECT_TRUE(Near(t->forward(), Vector3{0, 1, 1}.normalized()));
+  EXPECT_TRUE(Near(t->eulerAngles(), {315, 0, 0}));
+  const Quaternion before = t->rotation();
+  t->LookAt(t->position());  // nowhere to look: unchanged
+  EXPECT_TRUE(t->rotation() == before);
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTrip) {
+  const Vector3 cases[] = {{0, 0, 0}, {30, 45, 60}, {350, 10, 200}, {89, 270, 0}, {0, 180, 90}, {270, 30, 0}};
+  for (const Vector3& euler : cases) {
+    const Quaternion q = Quaternion::Euler(euler);
+    EXPECT_TRUE(Quaternion::Euler(q.eulerAngles()) == q) << euler.x << " " << euler.y << " " << euler.z;
+    const Vector3 e = q.eulerAngles();
+    for (float angle : {e.x, e.y, e.z}) {
+      EXPECT_GE(angle, 0.0f);
+      EXPECT_LT(angle, 360.0f);
+    }
+  }
+}
+
+TEST_F(TransformTest, TranslateAndRotateInSelfAndWorldSpace) {
+  auto t = Make("T");
+  t->set_rotation(Quaternion::Euler(0, 90, 0));
+  t->Translate({0, 0, 1});  // own forward is world right
+  EXPECT_TRUE(Near(t->position(), {1, 0, 0}));
+  t->Translate({0, 0, 1}, Space::World);
+  EXPECT_TRUE(Near(t->position(), {1, 0, 1}));
+
+  t->Rotate({90, 0, 0});  // pitch about its own right axis (world -Z)
+  EXPECT_TRUE(Near(t->forward(), Vector3::down));
+  t->set_rotation(Quaternion::identity);
+  t->Rotate(Vector3::up, 90, Space::World);
+  EXPECT_TRUE(Near(t->forward(), Vector3::right));
+}
+
+TEST_F(TransformTest, PointsAndDirectionsConvertBothWays) {
+  auto root = Make("Root");
+  root->set_position({3, 1, 0});
+  root->set_rotation(Quaternion::Euler(0, 90, 0));
+  root->set_localScale({2, 1, 1});
+  auto child = Make("Child");
+  child->SetParent(root, false);
+  child->set_localPosition({0, 2, 1});
+  child->set_localRotation(Quaternion::Euler(30, 0, 0));
+  child->set_localScale({1, 3, 1});
+
+  const Vector3 p{0.5f, -1, 2};
+  EXPECT_TRUE(Near(child->InverseTransformPoint(child->TransformPoint(p)), p));
+  EXPECT_TRUE(Near(child->InverseTransformVector(child->TransformVector(p)), p));
+  EXPECT_TRUE(Near(child->InverseTransformDirection(child->TransformDirection(p)), p));
+  EXPECT_TRUE(Near(root->TransformPoint({1, 0, 0}), {3, 1, -2}));
+  EXPECT_TRUE(Near(root->TransformDirection({1, 0, 0}), {0, 0, -1}));
+
+  const glm::vec4 viaMatrix = child->localToWorldMatrix() * glm::vec4(p.ToGlm(), 1.0f);
+  EXPECT_TRUE(Near(Vector3(glm::vec3(viaMatrix)), child->TransformPoint(p)));
+  const glm::vec4 back = child->worldToLocalMatrix() * viaMatrix;
+  EXPECT_TRUE(Near(Vector3(glm::vec3(back)), p));
+
+  child->set_position({7, 7, 7});
+  EXPECT_TRUE(Near(child->position(), {7, 7, 7}));
+}
+
+TEST_F(TransformTest, ParentingIntoItsOwnSubtreeIsRefused) {
+  scenix::LogCapture log;
+  auto a = Make("A");
+  auto b = Make("B");
+  b->SetParent(a);
+  a->SetParent(b);
+  a->SetParent(a);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(b->parent(), a);
+  EXPECT_EQ(log.Count(scenix::LogLevel::Error), 2);
+}
+
+TEST_F(TransformTest, HierarchyQueries) {
+  auto root = Make("Root");
+  auto a = Make("A");
+  auto b = Make("B");
+  auto deep = Make("Deep");
+  a->SetParent(root);
+  b->SetParent(root);
+  deep->SetParent(b);
+  EXPECT_EQ(root->childCount(), 2);
+  EXPECT_EQ(root->GetChild(1), b);
+  EXPECT_THROW(root->GetChild(2), std::out_of_range);
+  EXPECT_THROW(root->GetChild(-1), std::out_of_range);
+  EXPECT_EQ(root->Find("B/Deep"), deep);
+  EXPECT_EQ(root->Find("B/Nope"), nullptr);
+  EXPECT_EQ(root->Find(""), nullptr);
+  EXPECT_EQ(deep->root(), root);
+  EXPECT_TRUE(deep->IsChildOf(*root));
+  EXPECT_FALSE(root->IsChildOf(*deep));
+
+  EXPECT_EQ(b->GetSiblingIndex(), 1);
+  b->SetAsFirstSibling();
+  EXPECT_EQ(root->GetChild(0), b);
+  b->SetSiblingIndex(99);
+  EXPECT_EQ(b->GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, DestroyedParentLeavesHeldChildrenWithoutADanglingLink) {
+  auto parent = Make("Parent");
+  auto child = Make("Child");
+  child->SetParent(parent);
+  scenix::Object::DestroyImmediate(parent->gameObjectPtr());
+  parent.reset();
+  Frames(1);  // the frame's keep-alive list is emptied: the parent's memory is gone
+  EXPECT_TRUE(child->IsDestroyed());
+  EXPECT_EQ(child->parent(), nullptr);
+  EXPECT_TRUE(Near(child->position(), Vector3::zero));
+}
+
+}  // namespace
+}  // namespace scenix_test
