@@ -25,15 +25,16 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   cmd->add_flag("--editor", run.editor, "Run as the editor of that platform (development identity)");
   cmd->add_flag("--bundles,!--no-bundles", run.bundles,
                 "Assets, scripts and UI from bundles, or loose project files");
-  cmd->add_option("--frames", run.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  cmd->add_option("--seconds", run.seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
+  CLI::Option* frames = cmd->add_option("--frames", run.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  cmd->add_option("--seconds", run.seconds, "Stop after S seconds of game time")
+      ->check(CLI::PositiveNumber)
+      ->excludes(frames);
   cmd->add_option("--fps", run.fps, "Frame pacing on the real clock")->check(CLI::Range(1, 1000));
   cmd->add_flag("--unlimited", run.unlimited, "Step frames as fast as possible");
   cmd->add_option("--data-dir", run.dataDir, "The persistent data folder (writable copy)");
   cmd->add_option("--build-target", run.buildTarget, "The editor's active build target");
   cmd->add_option("--apk", run.apkPath, "Android package file holding the in-package copy")
       ->check(CLI::ExistingFile);
-  cmd->excludes(cmd->get_option("--frames"))->excludes(cmd->get_option("--seconds"));
 }
 
 }  // namespace
