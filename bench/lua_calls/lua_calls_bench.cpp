@@ -1,0 +1,174 @@
+// The cost of the binding layer's two hot paths, each against the plain Lua C API in the same run:
+//  - a Lua loop calling a bound host function (two numbers in, one out) against a raw lua_CFunction
+//    doing the same, called the same way (as a table field, and as a method of a userdata);
+//  - the per-frame hook: calling the Lua global GlobalUpdate through a host callback against a bare
+//    lua_pcall of the same function, once with an empty body (the fixed cost of a protected call with
+//    a traceback handler) and once with a frame's worth of script work (32 timers ticked).
+// Prints the time ratios at the end (goal: bound calls within 1.5x, the hook within 1.2x).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "gflua/gflua.h"
+
+namespace {
+
+constexpr int kCallsPerLoop = 1000;
+
+struct Calculator {
+  double Add(double a, double b) const { return a + b + bias; }
+  static double Sum(double a, double b) { return a + b; }
+  double bias = 0;
+};
+
+int RawSum(lua_State* L) {
+  lua_pushnumber(L, luaL_checknumber(L, 1) + luaL_checknumber(L, 2));
+  return 1;
+}
+
+int RawAdd(lua_State* L) {
+  auto* calculator = static_cast<Calculator*>(luaL_checkudata(L, 1, "RawCalculator"));
+  lua_pushnumber(L, calculator->Add(luaL_checknumber(L, 2), luaL_checknumber(L, 3)));
+  return 1;
+}
+
+// One environment with both sides of every comparison.
+struct Bench {
+  gflua::Env env;
+  gflua::Ref staticLoop, rawStaticLoop, methodLoop, rawMethodLoop;
+  std::function<void()> emptyHook, frameHook;
+
+  Bench() {
+    lua_State* L = env.State();
+    env.Class<Calculator>("Calculator").Constructor<>().Method("Add", &Calculator::Add).Static("Sum", &Calculator::Sum);
+
+    lua_newtable(L);
+    lua_pushcfunction(L, RawSum);
+    lua_setfield(L, -2, "Sum");
+    lua_setglobal(L, "RawCalculator");
+    new (lua_newuserdatauv(L, sizeof(Calculator), 0)) Calculator();
+    luaL_newmetatable(L, "RawCalculator");
+    lua_newtable(L);
+    lua_pushcfunction(L, RawAdd);
+    lua_setfield(L, -2, "Add");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "rawCalculator");
+
+    env.SetGlobal("n", kCallsPerLoop);
+    env.DoString(R"(
+      local n = n
+      calculator = Calculator()
+      function StaticLoop() local s = 0 for i = 1, n do s = Calculator.Sum(s, 1.0) end return s end
+      function RawStaticLoop() local s = 0 for i = 1, n do s = RawCalculator.Sum(s, 1.0) end return s end
+      function MethodLoop() local c, s = calculator, 0 for i = 1, n do s = c:Add(s, 1.0) end return s end
+      function RawMethodLoop() local c, s = rawCalculator, 0 for i = 1, n do s = c:Add(s, 1.0) end return s end
+      frames = 0
+      function EmptyUpdate() frames = frames + 1 end
+      timers = {}
+      for i = 1, 32 do timers[i] = { left = 1000 + i, step = 0.016 } end
+      function GlobalUpdate()
+        for i = 1, #timers do
+          local timer = timers[i]
+          timer.left = timer.left - timer.step
+          if timer.left <= 0 then timer.left = 1000 end
+        end
+      end
+    )");
+    staticLoop = env.GetGlobalFunction("StaticLoop");
+    rawStaticLoop = env.GetGlobalFunction("RawStaticLoop");
+    methodLoop = env.GetGlobalFunction("MethodLoop");
+    rawMethodLoop = env.GetGlobalFunction("RawMethodLoop");
+    emptyHook = env.GetGlobal<std::function<void()>>("EmptyUpdate");
+    frameHook = env.GetGlobal<std::function<void()>>("GlobalUpdate");
+  }
+};
+
+Bench& Shared() {
+  static Bench bench;
+  return bench;
+}
+
+// Runs a Lua loop of kCallsPerLoop calls per iteration.
+void TimeLoop(benchmark::State& state, const gflua::Ref& loop) {
+  for (auto _ : state) benchmark::DoNotOptimize(loop.Call<double>());
+  state.SetItemsProcessed(state.iterations() * kCallsPerLoop);
+}
+
+void BM_RawFunctionCall(benchmark::State& state) { TimeLoop(state, Shared().rawStaticLoop); }
+void BM_BoundStaticCall(benchmark::State& state) { TimeLoop(state, Shared().staticLoop); }
+void BM_RawMethodCall(benchmark::State& state) { TimeLoop(state, Shared().rawMethodLoop); }
+void BM_BoundMethodCall(benchmark::State& state) { TimeLoop(state, Shared().methodLoop); }
+
+void TimeBarePcall(benchmark::State& state, const char* global) {
+  lua_State* L = Shared().env.State();
+  lua_getglobal(L, global);
+  int function = luaL_ref(L, LUA_REGISTRYINDEX);
+  for (auto _ : state) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, function);
+    if (lua_pcall(L, 0, 0, 0) != LUA_OK) state.SkipWithError(lua_tostring(L, -1));
+  }
+  luaL_unref(L, LUA_REGISTRYINDEX, function);
+}
+
+void TimeHook(benchmark::State& state, const std::function<void()>& hook) {
+  for (auto _ : state) hook();
+}
+
+void BM_BarePcallEmpty(benchmark::State& state) { TimeBarePcall(state, "EmptyUpdate"); }
+void BM_CallbackEmpty(benchmark::State& state) { TimeHook(state, Shared().emptyHook); }
+void BM_BarePcallFrame(benchmark::State& state) { TimeBarePcall(state, "GlobalUpdate"); }
+void BM_CallbackFrame(benchmark::State& state) { TimeHook(state, Shared().frameHook); }
+
+#define GF_LUA_BENCH(fn) BENCHMARK(fn)->Repetitions(5)->ReportAggregatesOnly(true)
+GF_LUA_BENCH(BM_RawFunctionCall);
+GF_LUA_BENCH(BM_BoundStaticCall);
+GF_LUA_BENCH(BM_RawMethodCall);
+GF_LUA_BENCH(BM_BoundMethodCall);
+GF_LUA_BENCH(BM_BarePcallEmpty);
+GF_LUA_BENCH(BM_CallbackEmpty);
+GF_LUA_BENCH(BM_BarePcallFrame);
+GF_LUA_BENCH(BM_CallbackFrame);
+
+// Keeps the median time of every benchmark for the ratio lines.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatio(const char* ours, const char* plain, double goal) const {
+    const auto a = medians_.find(ours), b = medians_.find(plain);
+    if (a == medians_.end() || b == medians_.end() || b->second <= 0) return;
+    const double ratio = a->second / b->second;
+    std::printf("%-20s / %-20s = %.3f  (goal <= %.2f: %s)\n", ours, plain, ratio, goal,
+                ratio <= goal ? "met" : "MISSED");
+  }
+
+ private:
+  std::map<std::string, double> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Shared();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("BM_BoundStaticCall", "BM_RawFunctionCall", 1.5);
+  reporter.PrintRatio("BM_BoundMethodCall", "BM_RawMethodCall", 1.5);
+  reporter.PrintRatio("BM_CallbackEmpty", "BM_BarePcallEmpty", 1.2);
+  reporter.PrintRatio("BM_CallbackFrame", "BM_BarePcallFrame", 1.2);
+  benchmark::Shutdown();
+  return 0;
+}

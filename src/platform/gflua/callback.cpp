@@ -1,0 +1,27 @@
+#include "gflua/callback.h"
+
+#include <fmt/format.h>
+
+#include "gflua/env_state.h"
+
+namespace gflua::detail {
+namespace {
+
+std::string Describe(lua_State* L, int index) {
+  lua_Debug info;
+  lua_pushvalue(L, index);
+  lua_getinfo(L, ">S", &info);
+  if (info.what != nullptr && std::string_view(info.what) == "C") return "C function";
+  return fmt::format("function at {}:{}", info.short_src, info.linedefined);
+}
+
+}  // namespace
+
+CallbackHandle::CallbackHandle(lua_State* L, int index)
+    : function_(Ref::At(L, index)), state_(StateOf(L).shared_from_this()), id_(state_->nextCallbackId++) {
+  state_->liveCallbacks.emplace(id_, Describe(L, index));
+}
+
+CallbackHandle::~CallbackHandle() { state_->liveCallbacks.erase(id_); }
+
+}  // namespace gflua::detail

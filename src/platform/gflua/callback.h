@@ -1,0 +1,87 @@
+#pragma once
+// Host callbacks made from Lua functions. A std::function of a supported shape converts from a Lua
+// function (nil gives an empty one) by holding a reference to it; calling it is a protected call and
+// a Lua error reaches the caller as LuaError with the Lua traceback. The environment counts the Lua
+// functions that host callbacks hold, so that disposal can refuse while any is alive.
+// The supported shapes are listed in callback_shapes.h; another one fails to compile.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "gflua/overload.h"
+
+namespace gflua {
+
+// True for the callback signatures (parameters without const and references) a Lua function may
+// stand in for.
+template <class Sig>
+struct CallbackShape : std::false_type {};
+
+namespace detail {
+
+struct EnvState;
+
+// One Lua function held by host callbacks, listed by its environment while it lives.
+class CallbackHandle {
+ public:
+  CallbackHandle(lua_State* L, int index);
+  ~CallbackHandle();
+  CallbackHandle(const CallbackHandle&) = delete;
+  CallbackHandle& operator=(const CallbackHandle&) = delete;
+  const Ref& Function() const { return function_; }
+
+ private:
+  Ref function_;
+  std::shared_ptr<EnvState> state_;
+  std::uint64_t id_;
+};
+
+template <class R, class... A>
+struct LuaCallback {
+  std::shared_ptr<CallbackHandle> handle;
+  R operator()(A... args) const { return handle->Function().template Call<R>(std::forward<A>(args)...); }
+};
+
+}  // namespace detail
+
+template <class R, class... A>
+struct Convert<std::function<R(A...)>> {
+  using Function = std::function<R(A...)>;
+
+  static int Push(lua_State* L, const Function& function) {
+    if (!function) {
+      lua_pushnil(L);
+    } else if (auto* lua = function.template target<detail::LuaCallback<R, A...>>()) {
+      lua->handle->Function().Push(L);
+    } else {
+      // A host function handed to Lua becomes a Lua function that calls it.
+      auto bound = std::make_unique<detail::BoundFunction<false, Function, detail::TypeList<R, A...>>>(function);
+      bound->SetName("host function");
+      detail::PushOwnedCallable(L, std::move(bound));
+    }
+    return 1;
+  }
+  static Function Check(lua_State* L, int index) {
+    static_assert(CallbackShape<R(std::remove_cvref_t<A>...)>::value,
+                  "gflua cannot make this callback shape from a Lua function: add it to gflua/callback_shapes.h");
+    if (lua_isnoneornil(L, index)) return {};
+    if (lua_type(L, index) != LUA_TFUNCTION) ThrowTypeError(L, index, "function");
+    return detail::LuaCallback<R, A...>{std::make_shared<detail::CallbackHandle>(L, index)};
+  }
+  static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || lua_type(L, index) == LUA_TFUNCTION; }
+  static std::string Name(lua_State*) { return "function"; }
+};
+template <class Sig>
+struct AcceptsNil<std::function<Sig>> : std::true_type {};
+
+}  // namespace gflua
+
+// Declares one more callback shape, at global scope: GFLUA_CALLBACK_SHAPE(void(int, float));
+#define GFLUA_CALLBACK_SHAPE(...) \
+  template <>                     \
+  struct gflua::CallbackShape<__VA_ARGS__> : std::true_type {}
+
+#include "gflua/callback_shapes.h"

@@ -1,0 +1,155 @@
+#include "gflua/env.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gflua/env_state.h"
+
+extern "C" {
+#include <lua-cjson.h>
+}
+
+namespace gflua {
+namespace detail {
+void AddSearcher(lua_State* L, EnvState& state, Env::Loader loader);
+}  // namespace detail
+
+namespace {
+
+constexpr int kMaxGcParameter = 1020;
+
+void ReportToStderr(std::string_view message) {
+  std::fprintf(stderr, "gflua: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+}  // namespace
+
+Env::Env() : state_(std::make_shared<detail::EnvState>()) {
+  lua_State* L = luaL_newstate();
+  if (L == nullptr) throw Error("cannot create a Lua state");
+  *static_cast<detail::EnvState**>(lua_getextraspace(L)) = state_.get();
+  state_->L = L;
+  state_->reportError = ReportToStderr;
+  luaL_openlibs(L);
+  luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
+  lua_pushcfunction(L, luaopen_cjson);
+  lua_setfield(L, -2, "cjson");
+  lua_pop(L, 1);
+  detail::InstallBoxMetatables(L, *state_);
+}
+
+Env::~Env() {
+  if (!IsDisposed()) Close();
+}
+
+lua_State* Env::State() const {
+  if (state_->Disposed()) throw DisposedError();
+  return state_->L;
+}
+
+bool Env::IsDisposed() const { return state_->Disposed(); }
+
+void Env::AddLoader(Loader loader) { detail::AddSearcher(State(), *state_, std::move(loader)); }
+
+void Env::SetBinaryChunksAllowed(bool allowed) { state_->chunkMode = allowed ? "bt" : "t"; }
+
+std::vector<Value> Env::DoString(std::string_view code, std::string_view chunkName) {
+  lua_State* L = State();
+  int handler = detail::PushMessageHandler(L);
+  detail::StackRestore restore(L, handler - 1);
+  std::string name(chunkName);
+  if (luaL_loadbufferx(L, code.data(), code.size(), name.c_str(), state_->chunkMode) != LUA_OK) {
+    throw LuaError(lua_tostring(L, -1));
+  }
+  detail::ProtectedCall(L, handler, 0, LUA_MULTRET);
+  return Convert<Rest>::Check(L, handler + 1);
+}
+
+Value Env::Require(std::string_view module) {
+  lua_State* L = State();
+  int handler = detail::PushMessageHandler(L);
+  detail::StackRestore restore(L, handler - 1);
+  PushGlobal(L, "require");
+  lua_pushlstring(L, module.data(), module.size());
+  detail::ProtectedCall(L, handler, 1, 1);
+  return Convert<Value>::Check(L, -1);
+}
+
+void Env::PushGlobal(lua_State* L, std::string_view name) {
+  lua_pushglobaltable(L);
+  lua_pushlstring(L, name.data(), name.size());
+  lua_rawget(L, -2);
+  lua_remove(L, -2);
+}
+
+Ref Env::GetGlobalFunction(std::string_view name) const {
+  lua_State* L = State();
+  detail::StackRestore restore(L);
+  PushGlobal(L, name);
+  return lua_type(L, -1) == LUA_TFUNCTION ? Ref::At(L, -1) : Ref();
+}
+
+void Env::Tick() {
+  if (IsDisposed()) return;
+  // Releasing can run finalizers whose host objects queue more slots: those wait for the next tick.
+  std::vector<int> releases;
+  releases.swap(state_->pendingReleases);
+  for (int ref : releases) luaL_unref(state_->L, LUA_REGISTRYINDEX, ref);
+}
+
+std::size_t Env::PendingReleaseCount() const { return state_->pendingReleases.size(); }
+
+std::vector<std::string> Env::LiveCallbacks() const {
+  std::vector<std::string> descriptions;
+  for (const auto& [id, description] : state_->liveCallbacks) descriptions.push_back(description);
+  return descriptions;
+}
+
+bool Env::Dispose() {
+  if (IsDisposed()) return true;
+  // Host objects that only Lua holds may be what keeps a callback alive.
+  lua_gc(state_->L, LUA_GCCOLLECT);
+  if (!state_->liveCallbacks.empty()) {
+    std::string message = fmt::format("cannot dispose the Lua environment while {} host callback(s) into it are alive:",
+                                      state_->liveCallbacks.size());
+    for (const auto& [id, description] : state_->liveCallbacks) message += "\n\t" + description;
+    state_->reportError(message);
+    return false;
+  }
+  Close();
+  return true;
+}
+
+void Env::Close() {
+  lua_State* L = state_->L;
+  state_->L = nullptr;  // from here on every reference reads as disposed
+  lua_close(L);
+  state_->pendingReleases.clear();
+  state_->typesByRtti.clear();
+  state_->types.clear();
+  state_->callables.clear();
+}
+
+void Env::SetErrorReporter(ErrorReporter reporter) {
+  state_->reportError = reporter ? std::move(reporter) : ReportToStderr;
+}
+
+int Env::HeapSizeKb() const { return IsDisposed() ? 0 : lua_gc(state_->L, LUA_GCCOUNT); }
+
+std::size_t Env::HeapSizeBytes() const {
+  if (IsDisposed()) return 0;
+  return static_cast<std::size_t>(lua_gc(state_->L, LUA_GCCOUNT)) * 1024 +
+         static_cast<std::size_t>(lua_gc(state_->L, LUA_GCCOUNTB));
+}
+
+void Env::SetGcStepMultiplier(int value) { lua_gc(State(), LUA_GCINC, 0, std::clamp(value, 0, kMaxGcParameter), 0); }
+
+void Env::SetGcPause(int value) { lua_gc(State(), LUA_GCINC, std::clamp(value, 0, kMaxGcParameter), 0, 0); }
+
+void Env::GcRestart() { lua_gc(State(), LUA_GCRESTART); }
+
+void Env::FullGc() { lua_gc(State(), LUA_GCCOLLECT); }
+
+}  // namespace gflua

@@ -1,0 +1,111 @@
+#pragma once
+// One Lua environment: the state with its standard libraries and the preloaded "cjson" module, the
+// host's loaders, globals, class and enumeration bindings, collector control, the maintenance tick
+// and disposal. Main thread only.
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gflua/class_builder.h"
+#include "gflua/enum.h"
+#include "gflua/value.h"
+
+namespace gflua {
+
+namespace detail {
+struct EnvState;
+}  // namespace detail
+
+class Env {
+ public:
+  // Gets a module name as a file path that it may rewrite (the chunk is then named after it, so
+  // errors show that file and line); returns the file's bytes, or nothing to let other loaders try.
+  using Loader = std::function<std::optional<std::string>(std::string& path)>;
+  using ErrorReporter = std::function<void(std::string_view message)>;
+
+  Env();
+  ~Env();  // closes the environment if Dispose has not
+  Env(const Env&) = delete;
+  Env& operator=(const Env&) = delete;
+
+  // The main Lua state; throws DisposedError once disposed.
+  lua_State* State() const;
+  bool IsDisposed() const;
+
+  // Loaders run after package.preload and before Lua's own searchers, in the order added.
+  void AddLoader(Loader loader);
+  // Loaders and DoString take Lua text only unless precompiled chunks are allowed (they are not
+  // checked by Lua and can corrupt memory when damaged).
+  void SetBinaryChunksAllowed(bool allowed);
+
+  // Runs code as a chunk named chunkName (a name starting with "@" reads as a file name in messages).
+  std::vector<Value> DoString(std::string_view code, std::string_view chunkName = "chunk");
+  // require(module): the module's value.
+  Value Require(std::string_view module);
+
+  template <class T = Value>
+  T GetGlobal(std::string_view name) const {
+    lua_State* L = State();
+    detail::StackRestore restore(L);
+    PushGlobal(L, name);
+    return FromStack<T>(L, -1, "global", name);
+  }
+  template <class T>
+  void SetGlobal(std::string_view name, T&& value) {
+    lua_State* L = State();
+    detail::StackRestore restore(L);
+    lua_pushglobaltable(L);
+    lua_pushlstring(L, name.data(), name.size());
+    Convert<std::decay_t<T>>::Push(L, std::forward<T>(value));
+    lua_rawset(L, -3);
+  }
+  // The global function name, or an empty reference when the global is not a function.
+  Ref GetGlobalFunction(std::string_view name) const;
+
+  template <class T>
+  ClassBuilder<T> Class(std::string_view fullName) {
+    lua_State* L = State();
+    return ClassBuilder<T>(L, detail::RegisterClass(L, fullName, detail::TypeKey<T>(), typeid(T),
+                                                    detail::DestroyedTest<T>()));
+  }
+  template <class E>
+  void Enum(std::string_view fullName, std::initializer_list<EnumValue> values) {
+    static_assert(std::is_enum_v<E>, "Enum<E>: E must be an enumeration");
+    detail::RegisterEnum(State(), fullName, values);
+  }
+
+  // The maintenance tick: releases the registry slots of references the host no longer holds.
+  void Tick();
+  std::size_t PendingReleaseCount() const;
+  // Descriptions ("function at Bootstrap.lua:12") of the Lua functions host callbacks still hold.
+  std::vector<std::string> LiveCallbacks() const;
+  // Closes the environment, unless host callbacks into it are alive: then reports them through the
+  // error reporter, leaves it open and returns false. Disposing twice does nothing.
+  bool Dispose();
+  // Where refusals are reported (standard error by default).
+  void SetErrorReporter(ErrorReporter reporter);
+
+  // The heap Lua's collector reports; 0 once disposed.
+  int HeapSizeKb() const;
+  std::size_t HeapSizeBytes() const;
+  // Incremental collector settings. Lua 5.4 keeps each in one byte as a quarter of the value, so values
+  // above 1020 are held at 1020 rather than wrapping around.
+  void SetGcStepMultiplier(int value);
+  void SetGcPause(int value);
+  void GcRestart();
+  void FullGc();
+
+ private:
+  static void PushGlobal(lua_State* L, std::string_view name);
+  void Close();
+
+  std::shared_ptr<detail::EnvState> state_;
+};
+
+}  // namespace gflua

@@ -1,0 +1,120 @@
+#pragma once
+// A Lua name bound to one or several C++ signatures. A call picks the signature by argument count,
+// then by argument types; when none fits, the error lists the signatures that exist.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gflua/callable.h"
+#include "gflua/signature.h"
+
+namespace gflua::detail {
+
+// One C++ signature. Lua calls a name with a single signature straight through it.
+class Overload : public Callable {
+ public:
+  // Converts the arguments from stack index base on, calls, pushes the results.
+  virtual int Call(lua_State* L, int base) const = 0;
+  virtual bool Accepts(lua_State* L, int base, int argc) const = 0;
+  // The Lua-visible parameters, as in "(string, number)".
+  virtual std::string Parameters(lua_State* L) const = 0;
+
+  std::string Name() const override { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+ private:
+  std::string name_;
+};
+
+// kMethod: the first parameter is the object the method is called on.
+template <bool kMethod, class F, class Sig>
+class BoundFunction;
+
+template <bool kMethod, class F, class R, class... P>
+class BoundFunction<kMethod, F, TypeList<R, P...>> final : public Overload {
+  using Layout = ParamLayout<P...>;
+
+ public:
+  explicit BoundFunction(F function) : function_(std::move(function)) {}
+
+  int Call(lua_State* L, int base) const override {
+    return InvokeWith<kMethod>(L, base, function_, TypeList<R, P...>{}, std::index_sequence_for<P...>{});
+  }
+  int Invoke(lua_State* L) const override {
+    return InvokeWith<kMethod>(L, 1, function_, TypeList<R, P...>{}, std::index_sequence_for<P...>{});
+  }
+
+  bool Accepts(lua_State* L, int base, int argc) const override {
+    if (argc < Layout::kRequired || (!Layout::kHasRest && argc > Layout::kInputs)) return false;
+    return AcceptsEach(L, base, std::index_sequence_for<P...>{});
+  }
+
+  std::string Parameters([[maybe_unused]] lua_State* L) const override {
+    std::string text = "(";
+    std::size_t i = 0;
+    ((AppendName<P>(L, text, i++)), ...);
+    return text + ")";
+  }
+
+ private:
+  template <std::size_t... I>
+  static bool AcceptsEach([[maybe_unused]] lua_State* L, [[maybe_unused]] int base, std::index_sequence<I...>) {
+    return (... && ParamOps<P>::Is(L, base - 1 + Layout::kPositions[I]));
+  }
+  template <class Q>
+  static void AppendName(lua_State* L, std::string& text, std::size_t index) {
+    if ((kMethod && index == 0) || (ParamOps<Q>::kSlots == 0 && KindOf<Q>() != ParamKind::Rest)) return;
+    if (text.size() > 1) text += ", ";
+    text += ParamOps<Q>::Name(L);
+  }
+
+  F function_;
+};
+
+// Self: the bound class, which a member function of one of its bases takes as its object.
+template <bool kMethod, class Self, class F>
+std::unique_ptr<Overload> MakeOverload(F function) {
+  return std::make_unique<BoundFunction<kMethod, F, CallShape<F, Self>>>(std::move(function));
+}
+
+class OverloadSet final : public Callable {
+ public:
+  OverloadSet(std::string name, bool method) : name_(std::move(name)), method_(method) {}
+
+  void Add(std::unique_ptr<Overload> overload) {
+    overload->SetName(name_);
+    overloads_.push_back(std::move(overload));
+  }
+  // What Lua should call: the one signature itself, or the set that picks among several.
+  const Callable& Entry() const {
+    if (overloads_.size() == 1) return *overloads_.front();
+    return *this;
+  }
+
+  // Calls with the arguments from stack index base on; argument errors count positions from there.
+  int Call(lua_State* L, int base) const {
+    if (base == 1) return Dispatch(L, 1);
+    try {
+      return Dispatch(L, base);
+    } catch (const BadArgument& e) {
+      throw BadArgument(e.Position() - base + 1, e.what());
+    }
+  }
+  int Invoke(lua_State* L) const override { return Call(L, 1); }
+  std::string Name() const override { return name_; }
+
+ private:
+  int Dispatch(lua_State* L, int base) const {
+    if (overloads_.size() == 1) return overloads_.front()->Call(L, base);
+    return CallMatching(L, base);
+  }
+  int CallMatching(lua_State* L, int base) const;
+
+  std::string name_;
+  bool method_;
+  std::vector<std::unique_ptr<Overload>> overloads_;
+};
+
+}  // namespace gflua::detail
