@@ -4,13 +4,14 @@
 // The tools read their input from the page cache and write to /dev/null, the cheapest setting for them.
 
 #include <benchmark/benchmark.h>
+
+#include "common/ratio_reporter.h"
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 
@@ -114,29 +115,6 @@ GF_FILE_BENCH(BM_gzip6);
 GF_FILE_BENCH(BM_UnzipBytes);
 GF_FILE_BENCH(BM_gzip_d);
 
-// Keeps the median wall time of every benchmark for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio(const char* ours, const char* tool, double goal) const {
-    const auto a = medians_.find(ours), b = medians_.find(tool);
-    if (a == medians_.end() || b == medians_.end() || b->second <= 0) return;
-    const double ratio = a->second / b->second;
-    std::printf("%-14s / %-10s = %.3f  (goal <= %.2f: %s)\n", ours, tool, ratio, goal,
-                ratio <= goal ? "met" : "MISSED");
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
 
 }  // namespace
 
@@ -146,7 +124,7 @@ int main(int argc, char** argv) {
   const Fixture& files = Files();  // built before any timing starts
   std::printf("gzip input: %zu MiB of JSON-like text, compressed to %.1f%% at level 6\n", kGzipSize >> 20,
               100.0 * static_cast<double>(files.packedBytes.size()) / static_cast<double>(kGzipSize));
-  RatioReporter reporter;
+  gfbench::RatioReporter reporter(gfbench::RatioReporter::Clock::Real);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nmedian wall-time ratios (this run):\n");
   reporter.PrintRatio("BM_md5file", "BM_md5sum", 1.0);

@@ -3,8 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/ratio_reporter.h"
+
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,24 +68,6 @@ void EngineStep(benchmark::State& state) {
 }
 BENCHMARK(EngineStep)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Prints as usual and remembers each benchmark's time per iteration: the median of the repetitions when
-// there are some (the machine may be busy), the single run otherwise.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_None) {}  // plain text, counters after each line
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || run.run_type == Run::RT_Iteration) {
-        nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> nanoseconds;
-};
 
 }  // namespace
 
@@ -96,13 +79,12 @@ int main(int argc, char** argv) {
   args.insert(args.begin() + 1, interleave.data());
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
+  gfbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const auto plain = reporter.nanoseconds.find("PlainLoop");
-  const auto step = reporter.nanoseconds.find("EngineStep");
-  if (plain == reporter.nanoseconds.end() || step == reporter.nanoseconds.end() || plain->second <= 0) return 1;
+  double ratio = reporter.Ratio("EngineStep", "PlainLoop");
+  if (ratio < 0) return 1;
   std::printf("Engine::Step with %d behaviours / plain loop of %d virtual calls: %.2fx (goal: 1.50x or less)\n",
-              kBehaviours, kBehaviours, step->second / plain->second);
+              kBehaviours, kBehaviours, ratio);
   return 0;
 }

@@ -8,8 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/ratio_reporter.h"
+
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "gflua/gflua.h"
@@ -133,29 +134,6 @@ GF_LUA_BENCH(BM_CallbackEmpty);
 GF_LUA_BENCH(BM_BarePcallFrame);
 GF_LUA_BENCH(BM_CallbackFrame);
 
-// Keeps the median time of every benchmark for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio(const char* ours, const char* plain, double goal) const {
-    const auto a = medians_.find(ours), b = medians_.find(plain);
-    if (a == medians_.end() || b == medians_.end() || b->second <= 0) return;
-    const double ratio = a->second / b->second;
-    std::printf("%-20s / %-20s = %.3f  (goal <= %.2f: %s)\n", ours, plain, ratio, goal,
-                ratio <= goal ? "met" : "MISSED");
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
 
 }  // namespace
 
@@ -163,7 +141,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Shared();
-  RatioReporter reporter;
+  gfbench::RatioReporter reporter(gfbench::RatioReporter::Clock::Cpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("BM_BoundStaticCall", "BM_RawFunctionCall", 1.5);
   reporter.PrintRatio("BM_BoundMethodCall", "BM_RawMethodCall", 1.5);
