@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3 curl openssl
   liblua5.4-dev lua-cjson-dev
-  libcurl4-openssl-dev libasio-dev libssl-dev zlib1g-dev libzip-dev
+  libcurl4-openssl-dev libasio-dev libssl-dev zlib1g-dev libzip-dev libdeflate-dev
   nlohmann-json3-dev libpcre2-dev libglm-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )

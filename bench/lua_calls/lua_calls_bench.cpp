@@ -3,12 +3,15 @@
 //    doing the same, called the same way (as a table field, and as a method of a userdata);
 //  - the per-frame hook: calling the Lua global GlobalUpdate through a host callback against a bare
 //    lua_pcall of the same function, once with an empty body (the fixed cost of a protected call with
-//    a traceback handler) and once with a frame's worth of script work (32 timers ticked).
+//    a traceback handler) and once with a frame's worth of script work (32 timers ticked);
+//  - the same frame through the Lua host itself: LuaModule::Update calling the GlobalUpdate that its
+//    Bootstrap defined (host_hook_bench.cpp), against a bare lua_pcall in that environment.
 // Prints the time ratios at the end (goal: bound calls within 1.5x, the hook within 1.2x).
 
 #include <benchmark/benchmark.h>
 
 #include "common/ratio_reporter.h"
+#include "lua_calls/frame_script.h"
 
 #include <cstdio>
 #include <string>
@@ -69,16 +72,8 @@ struct Bench {
       function RawMethodLoop() local c, s = rawCalculator, 0 for i = 1, n do s = c:Add(s, 1.0) end return s end
       frames = 0
       function EmptyUpdate() frames = frames + 1 end
-      timers = {}
-      for i = 1, 32 do timers[i] = { left = 1000 + i, step = 0.016 } end
-      function GlobalUpdate()
-        for i = 1, #timers do
-          local timer = timers[i]
-          timer.left = timer.left - timer.step
-          if timer.left <= 0 then timer.left = 1000 end
-        end
-      end
     )");
+    env.DoString(kFrameScript);
     staticLoop = env.GetGlobalFunction("StaticLoop");
     rawStaticLoop = env.GetGlobalFunction("RawStaticLoop");
     methodLoop = env.GetGlobalFunction("MethodLoop");
@@ -147,6 +142,7 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("BM_BoundMethodCall", "BM_RawMethodCall", 1.5);
   reporter.PrintRatio("BM_CallbackEmpty", "BM_BarePcallEmpty", 1.2);
   reporter.PrintRatio("BM_CallbackFrame", "BM_BarePcallFrame", 1.2);
+  reporter.PrintRatio("BM_HostHookFrame", "BM_BarePcallHostFrame", 1.2);
   benchmark::Shutdown();
   return 0;
 }

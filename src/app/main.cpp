@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/pack_options.h"
 #include "app/run_command.h"
 
 #ifndef GF_DEFAULT_GAME_DIR
@@ -37,6 +38,14 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
       ->check(CLI::ExistingFile);
 }
 
+void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {
+  CLI::App* cmd = app.add_subcommand("pack", "Build bundles, manifest, compiled scripts and the package version list");
+  cmd->add_option("GAME_DIR", pack.gameDir, "Game folder")->required()->check(CLI::ExistingDirectory);
+  cmd->add_option("--platform", pack.platform, "Platform whose bundle folder to build")
+      ->check(CLI::IsMember({"linux", "android", "ios", "windows", "macos"}));
+  cmd->add_flag("--bytecode", pack.bytecode, "Store scripts as Lua bytecode instead of source text");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +53,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   gfapp::RunOptions run;
   AddRunCommand(app, run);
+  gfapp::PackOptions pack;
+  AddPackCommand(app, pack);
 
   try {
     app.parse(argc, argv);
@@ -59,6 +70,10 @@ int main(int argc, char** argv) {
       if (run.gameDir.empty()) run.gameDir = GF_DEFAULT_GAME_DIR;
       run.gameDir = std::filesystem::absolute(run.gameDir).lexically_normal().string();
       return gfapp::Run(run);
+    }
+    if (app.got_subcommand("pack")) {
+      pack.gameDir = std::filesystem::absolute(pack.gameDir).lexically_normal().string();
+      return gfapp::Pack(pack);
     }
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "gfhost: %s\n", e.what());

@@ -5,7 +5,10 @@
 #include <stdexcept>
 
 #include "android/package_writer.h"
+#include "app/run_command.h"
+#include "assets/bundle_mgr.h"
 #include "files/res_path_mgr.h"
+#include "script_host/lua_startup.h"
 #include "shell/startup_seams.h"
 
 namespace gfapp {
@@ -13,6 +16,9 @@ namespace gfapp {
 void WireStartup() {
   GF::StartupSeams& seams = GF::Seams();
   seams.createResPathMgr = [] { ResPathMgr::Instance(); };
+  seams.preloadManifest = [] { GF::Resource::Bundle::BundleMgr::Init(); };
+  // A bootstrap that fails to run ends the run with exit code 1.
+  GF::ConnectLuaHost(seams, [] { ReportFatal(); });
 }
 
 void ConfigurePackage(const RunOptions& options, scenix::ApplicationSettings& settings) {

@@ -3,6 +3,7 @@
 //   env.Class<Texture>("GF.Resource.Texture")
 //       .Base<Asset>()                       // after Asset is bound; Asset's members are reachable
 //       .Constructor<int, int>()             // GF.Resource.Texture(w, h)
+//       .Factory(&Texture::Create)           // GF.Resource.Texture(path), built by a function
 //       .Method("Resize", &Texture::Resize)  // tex:Resize(w, h); a second Method of the same name overloads
 //       .Static("Load", &Texture::Load)      // GF.Resource.Texture.Load(path)
 //       .Field("Name", &Texture::name)       // tex.Name, read/write (read-only when const)
@@ -147,6 +148,14 @@ class ClassBuilder {
     detail::AddConstructor(L_, type_, detail::MakeOverload<false, void>([](A... args) {
                              return std::make_shared<T>(std::forward<A>(args)...);
                            }));
+    return *this;
+  }
+
+  // Calling the class table calls this function, for classes that are built by a factory of their
+  // own rather than a public constructor; it overloads with Constructor.
+  template <class F>
+  ClassBuilder& Factory(F function) {
+    detail::AddConstructor(L_, type_, detail::MakeOverload<false, void>(std::move(function)));
     return *this;
   }
 

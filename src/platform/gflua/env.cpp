@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "gflua/env_state.h"
+#include "gflua/util_module.h"
 
 extern "C" {
 #include <lua-cjson.h>
@@ -37,6 +38,7 @@ Env::Env() : state_(std::make_shared<detail::EnvState>()) {
   lua_pushcfunction(L, luaopen_cjson);
   lua_setfield(L, -2, "cjson");
   lua_pop(L, 1);
+  detail::PreloadUtilityModule(L);
   detail::InstallBoxMetatables(L, *state_);
 }
 

@@ -19,4 +19,5 @@
 #include "gflua/error.h"
 #include "gflua/ref.h"
 #include "gflua/sequence.h"
+#include "gflua/util_module.h"
 #include "gflua/value.h"

@@ -1,0 +1,60 @@
+-- Bootstrap: the first module the host runs ("Bootstrap" is the file Bootstrap.lua at the top of a
+-- script root). When it returns, the host reads the hook globals defined below and calls them:
+--   GlobalUpdate()                 every frame          GlobalFixedUpdate()  every physics step
+--   GlobalLateUpdate()             after the updates    GlobalApplicationFocus(focus), GlobalApplicationPause(paused)
+--   GlobalFinishHotUpdate()        a hot update is done GlobalLoadingPercent(percent, finishedBytes, totalBytes)
+--   OpenDebugLua()                 when the host asks for the debug console
+-- A hook left undefined (nil) is simply not called.
+--
+-- Module names map to files below the four script roots, the later root winning:
+--   Shared, Engine (Assets/Engine/...), Game, Local      "Sample.Hero" is the file Sample/Hero.lua
+-- Host classes are globals under their own names: GF.Main, GF.CoUtil, GF.LuaModule, GF.Utils.FileUtils,
+-- GF.Resource.ResourceManager, ResPathMgr, CoreExtend, and the engine's GameObject, Transform, Time,
+-- Debug, Application, Vector3, WaitForSeconds. Singletons are reached through Inst: GF.Main.Inst.
+
+local Settings = require "Config.Settings"    -- Shared root: reads a shared JSON file
+local Greeting = require "Sample.Greeting"    -- Game root, overridden by the Local root
+local Countdown = require "Sample.Countdown"  -- a routine written as a step-sequence table
+
+local started = false
+
+function GlobalUpdate()
+  if not started then
+    started = true
+    Debug.Log(string.format("%s: first frame (%s)", Settings.title, Greeting.Text()))
+  end
+end
+
+function GlobalLateUpdate() end
+
+function GlobalApplicationFocus(focus)
+  Debug.Log("focus: " .. tostring(focus))
+end
+
+function GlobalApplicationPause(paused)
+  Debug.Log("paused: " .. tostring(paused))
+end
+
+-- After a hot update has written new scripts, start over on them: the host disposes this
+-- environment and runs Bootstrap again in a fresh one.
+function GlobalFinishHotUpdate()
+  GF.Main.Inst:ReEnterLua()
+end
+
+-- A host object with its Lua half: the host runs Sample.Hero's New(target) and keeps the instance
+-- as the object's peer table, which it can call into by name.
+local heroObject = GameObject("Hero")
+heroObject.transform.position = Vector3(2, 0, 0)
+local hero = GF.LuaModule.Inst:CreatePeerTable("Sample.Hero", heroObject)
+Debug.Log(hero:Call("Introduce", hero:GetTable()))
+
+-- A routine: one step per second of game time.
+GF.CoUtil.StartCoroutine(Countdown.New(Settings.countdownFrom, function(n)
+  Debug.Log(string.format("countdown: %d", n))
+end))
+
+-- A delayed call: end the sample after a few seconds of game time.
+GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
+  Debug.Log(string.format("%s: done after %.1f s of game time, quitting", Settings.title, Time.time))
+  Application.Quit()
+end)

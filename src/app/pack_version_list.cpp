@@ -1,0 +1,66 @@
+#include "app/pack_version_list.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "app/pack_output.h"
+#include "files/errors.h"
+#include "files/file_utils.h"
+#include "files/res_path_mgr.h"
+
+namespace gfapp::pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool BelongsToAnotherPlatform(const std::string& name, const std::string& platformName) {
+  const std::array<std::string, 4> platforms{ResPathMgr::PlatName_Mac, ResPathMgr::PlatName_Ios,
+                                             ResPathMgr::PlatName_Android, ResPathMgr::PlatName_Windows};
+  for (const std::string& other : platforms) {
+    if (other != platformName && name.starts_with("Bundles/" + other + "/")) return true;
+  }
+  return false;
+}
+
+bool IsHidden(const fs::path& relative) {
+  return std::any_of(relative.begin(), relative.end(), [](const fs::path& part) {
+    const std::string name = part.string();
+    return name.starts_with(".") || name.ends_with(".meta");
+  });
+}
+
+}  // namespace
+
+std::string VersionListText(const std::string& inPackageRoot, const std::string& platformName) {
+  const std::string ownList = "Bundles/" + platformName + "/" + kVersionListName;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(inPackageRoot)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = entry.path().lexically_relative(inPackageRoot);
+    const std::string name = relative.generic_string();
+    if (IsHidden(relative) || name == ownList || BelongsToAnotherPlatform(name, platformName)) continue;
+    if (name.find('=') != std::string::npos)
+      throw GF::Error(fmt::format("{0}: a file whose name holds \"=\" cannot be listed in the version list", name));
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (const std::string& name : names) {
+    const std::string full = inPackageRoot + "/" + name;
+    if (!text.empty()) text += '\n';
+    text += fmt::format("{0}={1}={2}", name, GF::Utils::FileUtils::md5file(full), GF::Utils::FileUtils::fileSize(full));
+  }
+  return text;
+}
+
+bool WriteVersionList(const std::string& inPackageRoot, const std::string& platformName) {
+  const GF::Utils::Bytes zipped = GF::Utils::FileUtils::Zip(VersionListText(inPackageRoot, platformName));
+  const std::string path = inPackageRoot + "/Bundles/" + platformName + "/" + kVersionListName;
+  return ReplaceFileIfChanged(path, std::string(zipped.begin(), zipped.end()));
+}
+
+}  // namespace gfapp::pack

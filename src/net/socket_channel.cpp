@@ -1,0 +1,137 @@
+#include "net/socket_channel.h"
+
+#include <asio/post.hpp>
+
+#include "net/socket_jobs.h"
+#include "net/socket_service.h"
+
+namespace GF {
+
+namespace {
+
+// Completions of operations a worker started. Marked as continuations, they run on that same worker
+// instead of waking another (a write started on the main thread has its completion posted as usual).
+
+struct ReadDone {
+  std::unique_ptr<JobRead> job;
+  void operator()(const asio::error_code& error, size_t received) { JobRead::Finish(std::move(job), error, received); }
+  friend bool asio_handler_is_continuation(ReadDone*) { return true; }
+};
+
+struct WriteDone {
+  std::shared_ptr<StreamChannel> channel;
+  void operator()(const asio::error_code& error, size_t written) const { channel->OnWritten(error, written); }
+  friend bool asio_handler_is_continuation(WriteDone*) { return true; }
+};
+
+}  // namespace
+
+SocketChannel::SocketChannel(std::shared_ptr<SocketService> service) : service_(std::move(service)) {}
+
+// --- StreamChannel ---
+
+StreamChannel::StreamChannel(std::shared_ptr<SocketService> service)
+    : SocketChannelOf(service, asio::ip::tcp::socket(service->io())) {}
+
+StreamChannel::StreamChannel(std::shared_ptr<SocketService> service, asio::ip::tcp::socket accepted)
+    : SocketChannelOf(std::move(service), std::move(accepted)) {}
+
+bool StreamChannel::Open(const asio::ip::tcp& protocol) {
+  std::lock_guard lock(mutex_);
+  asio::error_code error;
+  socket_.open(protocol, error);
+  return !error;
+}
+
+void StreamChannel::Connect(const asio::ip::tcp::endpoint& peer, std::unique_ptr<JobConnect> job) {
+  std::lock_guard lock(mutex_);
+  socket_.async_connect(peer, [job = std::move(job)](const asio::error_code& error) mutable {
+    JobConnect::Finish(std::move(job), error);
+  });
+}
+
+void StreamChannel::Read(std::unique_ptr<JobRead> job) {
+  asio::post(service_->io(), [self = shared_from_this(), job = std::move(job)]() mutable { self->StartRead(std::move(job)); });
+}
+
+void StreamChannel::StartRead(std::unique_ptr<JobRead> job) {
+  std::unique_lock lock(mutex_);
+  if (!socket_.is_open()) {
+    lock.unlock();
+    JobRead::Finish(std::move(job), asio::error::bad_descriptor, 0);
+    return;
+  }
+  job->buffer.emplace(static_cast<size_t>(job->bufferSize), '\0');
+  auto target = asio::buffer(job->buffer->data(), job->buffer->size());
+  socket_.async_read_some(target, ReadDone{std::move(job)});
+}
+
+bool StreamChannel::Send(std::string chunk) {
+  std::lock_guard lock(mutex_);
+  if (!socket_.is_open()) return false;
+  if (chunk.empty()) return true;
+  outgoing_.push_back(std::move(chunk));
+  // Started here, the write hands the chunk to the kernel at once when it has room, so that a send
+  // followed by closefd still delivers it; the rest of the queue goes on from the workers.
+  if (!writing_) {
+    writing_ = true;
+    WriteFront();
+  }
+  return true;
+}
+
+void StreamChannel::WriteFront() {
+  const std::string& front = outgoing_.front();
+  socket_.async_write_some(asio::buffer(front.data() + front_written_, front.size() - front_written_),
+                           WriteDone{shared_from_this()});
+}
+
+// A chunk leaves the queue only when all of it has gone out; an error drops the rest.
+void StreamChannel::OnWritten(const asio::error_code& error, size_t written) {
+  std::lock_guard lock(mutex_);
+  if (error) {
+    outgoing_.clear();
+    front_written_ = 0;
+    writing_ = false;
+    return;
+  }
+  front_written_ += written;
+  if (front_written_ == outgoing_.front().size()) {
+    outgoing_.pop_front();
+    front_written_ = 0;
+  }
+  if (outgoing_.empty()) {
+    writing_ = false;
+    return;
+  }
+  WriteFront();
+}
+
+// --- ListenChannel ---
+
+ListenChannel::ListenChannel(std::shared_ptr<SocketService> service)
+    : SocketChannelOf(service, asio::ip::tcp::acceptor(service->io())) {}
+
+bool ListenChannel::Open(uint16_t port, int backlog) {
+  std::lock_guard lock(mutex_);
+  asio::error_code error;
+  socket_.open(asio::ip::tcp::v4(), error);
+  if (!error) socket_.set_option(asio::socket_base::reuse_address(true), error);
+  if (!error) socket_.bind(asio::ip::tcp::endpoint(asio::ip::address_v4::any(), port), error);
+  if (!error) socket_.listen(backlog, error);
+  if (error) {
+    asio::error_code ignored;
+    socket_.close(ignored);
+  }
+  return !error;
+}
+
+void ListenChannel::Accept(std::unique_ptr<JobAccept> job) {
+  std::lock_guard lock(mutex_);
+  if (!socket_.is_open()) return;  // closed: nothing more to accept
+  socket_.async_accept([job = std::move(job)](const asio::error_code& error, asio::ip::tcp::socket peer) mutable {
+    JobAccept::Finish(std::move(job), error, std::move(peer));
+  });
+}
+
+}  // namespace GF

@@ -1,0 +1,106 @@
+#pragma once
+// The operating-system sockets of the driver. The main thread queues work on a socket, starts a write
+// when none is in flight, and closes it; the worker threads start the receives (so the main thread never
+// waits for a receive or its copy out of the kernel), continue a write in progress and re-arm an accept.
+// Every use of the asio socket object holds the channel's mutex, so the threads never touch it at once.
+
+#include <asio/ip/tcp.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace GF {
+
+class SocketService;
+class JobAccept;
+class JobConnect;
+class JobRead;
+
+class SocketChannel {
+ public:
+  virtual ~SocketChannel() = default;
+  SocketChannel(const SocketChannel&) = delete;
+  SocketChannel& operator=(const SocketChannel&) = delete;
+
+  // Closes the socket, ignoring errors; operations still pending complete with an error.
+  virtual void Close() = 0;
+  // The local port the socket is bound to; 0 when it has none.
+  virtual uint16_t LocalPort() = 0;
+
+  const std::shared_ptr<SocketService>& service() const { return service_; }
+
+ protected:
+  explicit SocketChannel(std::shared_ptr<SocketService> service);
+
+  std::shared_ptr<SocketService> service_;  // declared first: the io_context goes after the socket
+  std::mutex mutex_;
+};
+
+// What every kind of socket does alike.
+template <class Socket>
+class SocketChannelOf : public SocketChannel {
+ public:
+  void Close() override {
+    std::lock_guard lock(mutex_);
+    asio::error_code ignored;
+    socket_.close(ignored);
+  }
+  uint16_t LocalPort() override {
+    std::lock_guard lock(mutex_);
+    asio::error_code error;
+    auto local = socket_.local_endpoint(error);
+    return error ? 0 : local.port();
+  }
+
+ protected:
+  SocketChannelOf(std::shared_ptr<SocketService> service, Socket socket)
+      : SocketChannel(std::move(service)), socket_(std::move(socket)) {}
+
+  Socket socket_;
+};
+
+// A connection. Chunks are written in the order of Send, one write in flight at a time, each chunk whole.
+class StreamChannel final : public SocketChannelOf<asio::ip::tcp::socket>,
+                            public std::enable_shared_from_this<StreamChannel> {
+ public:
+  explicit StreamChannel(std::shared_ptr<SocketService> service);
+  StreamChannel(std::shared_ptr<SocketService> service, asio::ip::tcp::socket accepted);
+
+  bool Open(const asio::ip::tcp& protocol);
+  // The job is filled and queued when the connect completes.
+  void Connect(const asio::ip::tcp::endpoint& peer, std::unique_ptr<JobConnect> job);
+  // Receives at most the job's buffer size; the job is filled and queued when the receive completes (or
+  // fails, also when the socket is closed before it starts).
+  void Read(std::unique_ptr<JobRead> job);
+  // False when the socket is closed. Errors after the start are ignored: the rest of the queue is dropped,
+  // as is whatever has not reached the kernel when the socket is closed.
+  bool Send(std::string chunk);
+
+  // Worker thread.
+  void StartRead(std::unique_ptr<JobRead> job);
+  void OnWritten(const asio::error_code& error, size_t written);
+
+ private:
+  void WriteFront();  // with the mutex held
+
+  std::deque<std::string> outgoing_;
+  size_t front_written_ = 0;  // bytes of outgoing_.front() already sent
+  bool writing_ = false;
+};
+
+// A listening socket; it keeps accepting until it is closed.
+class ListenChannel final : public SocketChannelOf<asio::ip::tcp::acceptor>,
+                            public std::enable_shared_from_this<ListenChannel> {
+ public:
+  explicit ListenChannel(std::shared_ptr<SocketService> service);
+
+  // IPv4, every local address. False (and the socket closed) when any step fails.
+  bool Open(uint16_t port, int backlog);
+  // Starts an accept for the job's listening context; its completion re-arms the next accept.
+  void Accept(std::unique_ptr<JobAccept> job);
+};
+
+}  // namespace GF

@@ -1,0 +1,145 @@
+#pragma once
+// The typed objects a bundle (or a project file in development mode) holds. Each is an engine object:
+// unloading a bundle with its objects destroys them, and a destroyed asset tests as null.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenix/color.h"
+#include "scenix/object.h"
+#include "scenix/vector.h"
+
+namespace scenix {
+
+// Stored as one byte in the bundle table; the values are part of the file format.
+enum class AssetType : std::uint8_t {
+  TextAsset = 1,
+  SpriteAtlas = 2,
+  Sprite = 3,
+  AudioClip = 4,
+  Font = 5,
+  Material = 6,
+  ObjectTemplate = 7,
+  Scene = 8,
+  UIPackage = 9,
+  Manifest = 10,
+};
+
+// Raised while decoding an asset whose data does not have its type's form; the message says why.
+class AssetFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Asset paths and names compare lowercased; only ASCII letters change, so the packer and the client
+// agree on every name whatever the locale.
+std::string ToLowerAscii(std::string_view text);
+
+// Null for a byte that names no type.
+const char* AssetTypeName(AssetType type);
+bool IsKnownAssetType(std::uint8_t value);
+
+// Text and raw bytes (configuration texts, scripts, data tables).
+class TextAsset final : public Object {
+ public:
+  explicit TextAsset(std::string bytes) : bytes_(std::move(bytes)) {}
+  const std::string& bytes() const { return bytes_; }
+  // The bytes read as UTF-8 (a leading byte-order mark is dropped).
+  std::string text() const;
+
+ private:
+  std::string bytes_;
+};
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// A region of a texture page.
+class Sprite final : public Object {
+ public:
+  Rect rect;
+  Vector2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left corner
+  float pixelsPerUnit = 100.0f;
+  std::string texture;  // the texture page the region is cut from
+};
+
+// Sprites packed together; looked up by name.
+class SpriteAtlas final : public Object {
+ public:
+  explicit SpriteAtlas(std::vector<std::shared_ptr<Sprite>> sprites) : sprites_(std::move(sprites)) {}
+  // Null when the atlas holds no sprite of that name.
+  std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
+  int spriteCount() const { return static_cast<int>(sprites_.size()); }
+  const std::vector<std::shared_ptr<Sprite>>& GetSprites() const { return sprites_; }
+
+ private:
+  void DestroyNow(bool runHooks) override;  // takes its sprites with it
+
+  std::vector<std::shared_ptr<Sprite>> sprites_;
+};
+
+// Sound data: the description fields and, when the asset carries them, the encoded bytes.
+class AudioClip final : public Object {
+ public:
+  float length = 0;  // seconds
+  int frequency = 44100;
+  int channels = 1;
+  std::string data;
+  int samples() const { return static_cast<int>(length * static_cast<float>(frequency)); }
+};
+
+class Font final : public Object {
+ public:
+  std::vector<std::string> fontNames;  // family names, preferred first
+  int fontSize = 16;
+  std::string data;
+};
+
+// Shader name and property values; texture properties name textures and carry offset and scale.
+class Material final : public Object {
+ public:
+  struct TextureSlot {
+    std::string texture;
+    Vector2 offset{0, 0};
+    Vector2 scale{1, 1};
+  };
+
+  std::string shader;
+  std::map<std::string, float> floats;
+  std::map<std::string, Color> colors;
+  std::map<std::string, TextureSlot> textures;
+
+  void SetTextureOffset(const std::string& property, const Vector2& offset) { textures[property].offset = offset; }
+  void SetTextureScale(const std::string& property, const Vector2& scale) { textures[property].scale = scale; }
+  Vector2 GetTextureOffset(const std::string& property) const;
+  Vector2 GetTextureScale(const std::string& property) const;
+};
+
+// The description of a UI package: identity, the packages it needs and its items.
+class UIPackageDescription final : public Object {
+ public:
+  struct Item {
+    std::string id;
+    std::string name;
+    std::string kind;
+    std::vector<std::string> children;  // names of the item's children
+  };
+
+  std::string id;
+  std::string packageName;
+  // Each record's key-value pairs; the value under "name" names a package this one needs.
+  std::vector<std::map<std::string, std::string>> dependencies;
+  std::vector<Item> items;
+
+  const Item* FindItem(std::string_view name) const;
+};
+
+}  // namespace scenix

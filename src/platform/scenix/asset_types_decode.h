@@ -1,0 +1,30 @@
+#pragma once
+// Turns an object's stored bytes into its typed engine object. Bundles store each object this way, and
+// the project files of development mode hold the same bytes, so both read through here.
+//
+// Text assets are their raw bytes; every other type is a JSON document:
+//   SpriteAtlas     {"texture": "page", "sprites": [{"name", "rect": [x, y, w, h], "pivot": [x, y],
+//                    "pixelsPerUnit"}, ...]}
+//   Sprite          {"texture", "rect", "pivot", "pixelsPerUnit"}
+//   AudioClip       {"length": seconds, "frequency", "channels"}
+//   Font            {"fontNames": [...], "fontSize"}
+//   Material        {"shader", "floats": {name: n}, "colors": {name: [r, g, b, a]},
+//                    "textures": {name: {"texture", "offset": [x, y], "scale": [x, y]}}}
+//   ObjectTemplate  a node tree (object_template.h)
+//   Scene           {"name", "roots": [node, ...]}
+//   UIPackage       {"id", "name", "dependencies": [{"name": ...}, ...],
+//                    "items": [{"id", "name", "kind", "children": [{"name"}, ...]}, ...]}
+//   Manifest        {"bundles": {name: [dependency, ...]}}
+
+#include <memory>
+#include <string>
+
+#include "scenix/asset_types.h"
+#include "scenix/object.h"
+
+namespace scenix {
+
+// The object, named `name`. Raises AssetFormatError saying what is wrong with the bytes.
+std::shared_ptr<Object> DecodeAsset(AssetType type, std::string bytes, const std::string& name);
+
+}  // namespace scenix

@@ -1,0 +1,81 @@
+#include "scenix/asset_types_files.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "scenix/asset_types_decode.h"
+#include "scenix/asset_types_json.h"
+#include "scenix/log.h"
+
+namespace scenix {
+namespace {
+
+// Longer suffixes first, so that the first match is the longest.
+constexpr std::array<AssetFileKind, 12> kKinds{{
+    {".prefab.json", AssetType::ObjectTemplate},
+    {".sprite.json", AssetType::Sprite},
+    {".atlas.json", AssetType::SpriteAtlas},
+    {".audio.json", AssetType::AudioClip},
+    {".scene.json", AssetType::Scene},
+    {".font.json", AssetType::Font},
+    {".mat.json", AssetType::Material},
+    {".ui.json", AssetType::UIPackage},
+    {".bytes", AssetType::TextAsset},
+    {".json", AssetType::TextAsset},
+    {".txt", AssetType::TextAsset},
+    {".xml", AssetType::TextAsset},
+}};
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AssetFormatError("the file cannot be opened");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw AssetFormatError("the file cannot be read");
+  return bytes.str();
+}
+
+}  // namespace
+
+std::optional<AssetFileKind> AssetFileKindOf(std::string_view fileName) {
+  const std::string lower = ToLowerAscii(fileName);
+  for (const AssetFileKind& kind : kKinds) {
+    if (lower.size() > kind.suffix.size() && std::string_view(lower).ends_with(kind.suffix)) return kind;
+  }
+  return std::nullopt;
+}
+
+AssetFile ReadAssetFile(const std::string& path, const std::string& name) {
+  const auto kind = AssetFileKindOf(std::filesystem::path(path).filename().string());
+  if (!kind) throw AssetFormatError("no asset kind reads files of this kind");
+  AssetFile file{kind->type, ReadWholeFile(path), nullptr, {}};
+  if (file.type != AssetType::TextAsset) {
+    const nlohmann::json doc = detail::ParseAssetJson(file.payload);
+    file.references = CollectAssetRefs(doc);
+    try {
+      file.payload = doc.dump();
+    } catch (const nlohmann::json::exception& e) {
+      throw AssetFormatError(e.what());
+    }
+  }
+  file.object = DecodeAsset(file.type, file.payload, name);
+  return file;
+}
+
+std::shared_ptr<Object> LoadAssetFile(const std::string& path) {
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  const auto kind = AssetFileKindOf(fileName);
+  const std::string name = kind ? fileName.substr(0, fileName.size() - kind->suffix.size()) : fileName;
+  try {
+    return ReadAssetFile(path, name).object;
+  } catch (const AssetFormatError& e) {
+    Log::Error("{0}: {1}", path, e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace scenix

@@ -1,0 +1,83 @@
+// Debug and Application for the scripts.
+//
+// Debug.Log(message), Debug.LogWarning(message), Debug.LogError(message)
+//                                  any value, written to the engine's log as tostring(message) does
+// Application.Quit()               ends the run after this frame
+// Application.platform             a RuntimePlatform value (RuntimePlatform.Android, ...)
+// Application.isEditor, .isPlaying, .dataPath, .persistentDataPath, .streamingAssetsPath
+//
+//   if Application.platform == RuntimePlatform.Android then Debug.Log("on a phone") end
+
+#include <string>
+
+#include "gflua/gflua.h"
+#include "scenix/application.h"
+#include "scenix/engine.h"
+#include "scenix/log.h"
+#include "script_host/engine_lua.h"
+
+namespace GF {
+namespace {
+
+// The class behind the global Debug: the log writers take any Lua value.
+struct ScriptDebug {
+  static void Log(gflua::StackValue message) { Write(scenix::LogLevel::Info, message); }
+  static void LogWarning(gflua::StackValue message) { Write(scenix::LogLevel::Warning, message); }
+  static void LogError(gflua::StackValue message) { Write(scenix::LogLevel::Error, message); }
+
+  static void Write(scenix::LogLevel level, const gflua::StackValue& message) {
+    scenix::Log::Write(level, ToText(message));
+  }
+
+  // tostring(value), called protected so that a failing __tostring raises a clean error here.
+  static std::string ToText(const gflua::StackValue& value) {
+    lua_State* L = value.State();
+    size_t length = 0;
+    if (lua_type(L, value.Index()) == LUA_TSTRING) {
+      const char* text = lua_tolstring(L, value.Index(), &length);
+      return std::string(text, length);
+    }
+    int top = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+    lua_pushstring(L, "tostring");
+    lua_rawget(L, -2);
+    lua_pushvalue(L, value.Index());
+    int status = lua_pcall(L, 1, 1, 0);
+    const char* text = lua_tolstring(L, -1, &length);
+    std::string result = text != nullptr ? std::string(text, length) : std::string(luaL_typename(L, -1));
+    lua_settop(L, top);
+    if (status != LUA_OK) throw gflua::LuaError(result);
+    return result;
+  }
+};
+
+void Quit() { scenix::Engine::Get().Quit(); }
+
+}  // namespace
+
+void BindEngineApplication(gflua::Env& env) {
+  using scenix::Application;
+  using scenix::RuntimePlatform;
+  env.Class<ScriptDebug>("Debug")
+      .Static("Log", &ScriptDebug::Log)
+      .Static("LogWarning", &ScriptDebug::LogWarning)
+      .Static("LogError", &ScriptDebug::LogError);
+  env.Class<Application>("Application")
+      .Static("Quit", &Quit)
+      .StaticProperty("platform", &Application::platform)
+      .StaticProperty("isEditor", &Application::isEditor)
+      .StaticProperty("isPlaying", &Application::isPlaying)
+      .StaticProperty("dataPath", &Application::dataPath)
+      .StaticProperty("persistentDataPath", &Application::persistentDataPath)
+      .StaticProperty("streamingAssetsPath", &Application::streamingAssetsPath);
+  env.Enum<RuntimePlatform>("RuntimePlatform", {{"OSXEditor", RuntimePlatform::OSXEditor},
+                                                {"OSXPlayer", RuntimePlatform::OSXPlayer},
+                                                {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+                                                {"WindowsEditor", RuntimePlatform::WindowsEditor},
+                                                {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
+                                                {"Android", RuntimePlatform::Android},
+                                                {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
+                                                {"LinuxEditor", RuntimePlatform::LinuxEditor}});
+}
+
+}  // namespace GF

@@ -1,0 +1,29 @@
+#include "script_host/lua_bindings.h"
+
+#include "assets/assets_lua.h"
+#include "files/files_lua.h"
+#include "gflua/gflua.h"
+#include "script_host/engine_lua.h"
+#include "shell/shell_lua.h"
+
+namespace GF {
+
+void RegisterBindings(gflua::Env& env) {
+  // Engine classes first: the host's components derive from them.
+  BindVector3(env);
+  BindEngineObjects(env);
+  BindEngineTime(env);
+  BindEngineApplication(env);
+  BindEngineWaits(env);
+
+  BindMain(env);
+  BindCoUtil(env);
+  Utils::BindFileUtils(env);
+  Utils::BindCommon(env);
+  BindResPathMgr(env);
+  BindCoreExtend(env);
+  Resource::BindResourceManager(env);
+  BindLuaModule(env);
+}
+
+}  // namespace GF

@@ -1,0 +1,168 @@
+#include "script_host/lua_module.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "scenix/application.h"
+#include "scenix/log.h"
+#include "scenix/time.h"
+#include "script_host/lua_bindings.h"
+#include "shell/global_config.h"
+
+namespace GF {
+namespace {
+
+constexpr int kGcStepMultiplier = 10000;
+constexpr int kGcPause = 100;
+constexpr float kDisposeSettleSeconds = 0.2f;
+
+// The name as a Lua string literal, so that no module name can end the literal and run as code.
+std::string LuaQuoted(std::string_view name) {
+  std::string quoted = "'";
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '\'' || byte < 0x20) {
+      quoted += fmt::format("\\{:03d}", byte);
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+// Calls a copy: a script may replace or empty the hook while it runs (DisableLua at re-entry).
+template <class F, class... Args>
+void CallIfSet(const F& hook, Args... args) {
+  if (!hook) return;
+  F running = hook;
+  running(args...);
+}
+
+}  // namespace
+
+void LuaModule::LaunchLua() {
+  CreateLua();
+  Execution("Bootstrap");
+  InitLuaFunction();
+  // The hooks of an environment retired at re-entry have just been replaced.
+  CloseRetiredEnvironments();
+}
+
+void LuaModule::CreateLua() {
+  // An environment launched over: its hooks may still hold it until the new ones replace them.
+  if (_luaEnv) _retiredEnvs.push_back(std::move(_luaEnv));
+  _luaEnv = std::make_unique<gflua::Env>();
+  gflua::Env& env = *_luaEnv;
+  env.SetErrorReporter([](std::string_view message) { scenix::Log::Error("{0}", message); });
+  env.SetGcStepMultiplier(kGcStepMultiplier);
+  env.SetGcPause(kGcPause);
+  env.GcRestart();
+  env.AddLoader(&LuaModule::CustomLoader);
+  // Bundles carry the scripts compiled by the packer; loose project files are always source text.
+  env.SetBinaryChunksAllowed(!GlobalConfig::IsDevelopmentMode());
+  RegisterBindings(env);
+}
+
+void LuaModule::InitLuaFunction() {
+  gflua::Env& env = RequireEnv();
+  OnApplicationFocusAction = env.GetGlobal<FuncBool>("GlobalApplicationFocus");
+  OnApplicationPauseAction = env.GetGlobal<FuncBool>("GlobalApplicationPause");
+  OnGameUpdateAction = env.GetGlobal<std::function<void()>>("GlobalUpdate");
+  OnGameFixedUpdateAction = env.GetGlobal<std::function<void()>>("GlobalFixedUpdate");
+  OnGameLateUpdateAction = env.GetGlobal<std::function<void()>>("GlobalLateUpdate");
+  OnGameDebugAction = env.GetGlobal<std::function<void()>>("OpenDebugLua");
+  OnFinishHotUpdate = env.GetGlobal<std::function<void()>>("GlobalFinishHotUpdate");
+  OnSetLoadingPercent = env.GetGlobal<LoadingPercentAction>("GlobalLoadingPercent");
+}
+
+void LuaModule::DisableLua() {
+  OnGameUpdateAction = nullptr;
+  OnGameFixedUpdateAction = nullptr;
+  OnGameLateUpdateAction = nullptr;
+  OnGameDebugAction = nullptr;
+  OnApplicationFocusAction = nullptr;
+  OnApplicationPauseAction = nullptr;
+}
+
+scenix::Routine LuaModule::DisposeLua() {
+  return DisposeSteps(std::static_pointer_cast<LuaModule>(shared_from_this()));
+}
+
+scenix::Routine LuaModule::DisposeSteps(std::shared_ptr<LuaModule> self) {
+  std::unique_ptr<gflua::Env> env = std::move(self->_luaEnv);
+  self->DisableLua();
+  self->importCache.clear();
+  if (env) env->Tick();
+  co_yield scenix::Wait::EndOfFrame();
+
+  // A refusal has been reported with the callbacks that hold the environment; it stays open for them.
+  if (env && !env->Dispose()) self->_retiredEnvs.push_back(std::move(env));
+  env.reset();
+  co_yield scenix::Wait::Seconds(kDisposeSettleSeconds);
+
+  self->CloseRetiredEnvironments();
+}
+
+void LuaModule::CloseRetiredEnvironments() {
+  std::erase_if(_retiredEnvs, [](const std::unique_ptr<gflua::Env>& env) {
+    env->Tick();
+    env->FullGc();
+    return env->LiveCallbacks().empty() && env->Dispose();
+  });
+}
+
+void LuaModule::FinishHotUpdate() { CallIfSet(OnFinishHotUpdate); }
+
+void LuaModule::SetLoadingPercent(float percent, std::int64_t finishedSize, std::int64_t totalSize) {
+  CallIfSet(OnSetLoadingPercent, percent, finishedSize, totalSize);
+}
+
+void LuaModule::GameDebug() { CallIfSet(OnGameDebugAction); }
+
+gflua::Env& LuaModule::RequireEnv() const {
+  if (!_luaEnv) throw gflua::Error("LuaModule: there is no Lua environment (LaunchLua has not run)");
+  return *_luaEnv;
+}
+
+gflua::Value LuaModule::RunChunk(const std::string& code) {
+  std::vector<gflua::Value> results = RequireEnv().DoString(code, "chunk");
+  return results.empty() ? gflua::Value() : std::move(results.front());
+}
+
+gflua::Value LuaModule::Execution(std::string_view script) { return RunChunk("return require " + LuaQuoted(script)); }
+
+gflua::Value LuaModule::CallScript(std::string_view path) {
+  return RunChunk("return require(" + LuaQuoted(path) + ")");
+}
+
+gflua::Value LuaModule::Import(const std::string& fileName) {
+  if (auto cached = importCache.find(fileName); cached != importCache.end()) return cached->second;
+  gflua::Value value = CallScript(fileName);
+  importCache.emplace(fileName, value);
+  return value;
+}
+
+double LuaModule::TotalMemory() const {
+  if (!scenix::Application::isPlaying() || !_luaEnv) return 0.0;
+  return _luaEnv->HeapSizeKb();
+}
+
+void LuaModule::Update() {
+  CallIfSet(OnGameUpdateAction);
+  if (_luaEnv && scenix::Time::time() - lastGCTime > GCInterval) {
+    _luaEnv->Tick();
+    CloseRetiredEnvironments();
+    lastGCTime = scenix::Time::time();
+  }
+}
+
+void LuaModule::FixedUpdate() { CallIfSet(OnGameFixedUpdateAction); }
+
+void LuaModule::LateUpdate() { CallIfSet(OnGameLateUpdateAction); }
+
+void LuaModule::OnApplicationFocus(bool hasFocus) { CallIfSet(OnApplicationFocusAction, hasFocus); }
+
+void LuaModule::OnApplicationPause(bool paused) { CallIfSet(OnApplicationPauseAction, paused); }
+
+}  // namespace GF

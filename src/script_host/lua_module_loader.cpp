@@ -1,0 +1,54 @@
+// Script lookup: module names to file paths, and the files behind them in development mode (loose
+// files of the four roots, the later root winning) and in bundle mode (compiled-script assets).
+
+#include <filesystem>
+
+#include "assets/resource_manager.h"
+#include "files/res_path_mgr.h"
+#include "scenix/application.h"
+#include "scenix/log.h"
+#include "script_host/lua_module.h"
+#include "shell/global_config.h"
+
+namespace GF {
+namespace {
+
+constexpr std::string_view kDebuggerCore = "emmy_core.lua";
+constexpr std::string_view kScriptAssetPrefix = "Luac/";
+
+std::optional<std::string> ProjectScript(const std::string& filePath) {
+  // Joined as text: a module name cannot reach outside the roots through an absolute path.
+  std::string found;
+  for (std::string_view root : LuaModule::vornFilePath) {
+    std::string candidate = scenix::Application::gameDir() + "/" + std::string(root) + "/" + filePath;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) found = std::move(candidate);
+  }
+  if (!found.empty()) return ResPathMgr::ReadAllBytes(found);
+  if (filePath != kDebuggerCore) scenix::Log::Error("未找到Lua文件：{0}", filePath);
+  return std::nullopt;
+}
+
+std::optional<std::string> BundleScript(const std::string& filePath) {
+  auto assetPath = Resource::ResourceManager::ScriptAssetPath(filePath);
+  if (!assetPath) return std::nullopt;
+  std::optional<std::string> bytes = Resource::ResourceManager::BundleBytes(*assetPath);
+  if (!bytes) scenix::Log::Error("未找到Lua文件：{0}", assetPath->substr(kScriptAssetPrefix.size()));
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> LuaModule::CustomLoader(std::string& filePath) {
+  for (char& c : filePath) {
+    if (c == '.') c = '/';
+  }
+  filePath += ".lua";
+  return GetData(filePath);
+}
+
+std::optional<std::string> LuaModule::GetData(const std::string& filePath) {
+  return GlobalConfig::IsDevelopmentMode() ? ProjectScript(filePath) : BundleScript(filePath);
+}
+
+}  // namespace GF

@@ -1,0 +1,32 @@
+#include "script_host/lua_startup.h"
+
+#include <exception>
+#include <memory>
+
+#include "scenix/log.h"
+#include "script_host/lua_module.h"
+
+namespace GF {
+
+void ConnectLuaHost(StartupSeams& seams, std::function<void()> onLaunchFailure) {
+  seams.ensureLuaModule = [](scenix::GameObject& mainObject) {
+    if (!mainObject.GetComponent<LuaModule>()) mainObject.AddComponent<LuaModule>();
+  };
+  seams.launchLua = [onLaunchFailure = std::move(onLaunchFailure)] {
+    try {
+      LuaModule::Inst()->LaunchLua();
+    } catch (const std::exception& e) {
+      scenix::Log::Error("LuaModule LaunchLua failed: {0}", e.what());
+      if (onLaunchFailure) onLaunchFailure();
+    }
+  };
+  seams.disposeLua = []() -> std::shared_ptr<scenix::IEnumerator> {
+    return std::make_shared<scenix::Routine>(LuaModule::Inst()->DisposeLua());
+  };
+  seams.finishHotUpdate = [] { LuaModule::Inst()->FinishHotUpdate(); };
+  seams.setLoadingPercent = [](float percent, long finishedSize, long totalSize) {
+    LuaModule::Inst()->SetLoadingPercent(percent, finishedSize, totalSize);
+  };
+}
+
+}  // namespace GF

@@ -1,0 +1,88 @@
+// GF.CoUtil: routines for the scripts. A routine is a Lua table with MoveNext(self) -> boolean, a
+// field Current and Reset(self); Current says what the next step waits for:
+//   nil or any other value              the next frame
+//   WaitForSeconds(s)                   s seconds of game time
+//   WaitForEndOfFrame(), WaitForFixedUpdate()
+//   a handle from StartCoroutine        the end of that routine
+//   a host wait object (GF.IYieldObject)  until its IsDone() answers true
+//
+// StartCoroutine(routine [, owner [, errCb]]) -> handle|nil   nil when it ended in its first step
+// StopCoroutine(handle), StopAllCoroutines(), SuspendCoroutine(handle), ResumeCoroutine(handle)
+// HasCoroutine(handle) -> boolean
+// DelayCall(seconds, func)                       func() once, after that much game time
+// GF.CoUtil.instance.coCount                     live routines (refreshed in the editor)
+//
+//   local steps = { n = 0 }
+//   function steps:MoveNext() self.n = self.n + 1; self.Current = WaitForSeconds(1); return self.n <= 3 end
+//   function steps:Reset() self.n = 0 end
+//   local handle = GF.CoUtil.StartCoroutine(steps)
+
+#include <functional>
+#include <memory>
+
+#include "gflua/gflua.h"
+#include "scenix/coroutine.h"
+#include "shell/co_util.h"
+#include "shell/shell_lua.h"
+
+namespace GF {
+namespace {
+
+// A wait the engine understands, from a step's Current; everything else waits for the next frame.
+scenix::YieldValue ToYieldValue(const gflua::Value& current) {
+  const gflua::Ref* ref = current.AsRef();
+  if (ref == nullptr || ref->Type() != LUA_TUSERDATA) return nullptr;
+  try {
+    return ref->As<std::shared_ptr<scenix::YieldInstruction>>();
+  } catch (const gflua::ArgumentError&) {
+    return nullptr;  // a host object that is not a wait
+  }
+}
+
+// A Lua table driven as the engine's enumerator.
+class LuaStepSequence final : public scenix::IEnumerator {
+ public:
+  explicit LuaStepSequence(gflua::Ref table) : sequence_(std::move(table)) {}
+
+  bool MoveNext() override { return sequence_.MoveNext(); }
+  scenix::YieldValue Current() override { return ToYieldValue(sequence_.Current()); }
+  void Reset() override { sequence_.Reset(); }
+
+ private:
+  gflua::TableSequence sequence_;
+};
+
+CoroutineHandle StartLuaCoroutine(gflua::Ref routine, std::shared_ptr<scenix::Object> owner,
+                                  std::function<void()> errCb) {
+  if (!routine.IsTable()) throw gflua::ArgumentError("StartCoroutine: a step sequence table expected");
+  return CoUtil::StartCoroutine(std::make_shared<LuaStepSequence>(std::move(routine)), std::move(owner),
+                                std::move(errCb));
+}
+
+void DelayLuaCall(float delay, std::function<void()> action) {
+  if (!action) throw gflua::ArgumentError("DelayCall: a function expected");
+  CoUtil::DelayCall(delay, std::move(action));
+}
+
+}  // namespace
+
+void BindCoUtil(gflua::Env& env) {
+  env.Class<IYieldObject>("GF.IYieldObject").Base<scenix::YieldInstruction>().Method("IsDone", &IYieldObject::IsDone);
+  env.Class<CoUtil>("GF.CoUtil")
+      .Base<scenix::MonoBehaviour>()
+      .StaticProperty("instance",
+                      [] {
+                        CoUtil::CheckObj();
+                        return CoUtil::instance;
+                      })
+      .Field("coCount", &CoUtil::coCount)
+      .Static("StartCoroutine", &StartLuaCoroutine)
+      .Static("StopCoroutine", &CoUtil::StopCoroutine)
+      .Static("StopAllCoroutines", &CoUtil::StopAllCoroutines)
+      .Static("SuspendCoroutine", &CoUtil::SuspendCoroutine)
+      .Static("ResumeCoroutine", &CoUtil::ResumeCoroutine)
+      .Static("HasCoroutine", &CoUtil::HasCoroutine)
+      .Static("DelayCall", &DelayLuaCall);
+}
+
+}  // namespace GF

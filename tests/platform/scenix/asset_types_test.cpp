@@ -1,0 +1,126 @@
+// File kinds, the decoding every object type shares, and development-mode file reads.
+
+#include "scenix/asset_types.h"
+
+#include "scenix/asset_types_decode.h"
+#include "scenix/asset_types_files.h"
+#include "scenix/bundle_manifest.h"
+#include "scenix/log.h"
+#include "scenix/object_template.h"
+#include "scenix_test.h"
+#include "scratch_dir.h"
+
+namespace scenix_test {
+namespace {
+
+using scenix::AssetType;
+
+TEST(AssetFileKindTest, TheLongestSuffixWinsWhateverTheCase) {
+  const std::vector<std::pair<std::string, std::optional<AssetType>>> cases = {
+      {"a.txt", AssetType::TextAsset},          {"a.JSON", AssetType::TextAsset},
+      {"a.bytes", AssetType::TextAsset},        {"a.atlas.json", AssetType::SpriteAtlas},
+      {"a.Prefab.Json", AssetType::ObjectTemplate}, {"a.scene.json", AssetType::Scene},
+      {"a.ui.json", AssetType::UIPackage},      {"a.mat.json", AssetType::Material},
+      {"a.audio.json", AssetType::AudioClip},   {"a.font.json", AssetType::Font},
+      {"a.sprite.json", AssetType::Sprite},     {"a.png", std::nullopt},
+      {".json", std::nullopt},                  {"json", std::nullopt},
+  };
+  for (const auto& [file, type] : cases) {
+    auto kind = scenix::AssetFileKindOf(file);
+    EXPECT_EQ(kind ? std::optional<AssetType>(kind->type) : std::nullopt, type) << file;
+  }
+}
+
+TEST(AssetDecodeTest, ReadsEachTypedObject) {
+  auto material = std::dynamic_pointer_cast<scenix::Material>(scenix::DecodeAsset(
+      AssetType::Material,
+      R"({"shader":"Sprites/Default","floats":{"_Cutoff":0.5},"colors":{"_Color":[1,0,0]},)"
+      R"("textures":{"_MainTex":{"texture":"common","offset":[0.5,0],"scale":[2,2]}}})",
+      "Sprite"));
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->shader, "Sprites/Default");
+  EXPECT_EQ(material->floats.at("_Cutoff"), 0.5f);
+  EXPECT_EQ(material->colors.at("_Color"), scenix::Color(1, 0, 0, 1));
+  EXPECT_EQ(material->GetTextureOffset("_MainTex"), scenix::Vector2(0.5f, 0));
+  EXPECT_EQ(material->GetTextureScale("_Other"), scenix::Vector2(1, 1));
+
+  auto clip = std::dynamic_pointer_cast<scenix::AudioClip>(
+      scenix::DecodeAsset(AssetType::AudioClip, R"({"length":2,"frequency":22050,"channels":2})", "click"));
+  EXPECT_EQ(clip->samples(), 44100);
+
+  auto font = std::dynamic_pointer_cast<scenix::Font>(
+      scenix::DecodeAsset(AssetType::Font, R"({"fontNames":["A","B"],"fontSize":20})", "Default"));
+  EXPECT_THAT(font->fontNames, ::testing::ElementsAre("A", "B"));
+
+  auto package = std::dynamic_pointer_cast<scenix::UIPackageDescription>(scenix::DecodeAsset(
+      AssetType::UIPackage,
+      R"({"id":"m1","name":"Main","dependencies":[{"id":"c","name":"Common"}],)"
+      R"("items":[{"id":"w","name":"MainWindow","kind":"component","children":[{"name":"start"}]}]})",
+      "Main_pkg"));
+  ASSERT_TRUE(package);
+  EXPECT_EQ(package->packageName, "Main");
+  EXPECT_EQ(package->dependencies.at(0).at("name"), "Common");
+  ASSERT_TRUE(package->FindItem("MainWindow"));
+  EXPECT_THAT(package->FindItem("MainWindow")->children, ::testing::ElementsAre("start"));
+
+  auto text = std::dynamic_pointer_cast<scenix::TextAsset>(scenix::DecodeAsset(AssetType::TextAsset, "\xEF\xBB\xBFhi", "t"));
+  EXPECT_EQ(text->text(), "hi");
+  EXPECT_EQ(text->bytes().size(), 5u);
+}
+
+TEST(AssetDecodeTest, MalformedDataRaisesWithTheReason) {
+  const std::vector<std::tuple<AssetType, std::string, std::string>> cases = {
+      {AssetType::AudioClip, R"({"frequency": 0})", "positive frequency"},
+      {AssetType::Font, R"({"fontNames": [1]})", "must hold names"},
+      {AssetType::Material, R"({"floats": {"_A": "x"}})", "must be a number"},
+      {AssetType::UIPackage, R"({"dependencies": [{"name": 3}]})", "must be a string"},
+      {AssetType::SpriteAtlas, R"([])", "must be a JSON object"},
+      {AssetType::Sprite, R"({"rect": [1, 2, 3]})", "[x, y, width, height]"},
+      {AssetType::Scene, "not json", "not JSON"},
+  };
+  for (const auto& [type, text, reason] : cases) {
+    try {
+      scenix::DecodeAsset(type, text, "x");
+      ADD_FAILURE() << text;
+    } catch (const scenix::AssetFormatError& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(reason)) << text;
+    }
+  }
+}
+
+TEST(AssetFileTest, ReadsAFileIntoItsStoredFormAndItsObject) {
+  ScratchDir dir;
+  dir.Put("Hero.prefab.json", R"({ "name" : "Hero",
+      "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Atlas/Common", "sprite": "hero"}}}] })");
+  const auto file = scenix::ReadAssetFile(dir.Path("Hero.prefab.json"), "Hero");
+  EXPECT_EQ(file.type, AssetType::ObjectTemplate);
+  // Compact, with sorted keys: equal documents give equal payloads however they are spaced.
+  EXPECT_EQ(file.payload, R"({"components":[{"fields":{"sprite":{"asset":"Atlas/Common","sprite":"hero"}},)"
+                          R"("type":"SpriteRenderer"}],"name":"Hero"})");
+  EXPECT_THAT(file.references, ::testing::ElementsAre(scenix::AssetRef{"atlas/common", "hero"}));
+  ASSERT_TRUE(std::dynamic_pointer_cast<scenix::ObjectTemplate>(file.object));
+  EXPECT_EQ(file.object->name(), "Hero");
+
+  dir.Put("notes.txt", "  raw {text}  ");
+  EXPECT_EQ(scenix::ReadAssetFile(dir.Path("notes.txt"), "notes").payload, "  raw {text}  ");
+}
+
+TEST(AssetFileTest, DevelopmentReadsLogAndGiveNullOnBadFiles) {
+  ScratchDir dir;
+  scenix::Log::SetConsoleOutput(false);
+  scenix::LogCapture log;
+  dir.Put("Common.atlas.json", R"({"sprites": [{"name": "a"}]})");
+  dir.Put("Broken.atlas.json", R"({"sprites": )");
+  dir.Put("image.png", "png");
+  auto atlas = std::dynamic_pointer_cast<scenix::SpriteAtlas>(scenix::LoadAssetFile(dir.Path("Common.atlas.json")));
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->name(), "Common");
+  EXPECT_FALSE(scenix::LoadAssetFile(dir.Path("Broken.atlas.json")));
+  EXPECT_FALSE(scenix::LoadAssetFile(dir.Path("image.png")));
+  EXPECT_FALSE(scenix::LoadAssetFile(dir.Path("absent.txt")));
+  EXPECT_EQ(log.Count(scenix::LogLevel::Error), 3);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "no asset kind reads files of this kind"));
+}
+
+}  // namespace
+}  // namespace scenix_test

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "lua_host_fixture.h"
+#include "scenix/time.h"
+#include "script_host/lua_startup.h"
+#include "shell/main.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class LuaModuleDisposal : public LuaHostTest {
+ protected:
+  // Starts the teardown routine on the host itself; its first step runs inside this call.
+  std::shared_ptr<scenix::Coroutine> StartDisposal() {
+    return host->StartCoroutine(std::make_shared<scenix::Routine>(host->DisposeLua()));
+  }
+};
+
+TEST_F(LuaModuleDisposal, NothingHappensUntilTheRoutineRuns) {
+  Launch("update_only");
+  { auto unstarted = host->DisposeLua(); }
+  EXPECT_NE(host->LuaEnv(), nullptr);
+  EXPECT_TRUE(host->OnGameUpdateAction);
+}
+
+TEST_F(LuaModuleDisposal, DetachesAtOnceDisposesAtTheEndOfTheFrameAndEndsAfterTheWait) {
+  Launch("update_only");
+  Frames(1);
+  auto globals = Env().GetGlobal<gflua::Ref>("_G");
+  host->Import("Bootstrap");
+
+  auto routine = StartDisposal();
+  EXPECT_EQ(host->LuaEnv(), nullptr);
+  EXPECT_FALSE(host->OnGameUpdateAction);
+  EXPECT_TRUE(host->importCache.empty());
+  EXPECT_FALSE(globals.IsDisposed());
+  EXPECT_EQ(host->TotalMemory(), 0.0);
+
+  Frames(1);
+  EXPECT_TRUE(globals.IsDisposed());
+  EXPECT_THROW(globals.Get<int>("updates"), gflua::DisposedError);
+  EXPECT_FALSE(routine->IsDone());
+  Frames(11);  // not yet 0.2 s of game time
+  EXPECT_FALSE(routine->IsDone());
+  Frames(2);
+  EXPECT_TRUE(routine->IsDone());
+}
+
+TEST_F(LuaModuleDisposal, NoHookRunsWhileTheRoutineRuns) {
+  Launch("all_hooks");
+  auto calls = Env().GetGlobal<gflua::Ref>("_G");
+  StartDisposal();
+  calls.Set("calls", gflua::Value());
+  Frames(3, 0.05);
+  scenix::Engine::Get().SendApplicationFocus(true);
+  scenix::Engine::Get().SendApplicationPause(false);
+  host->GameDebug();
+  // The environment is still open (its hot-update hooks hold it), and nothing was recorded.
+  EXPECT_FALSE(calls.IsDisposed());
+  EXPECT_TRUE(calls.Get<gflua::Value>("calls").IsNil());
+}
+
+TEST_F(LuaModuleDisposal, LiveCallbacksRefuseTheDisposalListedUntilTheyAreGone) {
+  Launch("all_hooks");  // defines GlobalFinishHotUpdate and GlobalLoadingPercent
+  auto old = Env().GetGlobal<gflua::Ref>("_G");
+  scenix::LogCapture log;
+  StartDisposal();
+  Frames(1);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "cannot dispose the Lua environment while 2 host callback(s)"));
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "function at Bootstrap.lua:11"));
+  EXPECT_FALSE(old.IsDisposed());
+
+  // The hot-update hooks still reach the old scripts until a new launch replaces them.
+  host->FinishHotUpdate();
+  EXPECT_EQ(old.Get<gflua::Ref>("calls").Get<std::string>(1), "finish");
+  Frames(12);
+
+  host->LaunchLua();
+  EXPECT_TRUE(old.IsDisposed());
+  host->FinishHotUpdate();
+  EXPECT_EQ(Env().GetGlobal<gflua::Ref>("calls").Get<std::string>(1), "finish");
+}
+
+TEST_F(LuaModuleDisposal, AScriptCallbackHeldElsewhereKeepsTheEnvironmentUntilItIsReleased) {
+  Launch("update_only");
+  auto old = Env().GetGlobal<gflua::Ref>("_G");
+  Env().DoString("GF.CoUtil.DelayCall(5, function() delayed = true end)");
+  scenix::LogCapture log;
+  StartDisposal();
+  Frames(13);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "cannot dispose the Lua environment while 1 host callback(s)"));
+  EXPECT_FALSE(old.IsDisposed());
+
+  // The delayed call runs in the old environment, releases its callback, and the next maintenance
+  // tick of the new environment closes the old one.
+  host->LaunchLua();
+  Frames(25, 0.25);
+  EXPECT_TRUE(old.Get<bool>("delayed"));
+  EXPECT_FALSE(old.IsDisposed());
+  Frames(240, 0.25);
+  EXPECT_TRUE(old.IsDisposed());
+}
+
+TEST_F(LuaModuleDisposal, LaunchingOverAnEnvironmentClosesItOnceTheNewHooksAreIn) {
+  Launch("all_hooks");
+  auto old = Env().GetGlobal<gflua::Ref>("_G");
+  scenix::LogCapture log;
+  host->LaunchLua();
+  EXPECT_TRUE(old.IsDisposed());
+  EXPECT_EQ(log.Count(scenix::LogLevel::Error), 0);
+  host->FinishHotUpdate();
+  EXPECT_EQ(Env().GetGlobal<gflua::Ref>("calls").Get<std::string>(1), "finish");
+}
+
+class LuaReEntry : public LuaModuleDisposal {
+ protected:
+  void SetUp() override {
+    LuaModuleDisposal::SetUp();
+    scenix::Object::Destroy(host->gameObjectPtr());
+    Frames(1);
+    GF::ConnectLuaHost(GF::Seams(), [this] { ++launchFailures; });
+    UseGame("all_hooks");
+    auto go = scenix::GameObject::Create("Main");
+    main = go->AddComponent<GF::Main>();
+    host = go->GetComponent<GF::LuaModule>();
+  }
+
+  std::shared_ptr<GF::Main> main;
+  int launchFailures = 0;
+};
+
+TEST_F(LuaReEntry, TheMainObjectsReEntryLaunchesAFreshEnvironment) {
+  ASSERT_NE(host, nullptr);
+  Frames(1);  // Start launches Lua
+  ASSERT_NE(host->LuaEnv(), nullptr);
+  auto old = Env().GetGlobal<gflua::Ref>("_G");
+  Env().DoString("marker = 'old'");
+
+  Env().DoString("ReEnterFromLua()");
+  EXPECT_EQ(host->LuaEnv(), nullptr);
+  Frames(20);
+  ASSERT_NE(host->LuaEnv(), nullptr);
+  EXPECT_TRUE(old.IsDisposed());  // the new hooks released the old environment
+  EXPECT_TRUE(Env().GetGlobal<gflua::Value>("marker").IsNil());
+  EXPECT_EQ(launchFailures, 0);
+
+  Env().DoString("calls = {}");
+  Frames(1);
+  EXPECT_EQ(Env().DoString("return calls[#calls]").front().As<std::string>(), "late");
+}
+
+TEST_F(LuaReEntry, AFailedLaunchIsReported) {
+  Frames(1);
+  UseGame("broken_bootstrap");
+  scenix::LogCapture log;
+  main->ReEnterLua();
+  Frames(20);
+  EXPECT_EQ(launchFailures, 1);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "LuaModule LaunchLua failed"));
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "bootstrap cannot start"));
+}
+
+TEST_F(LuaReEntry, TheMainObjectForwardsTheHotUpdateReports) {
+  Frames(1);
+  Env().DoString("calls = {}");
+  main->FinishHotUpdate();
+  main->SetLoadingPercent(0.5f, 5, 10);
+  auto calls = Env().GetGlobal<gflua::Ref>("calls");
+  EXPECT_EQ(calls.Get<std::string>(1), "finish");
+  EXPECT_EQ(calls.Get<std::string>(2), "percent:0.50:5:10");
+}
+
+}  // namespace
