@@ -10,12 +10,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "common/ratio_reporter.h"
 #include "net/socket_driver.h"
 #include "scenix/object.h"
 
@@ -82,24 +83,41 @@ DriverPair& Driver() {
   return pair;
 }
 
+// Every driver round trip of the run, for the per-frame summary.
+struct RoundTripTally {
+  int64_t trips = 0, frames = 0, deliveringFrames = 0;
+  double seconds = 0;
+};
+
+RoundTripTally& Tally() {
+  static RoundTripTally tally;
+  return tally;
+}
+
 void BM_DriverRoundTrip(benchmark::State& state) {
   DriverPair& pair = Driver();
   pair.echo = true;
   const std::string message(kMessage, 'r');
-  int64_t frames = 0, busyFrames = 0;
+  int64_t frames = 0, deliveringFrames = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     const size_t target = pair.clientReceived + kMessage;
     SocketDriver::send(pair.clientId, message);
     while (pair.clientReceived < target && !pair.broken) {
       ++frames;
-      busyFrames += pair.Frame();
+      deliveringFrames += pair.Frame();
     }
   }
   if (pair.broken) state.SkipWithError("connection lost");
+  RoundTripTally& tally = Tally();
+  tally.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  tally.trips += state.iterations();
+  tally.frames += frames;
+  tally.deliveringFrames += deliveringFrames;
   const double trips = static_cast<double>(state.iterations());
   state.counters["round_trips/s"] = benchmark::Counter(trips, benchmark::Counter::kIsRate);
   state.counters["frames/trip"] = static_cast<double>(frames) / trips;
-  state.counters["delivering_frames/trip"] = static_cast<double>(busyFrames) / trips;
+  state.counters["delivering_frames/trip"] = static_cast<double>(deliveringFrames) / trips;
 }
 
 void BM_DriverBulk(benchmark::State& state) {
@@ -216,40 +234,25 @@ GF_SOCKET_BENCH(BM_PlainRoundTrip);
 GF_SOCKET_BENCH(BM_DriverBulk);
 GF_SOCKET_BENCH(BM_PlainBulk);
 
-// Keeps the median wall time of every benchmark for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio(const char* ours, const char* plain, const char* what, std::optional<double> goal) const {
-    const auto a = medians_.find(ours), b = medians_.find(plain);
-    if (a == medians_.end() || b == medians_.end() || b->second <= 0) return;
-    const double ratio = a->second / b->second;
-    std::printf("%-20s / %-18s = %.2fx the time (%s)", ours, plain, ratio, what);
-    if (goal) std::printf("  goal <= %.2f: %s", *goal, ratio <= *goal ? "met" : "MISSED");
-    std::printf("\n");
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  gfbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_DriverRoundTrip", "BM_PlainRoundTrip", "per round trip", std::nullopt);
-  reporter.PrintRatio("BM_DriverBulk", "BM_PlainBulk", "per MiB", 1.5);
+  const double roundTrip = reporter.Ratio("BM_DriverRoundTrip", "BM_PlainRoundTrip");
+  if (roundTrip > 0) {
+    std::printf("%-20s / %-20s = %.3f  (no goal)\n", "BM_DriverRoundTrip", "BM_PlainRoundTrip", roundTrip);
+  }
+  reporter.PrintRatio("BM_DriverBulk", "BM_PlainBulk", 1.5);
+  if (Tally().trips > 0) {
+    const double trips = static_cast<double>(Tally().trips);
+    std::printf("driver round trip: %.1f us, %.2f frames with a delivery (2 by design: the server's read, then "
+                "the client's), %.0f frames stepped\n",
+                Tally().seconds * 1e6 / trips, static_cast<double>(Tally().deliveringFrames) / trips,
+                static_cast<double>(Tally().frames) / trips);
+  }
   if (SocketDriver::ExistInstance()) scenix::Object::DestroyImmediate(SocketDriver::Inst()->gameObjectPtr());
   benchmark::Shutdown();
   return 0;

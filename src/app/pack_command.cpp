@@ -33,15 +33,21 @@ using GF::Resource::Bundle::BundleDataItem;
 
 constexpr int kExitFailure = 1;
 
-// The packer reads the project as the editor does, targeting the platform it packs for, so that the
-// configuration comes from the file and the platform folder is the one the client will ask for.
+// The packer reads the project as the editor does outside play mode, targeting the platform it packs
+// for, so that the configuration comes from the file and the platform folder is the one the client of
+// that platform asks for.
 void ConfigureIdentity(const PackOptions& options) {
   auto settings = scenix::Application::ForGame(options.gameDir, scenix::RuntimePlatform::LinuxEditor, "");
-  if (options.platform == "android") settings.buildTarget = "Android";
-  else if (options.platform == "ios") settings.buildTarget = "iOS";
-  else if (options.platform == "macos") settings.buildTarget = "StandaloneOSX";
-  else settings.buildTarget = "StandaloneWindows64";
+  if (options.platform == "android")
+    settings.buildTarget = "Android";
+  else if (options.platform == "ios")
+    settings.buildTarget = "iOS";
+  else if (options.platform == "macos")
+    settings.buildTarget = "StandaloneOSX";
+  else
+    settings.buildTarget = "StandaloneWindows64";
   scenix::Application::Configure(settings);
+  scenix::Application::SetPlaying(false);
   GlobalConfig::IsUsedBundle = false;
   GlobalConfig::IsGameUpdate = true;
   BundleConfig::Reset();
@@ -65,7 +71,8 @@ std::string CheckedConfigText(const std::string& gameDir, Problems& problems) {
       const int strategy = static_cast<int>(item.Strategy);
       if (strategy < 0 || strategy > 3)
         problems.Add(shown, fmt::format("entry {0} ({1}): Strategy {2} is not a known strategy (0 SingleDir, 1 Dir, "
-                                        "2 File, 3 NoBundle)", number, item.DirPath, strategy));
+                                        "2 File, 3 NoBundle)",
+                                        number, item.DirPath, strategy));
       if (!BundleConfig::IsValidDirPath(item.DirPath))
         problems.Add(shown, fmt::format("entry {0}: DirPath \"{1}\" does not begin with \"{2}/\"", number, item.DirPath,
                                         BundleConfig::BaseDir));
@@ -95,7 +102,8 @@ class ToolLog {
 };
 
 int Report(const Problems& problems) {
-  for (const auto& problem : problems.list()) std::fprintf(stderr, "gfhost pack: %s: %s\n", problem.file.c_str(), problem.reason.c_str());
+  for (const auto& problem : problems.list())
+    std::fprintf(stderr, "gfhost pack: %s: %s\n", problem.file.c_str(), problem.reason.c_str());
   std::fprintf(stderr, "gfhost pack: failed with %zu problem(s); nothing was written\n", problems.list().size());
   return kExitFailure;
 }
@@ -133,9 +141,9 @@ int Pack(const PackOptions& options) {
       summary = writer.Commit({kVersionListName});
     }
     const bool listWritten = WriteVersionList(inPackage, platformName);
-    std::fprintf(stderr, "gfhost pack: %zu bundles for %s in %s: %d written, %d unchanged, %d removed%s\n",
-                 files.size(), platformName.c_str(), folder.c_str(), summary.written, summary.unchanged, summary.removed,
-                 listWritten ? "; version list written" : "; version list unchanged");
+    std::printf("gfhost pack: %zu bundles for %s in %s: %d written, %d unchanged, %d removed%s\n", files.size(),
+                platformName.c_str(), folder.c_str(), summary.written, summary.unchanged, summary.removed,
+                listWritten ? "; version list written" : "; version list unchanged");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhost pack: %s\n", e.what());
     return kExitFailure;

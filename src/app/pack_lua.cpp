@@ -1,7 +1,6 @@
 #include "app/pack_lua.h"
 
 #include <lua.hpp>
-
 #include <memory>
 
 namespace gfapp::pack {

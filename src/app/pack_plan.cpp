@@ -26,8 +26,8 @@ std::vector<std::string> ReferencedAssets(const PackAsset& asset, const PackPlan
     if (!ref.sprite.empty()) {
       auto atlas = std::dynamic_pointer_cast<scenix::SpriteAtlas>(target->second.file.object);
       if (!atlas || !atlas->GetSprite(ref.sprite)) {
-        problems.Add(asset.sourceFile,
-                     fmt::format("refers to the sprite \"{0}\" of \"{1}\", which has no such sprite", ref.sprite, ref.asset));
+        problems.Add(asset.sourceFile, fmt::format("refers to the sprite \"{0}\" of \"{1}\", which has no such sprite",
+                                                   ref.sprite, ref.asset));
         continue;
       }
     }
@@ -66,7 +66,8 @@ BundleFile PlatformBundle(const PackPlan& plan, const BundleLayout& layout) {
   }
   const scenix::AssetBundleManifest manifest(std::move(dependencies));
   scenix::BundleContents contents;
-  contents.objects.push_back({scenix::AssetBundleManifest::kObjectName, scenix::AssetType::Manifest, manifest.ToJson()});
+  contents.objects.push_back(
+      {scenix::AssetBundleManifest::kObjectName, scenix::AssetType::Manifest, manifest.ToJson()});
   return {layout.platformName, scenix::WriteBundle(contents)};
 }
 
@@ -83,8 +84,8 @@ std::vector<BundleFile> LayOutBundles(PackPlan& plan, const BundleLayout& layout
   // plan.assets is ordered by asset name, so each bundle's objects come out sorted.
   for (const auto& [name, asset] : plan.assets) {
     if (asset.bundleName == layout.platformName || asset.bundleName == configName) {
-      problems.Add(asset.sourceFile, fmt::format("goes into the bundle \"{0}\", a name the packer keeps for itself",
-                                                 asset.bundleName));
+      problems.Add(asset.sourceFile,
+                   fmt::format("goes into the bundle \"{0}\", a name the packer keeps for itself", asset.bundleName));
       continue;
     }
     PackBundle& bundle = plan.bundles[asset.bundleName];

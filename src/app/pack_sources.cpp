@@ -122,8 +122,9 @@ void CollectBundleAssets(const std::string& gameDir, PackPlan& plan, Problems& p
     const std::string shown = std::string(kSourceRoot) + "/" + relative;
     const auto kind = scenix::AssetFileKindOf(relative);
     if (!kind) {
-      problems.Add(shown, "no asset kind reads files of this kind (.txt .json .bytes .xml, .atlas.json, .sprite.json, "
-                          ".prefab.json, .scene.json, .ui.json, .mat.json, .audio.json, .font.json)");
+      problems.Add(shown,
+                   "no asset kind reads files of this kind (.txt .json .bytes .xml, .atlas.json, .sprite.json, "
+                   ".prefab.json, .scene.json, .ui.json, .mat.json, .audio.json, .font.json)");
       continue;
     }
     const std::string assetPath = relative.substr(0, relative.size() - kind->suffix.size());

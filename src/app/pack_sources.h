@@ -9,7 +9,8 @@
 namespace gfapp::pack {
 
 // Every asset file below Assets/BundleResources except the configuration folder, files whose name
-// begins with "." or ends in ".meta", and folders configured as NoBundle.
+// begins with "." or ends in ".meta", and folders configured as NoBundle. A folder with a NameStrip
+// pattern is packed under the stripped names, the names the client asks for when it strips (UI sounds).
 void CollectBundleAssets(const std::string& gameDir, PackPlan& plan, Problems& problems);
 
 // The development scripts as text assets under "Luac/": every file of the Shared root under

@@ -7,13 +7,17 @@
 #include "android/package_writer.h"
 #include "app/run_command.h"
 #include "assets/bundle_mgr.h"
+#include "files/file_utils.h"
 #include "files/res_path_mgr.h"
 #include "script_host/lua_startup.h"
+#include "shell/engine_init.h"
 #include "shell/startup_seams.h"
 
 namespace gfapp {
 
 void WireStartup() {
+  // Whether bundle files carry the name prefix is the settings asset's call.
+  GF::Utils::FileUtils::SetBundleEncryptProvider([] { return EngineInit::Inst()->BundleEncrypt(); });
   GF::StartupSeams& seams = GF::Seams();
   seams.createResPathMgr = [] { ResPathMgr::Instance(); };
   seams.preloadManifest = [] { GF::Resource::Bundle::BundleMgr::Init(); };

@@ -1,9 +1,8 @@
 #include "assets/bundle_config.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <fmt/format.h>
+#include <pcre2.h>
 
 #include <algorithm>
 #include <memory>
@@ -46,8 +45,8 @@ const pcre2_code* CompiledPattern(const std::string& pattern) {
   if (it != compiled.end()) return it->second.get();
   int error = 0;
   PCRE2_SIZE at = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), PCRE2_UTF, &error,
-                                   &at, nullptr);
+  pcre2_code* code =
+      pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), PCRE2_UTF, &error, &at, nullptr);
   if (!code) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(error, message, sizeof(message));
@@ -65,10 +64,10 @@ std::string StripMatches(const std::string& text, const std::string& pattern) {
   PCRE2_SIZE length = text.size() + 1;
   std::string out(length, '\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const int rc = pcre2_substitute(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
-                                    PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, match.get(), nullptr,
-                                    reinterpret_cast<PCRE2_SPTR>(""), 0,
-                                    reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
+    const int rc =
+        pcre2_substitute(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
+                         PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, match.get(), nullptr,
+                         reinterpret_cast<PCRE2_SPTR>(""), 0, reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
     if (rc >= 0) {
       out.resize(length);
       return out;
@@ -109,7 +108,8 @@ const std::vector<BundleDataSetting>& BundleConfig::GetBundleSetting() {
     std::vector<BundleDataSetting> settings;
     for (const BundleDataSetting& pack : Packs()) {
       if (!IsValidDirPath(pack.DirPath)) {
-        scenix::Log::Error("bundle.txt: DirPath \"{0}\" does not begin with \"{1}/\" and is ignored", pack.DirPath, BaseDir);
+        scenix::Log::Error("bundle.txt: DirPath \"{0}\" does not begin with \"{1}/\" and is ignored", pack.DirPath,
+                           BaseDir);
         continue;
       }
       BundleDataSetting setting = pack;
@@ -136,9 +136,15 @@ std::string BundleConfig::GetBundleName(const std::string& path, bool nameStrip,
   const BundleDataSetting& setting = GetBundlePackStrategy(lower);
   std::string base;
   switch (setting.Strategy) {
-    case BundlePackStrategy::SingleDir: base = setting.DirPath.empty() ? DefaultBundle : setting.DirPath; break;
-    case BundlePackStrategy::Dir: base = lower.substr(0, lower.rfind('/')); break;
-    case BundlePackStrategy::File: base = lower; break;
+    case BundlePackStrategy::SingleDir:
+      base = setting.DirPath.empty() ? DefaultBundle : setting.DirPath;
+      break;
+    case BundlePackStrategy::Dir:
+      base = lower.substr(0, lower.rfind('/'));
+      break;
+    case BundlePackStrategy::File:
+      base = lower;
+      break;
     default:
       scenix::Log::Error("bundleName == null! path: {0}", lower);
       return "";

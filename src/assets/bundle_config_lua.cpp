@@ -17,11 +17,10 @@
 namespace GF::Resource::Bundle {
 
 void BindBundleConfig(gflua::Env& env) {
-  env.Enum<BundlePackStrategy>("GF.Resource.Bundle.BundlePackStrategy",
-                               {{"SingleDir", BundlePackStrategy::SingleDir},
-                                {"Dir", BundlePackStrategy::Dir},
-                                {"File", BundlePackStrategy::File},
-                                {"NoBundle", BundlePackStrategy::NoBundle}});
+  env.Enum<BundlePackStrategy>("GF.Resource.Bundle.BundlePackStrategy", {{"SingleDir", BundlePackStrategy::SingleDir},
+                                                                         {"Dir", BundlePackStrategy::Dir},
+                                                                         {"File", BundlePackStrategy::File},
+                                                                         {"NoBundle", BundlePackStrategy::NoBundle}});
   env.Class<BundleConfig>("GF.Resource.Bundle.BundleConfig")
       .Static("GetBundleName", &BundleConfig::GetBundleName)
       .Static("GetAssetName", &BundleConfig::GetAssetName)

@@ -59,7 +59,8 @@ const json* Value(const json& object, const char* key) {
 ResItemInfo ReadEntry(const json& object) {
   ResItemInfo item;
   if (const json* v = Value(object, "DirPath")) item.DirPath = TextForm(*v);
-  if (const json* v = Value(object, "Strategy")) item.Strategy = static_cast<BundlePackStrategy>(ParseInt32(TextForm(*v)));
+  if (const json* v = Value(object, "Strategy"))
+    item.Strategy = static_cast<BundlePackStrategy>(ParseInt32(TextForm(*v)));
   if (const json* v = Value(object, "UsedMD5")) item.UsedMD5 = ParseBool(TextForm(*v));
   if (const json* v = Value(object, "NameStrip")) item.NameStrip = TextForm(*v);
   return item;

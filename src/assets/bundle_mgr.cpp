@@ -50,9 +50,9 @@ void BundleMgr::Init() {
   ConnectPackageReader();
   if (!GlobalConfig::IsUsedBundle || scenix::IsAlive(_platformBundle)) return;
   _platformBundle = LoadBundleFromFile(ResPathMgr::BundlePlatformName());
-  _manifest = _platformBundle ? _platformBundle->LoadAsset<scenix::AssetBundleManifest>(
-                                    scenix::AssetBundleManifest::kObjectName)
-                              : nullptr;
+  _manifest = _platformBundle
+                  ? _platformBundle->LoadAsset<scenix::AssetBundleManifest>(scenix::AssetBundleManifest::kObjectName)
+                  : nullptr;
 }
 
 BundleMgr::Bundle BundleMgr::LoadBundleFromFile(const std::string& relPath) {
@@ -127,7 +127,8 @@ scenix::Routine BundleMgr::LoadAsync(std::string relPath, bool isDeep) {
 
   _pendingRequests.erase(relPath);
   Bundle bundle = request->assetBundle();
-  if (!bundle) {
+  // A Reset while the routine waited may have unloaded the bundle already.
+  if (!scenix::IsAlive(bundle)) {
     _runningTasks.erase(relPath);
     co_return;
   }

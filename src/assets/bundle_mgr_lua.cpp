@@ -12,8 +12,9 @@
 //
 // Bundles are opened from Lua through GF.Resource.ResourceManager.
 
-#include "assets/bundle_mgr.h"
 #include "assets/bundle_mgr_lua.h"
+
+#include "assets/bundle_mgr.h"
 #include "gflua/gflua.h"
 
 namespace GF::Resource::Bundle {

@@ -10,7 +10,7 @@ namespace GF {
 namespace {
 
 // Completions of operations a worker started. Marked as continuations, they run on that same worker
-// instead of waking another (a write started on the main thread has its completion posted as usual).
+// instead of waking another.
 
 struct ReadDone {
   std::unique_ptr<JobRead> job;
@@ -51,7 +51,8 @@ void StreamChannel::Connect(const asio::ip::tcp::endpoint& peer, std::unique_ptr
 }
 
 void StreamChannel::Read(std::unique_ptr<JobRead> job) {
-  asio::post(service_->io(), [self = shared_from_this(), job = std::move(job)]() mutable { self->StartRead(std::move(job)); });
+  asio::post(service_->io(),
+             [self = shared_from_this(), job = std::move(job)]() mutable { self->StartRead(std::move(job)); });
 }
 
 void StreamChannel::StartRead(std::unique_ptr<JobRead> job) {
@@ -71,13 +72,47 @@ bool StreamChannel::Send(std::string chunk) {
   if (!socket_.is_open()) return false;
   if (chunk.empty()) return true;
   outgoing_.push_back(std::move(chunk));
-  // Started here, the write hands the chunk to the kernel at once when it has room, so that a send
-  // followed by closefd still delivers it; the rest of the queue goes on from the workers.
   if (!writing_) {
     writing_ = true;
-    WriteFront();
+    start_posted_ = true;
+    asio::post(service_->io(), [self = shared_from_this()] { self->StartWrite(); });
   }
   return true;
+}
+
+void StreamChannel::StartWrite() {
+  std::lock_guard lock(mutex_);
+  start_posted_ = false;
+  if (outgoing_.empty()) {  // the close handed everything over
+    writing_ = false;
+    return;
+  }
+  WriteFront();
+}
+
+void StreamChannel::Close() {
+  std::lock_guard lock(mutex_);
+  if (start_posted_) HandOverQueue();
+  asio::error_code ignored;
+  socket_.close(ignored);
+}
+
+// No write of the queue has started, so none is in flight: what the kernel takes without waiting goes out
+// now, and a send followed at once by closefd still delivers its chunk.
+void StreamChannel::HandOverQueue() {
+  asio::error_code error;
+  socket_.non_blocking(true, error);
+  while (!error && !outgoing_.empty()) {
+    const std::string& front = outgoing_.front();
+    front_written_ +=
+        socket_.write_some(asio::buffer(front.data() + front_written_, front.size() - front_written_), error);
+    if (front_written_ == front.size()) {
+      outgoing_.pop_front();
+      front_written_ = 0;
+    }
+  }
+  outgoing_.clear();
+  front_written_ = 0;
 }
 
 void StreamChannel::WriteFront() {

@@ -1,8 +1,8 @@
 #pragma once
-// The operating-system sockets of the driver. The main thread queues work on a socket, starts a write
-// when none is in flight, and closes it; the worker threads start the receives (so the main thread never
-// waits for a receive or its copy out of the kernel), continue a write in progress and re-arm an accept.
-// Every use of the asio socket object holds the channel's mutex, so the threads never touch it at once.
+// The operating-system sockets of the driver. The main thread queues work on a socket and closes it;
+// the worker threads start the receives and writes (so the main thread never waits for a socket call or
+// a copy into or out of the kernel), continue a write in progress and re-arm an accept. Every use of the
+// asio socket object holds the channel's mutex, so the threads never touch it at the same time.
 
 #include <asio/ip/tcp.hpp>
 
@@ -39,7 +39,7 @@ class SocketChannel {
   std::mutex mutex_;
 };
 
-// What every kind of socket does alike.
+// What the kinds of socket share; a connection closes in its own way.
 template <class Socket>
 class SocketChannelOf : public SocketChannel {
  public:
@@ -75,20 +75,26 @@ class StreamChannel final : public SocketChannelOf<asio::ip::tcp::socket>,
   // Receives at most the job's buffer size; the job is filled and queued when the receive completes (or
   // fails, also when the socket is closed before it starts).
   void Read(std::unique_ptr<JobRead> job);
-  // False when the socket is closed. Errors after the start are ignored: the rest of the queue is dropped,
-  // as is whatever has not reached the kernel when the socket is closed.
+  // False when the socket is closed. Errors after the start are ignored: the rest of the queue is dropped.
   bool Send(std::string chunk);
+  // Chunks not yet started go to the kernel first, as far as it takes them without waiting; what a write
+  // in flight has not sent yet is dropped.
+  void Close() override;
 
   // Worker thread.
   void StartRead(std::unique_ptr<JobRead> job);
+  void StartWrite();
   void OnWritten(const asio::error_code& error, size_t written);
 
  private:
-  void WriteFront();  // with the mutex held
+  // With the mutex held.
+  void WriteFront();
+  void HandOverQueue();
 
   std::deque<std::string> outgoing_;
   size_t front_written_ = 0;  // bytes of outgoing_.front() already sent
-  bool writing_ = false;
+  bool writing_ = false;       // a write is posted or in flight
+  bool start_posted_ = false;  // ... posted, and not started yet
 };
 
 // A listening socket; it keeps accepting until it is closed.

@@ -1,8 +1,8 @@
 #pragma once
 // TCP connections for the scripts, without blocking the frame. The scripts open, read, write and close
-// connections by id; the asynchronous socket calls complete on the driver's worker threads, which only
-// fill a job and queue it; the main thread runs the queued jobs once per frame in Update and calls
-// ON_ACCEPT, ON_CONNECT or ON_READ. Everything except _put is main-thread code.
+// connections by id; the asynchronous socket calls run on the driver's worker threads, and a completion
+// only fills its job and queues it; the main thread runs the queued jobs once per frame in Update and
+// calls ON_ACCEPT, ON_CONNECT or ON_READ. Everything except _put is main-thread code.
 
 #include <asio/ip/address.hpp>
 
@@ -26,9 +26,9 @@ class SocketService;
 
 class SocketDriver : public SingletonMono<SocketDriver> {
  public:
-  using AcceptCallback = std::function<void(int, int)>;                          // listen id, new id
-  using ConnectCallback = std::function<void(int, bool)>;                        // id, succeeded
-  using ReadCallback = std::function<void(int, std::optional<std::string>)>;     // id, bytes or none at the end
+  using AcceptCallback = std::function<void(int, int)>;                       // listen id, new id
+  using ConnectCallback = std::function<void(int, bool)>;                     // id, succeeded
+  using ReadCallback = std::function<void(int, std::optional<std::string>)>;  // id, bytes or none: the end
 
   // Listens on every local IPv4 address (`host` is not used) with a backlog of 1024; the id, or 0.
   static int listen(const std::string& host, int port);
@@ -38,6 +38,7 @@ class SocketDriver : public SingletonMono<SocketDriver> {
   // Starts one receive (at most one chunk); false for an unknown id. `ti` > 0 as for connect.
   static bool recv(int id, double ti);
   // Queues a chunk; chunks go out whole and in call order. False for an unknown id or a closed socket.
+  // Closing hands the chunks not yet started to the kernel first; a write in flight is cut short.
   static bool send(int id, std::string chunk);
   // Closes the socket but keeps the context: completions still pending are reported.
   static void closefd(int id);

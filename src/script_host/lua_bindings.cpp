@@ -1,8 +1,10 @@
 #include "script_host/lua_bindings.h"
 
 #include "assets/assets_lua.h"
+#include "assets/bundle_mgr_lua.h"
 #include "files/files_lua.h"
 #include "gflua/gflua.h"
+#include "net/net_lua.h"
 #include "script_host/engine_lua.h"
 #include "shell/shell_lua.h"
 
@@ -23,7 +25,9 @@ void RegisterBindings(gflua::Env& env) {
   BindResPathMgr(env);
   BindCoreExtend(env);
   Resource::BindResourceManager(env);
+  Resource::Bundle::BindBundles(env);
   BindLuaModule(env);
+  BindSocketDriver(env);
 }
 
 }  // namespace GF

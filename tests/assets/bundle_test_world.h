@@ -74,7 +74,8 @@ class BundleWorld : public ::testing::Test {
   }
 
   void SetBundleEncrypt(bool on) {
-    Put("Resources/Setting/EngineInitSetting.json", std::string("{\"bundleEncrypt\": ") + (on ? "true" : "false") + "}");
+    Put("Resources/Setting/EngineInitSetting.json",
+        std::string("{\"bundleEncrypt\": ") + (on ? "true" : "false") + "}");
     EngineInit::UnloadForTests();
     encrypt = on;
   }
@@ -85,8 +86,8 @@ class BundleWorld : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << bytes;
   }
 
-  std::string InPackageFolder() const { return (root / "Assets/StreamingAssets/Bundles/Windows").string() + "/"; }
-  std::string WritableFolder() const { return (root / "data/Bundles/Windows").string() + "/"; }
+  std::string InPackageFolder() const { return (root / "Assets/StreamingAssets/Bundles" / platform).string() + "/"; }
+  std::string WritableFolder() const { return (root / "data/Bundles" / platform).string() + "/"; }
 
   // A bundle of text assets, each holding its own name followed by `tag`, written as a protected file
   // while protection is on.
@@ -114,7 +115,7 @@ class BundleWorld : public ::testing::Test {
     const scenix::AssetBundleManifest manifest(std::move(dependencies));
     scenix::BundleContents contents;
     contents.objects.push_back({"AssetBundleManifest", scenix::AssetType::Manifest, manifest.ToJson()});
-    PutContents("Windows", contents);
+    PutContents(platform, contents);
   }
 
   void Frames(int count) {
@@ -136,6 +137,7 @@ class BundleWorld : public ::testing::Test {
   }
 
   fs::path root;
+  std::string platform = "Windows";  // the bundle folder of the emulated platform
   bool encrypt = false;
   std::shared_ptr<scenix::ManualClock> clock;
   scenix::LogCapture log;

@@ -141,6 +141,23 @@ TEST_F(SocketDriverTest, ChunksLargerThanTheSocketBuffersGoOutWholeAndInOrder) {
   EXPECT_EQ(got.substr(big.size()), "tail");
 }
 
+TEST_F(SocketDriverTest, ChunksSentJustBeforeClosingStillGoOut) {
+  for (bool forget : {false, true}) {
+    PlainPeer peer;
+    const int id = SocketDriver::connect("127.0.0.1", peer.port(), 0);
+    peer.Accept();
+    ASSERT_TRUE(StepUntil([&] { return connects.size() == (forget ? 2u : 1u); }));
+    ASSERT_TRUE(SocketDriver::send(id, "last words, "));
+    ASSERT_TRUE(SocketDriver::send(id, "then goodbye"));
+    if (forget) {
+      SocketDriver::close(id);
+    } else {
+      SocketDriver::closefd(id);
+    }
+    EXPECT_EQ(peer.ReadUpTo(100), "last words, then goodbye") << (forget ? "close" : "closefd");
+  }
+}
+
 TEST_F(SocketDriverTest, ClosefdReportsThePendingReadAndCloseDropsIt) {
   const DriverPair kept = ConnectPair();
   const DriverPair dropped = ConnectPair();

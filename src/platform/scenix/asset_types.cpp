@@ -4,16 +4,26 @@ namespace scenix {
 
 const char* AssetTypeName(AssetType type) {
   switch (type) {
-    case AssetType::TextAsset: return "TextAsset";
-    case AssetType::SpriteAtlas: return "SpriteAtlas";
-    case AssetType::Sprite: return "Sprite";
-    case AssetType::AudioClip: return "AudioClip";
-    case AssetType::Font: return "Font";
-    case AssetType::Material: return "Material";
-    case AssetType::ObjectTemplate: return "ObjectTemplate";
-    case AssetType::Scene: return "Scene";
-    case AssetType::UIPackage: return "UIPackage";
-    case AssetType::Manifest: return "AssetBundleManifest";
+    case AssetType::TextAsset:
+      return "TextAsset";
+    case AssetType::SpriteAtlas:
+      return "SpriteAtlas";
+    case AssetType::Sprite:
+      return "Sprite";
+    case AssetType::AudioClip:
+      return "AudioClip";
+    case AssetType::Font:
+      return "Font";
+    case AssetType::Material:
+      return "Material";
+    case AssetType::ObjectTemplate:
+      return "ObjectTemplate";
+    case AssetType::Scene:
+      return "Scene";
+    case AssetType::UIPackage:
+      return "UIPackage";
+    case AssetType::Manifest:
+      return "AssetBundleManifest";
   }
   return nullptr;
 }

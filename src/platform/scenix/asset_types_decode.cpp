@@ -113,15 +113,24 @@ std::shared_ptr<Object> DecodeJson(AssetType type, const std::string& bytes) {
   const json doc = detail::ParseAssetJson(bytes);
   detail::RequireObject(doc, fmt::format("a {0}", AssetTypeName(type)));
   switch (type) {
-    case AssetType::SpriteAtlas: return ReadAtlas(doc);
-    case AssetType::Sprite: return ReadSprite(doc, "");
-    case AssetType::AudioClip: return ReadAudio(doc);
-    case AssetType::Font: return ReadFont(doc);
-    case AssetType::Material: return ReadMaterial(doc);
-    case AssetType::ObjectTemplate: return std::make_shared<ObjectTemplate>(ParseTemplateNode(doc));
-    case AssetType::Scene: return std::make_shared<SceneAsset>(ParseSceneRoots(doc));
-    case AssetType::UIPackage: return ReadUIPackage(doc);
-    default: break;
+    case AssetType::SpriteAtlas:
+      return ReadAtlas(doc);
+    case AssetType::Sprite:
+      return ReadSprite(doc, "");
+    case AssetType::AudioClip:
+      return ReadAudio(doc);
+    case AssetType::Font:
+      return ReadFont(doc);
+    case AssetType::Material:
+      return ReadMaterial(doc);
+    case AssetType::ObjectTemplate:
+      return std::make_shared<ObjectTemplate>(ParseTemplateNode(doc));
+    case AssetType::Scene:
+      return std::make_shared<SceneAsset>(ParseSceneRoots(doc));
+    case AssetType::UIPackage:
+      return ReadUIPackage(doc);
+    default:
+      break;
   }
   throw AssetFormatError(fmt::format("no reader for objects of type {0}", static_cast<int>(type)));
 }

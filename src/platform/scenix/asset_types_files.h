@@ -32,8 +32,8 @@ std::optional<AssetFileKind> AssetFileKindOf(std::string_view fileName);
 
 struct AssetFile {
   AssetType type;
-  std::string payload;  // what a bundle stores: the raw bytes, or the JSON in a compact canonical form
-  std::shared_ptr<Object> object;  // the payload decoded
+  std::string payload;               // what a bundle stores: the raw bytes, or the JSON in a compact canonical form
+  std::shared_ptr<Object> object;    // the payload decoded
   std::vector<AssetRef> references;  // { "asset": ... } references in its JSON
 };
 

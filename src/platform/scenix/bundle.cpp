@@ -49,14 +49,19 @@ std::string BundleFileKey(const std::string& path, std::uint64_t offset) {
 
 AssetBundle::AssetBundle(Key, std::string path, std::uint64_t offset, std::unique_ptr<BundleSource> source,
                          BundleTable table)
-    : Object(FileNameOf(path)), path_(std::move(path)), offset_(offset), source_(std::move(source)),
-      table_(std::move(table)), loaded_(table_.objects.size()) {
+    : Object(FileNameOf(path)),
+      path_(std::move(path)),
+      offset_(offset),
+      source_(std::move(source)),
+      table_(std::move(table)),
+      loaded_(table_.objects.size()) {
   for (std::size_t i = 0; i < table_.objects.size(); ++i) index_.emplace(table_.objects[i].name, i);
 }
 
 AssetBundle::~AssetBundle() = default;
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::uint32_t crc, std::uint64_t offset) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::uint32_t crc,
+                                                       std::uint64_t offset) {
   if (auto pending = AssetBundleCreateRequest::Pending(path, offset)) return pending->assetBundle();
   return Open(path, crc, offset);
 }
@@ -75,8 +80,9 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, cons
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::uint32_t crc, std::uint64_t offset) {
   if (IsOpen(detail::BundleFileKey(path, offset))) {
-    Log::Error("The AssetBundle '{0}' can't be loaded because another AssetBundle with the same files is already loaded.",
-               path);
+    Log::Error(
+        "The AssetBundle '{0}' can't be loaded because another AssetBundle with the same files is already loaded.",
+        path);
     return nullptr;
   }
   std::string error;
@@ -93,7 +99,8 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenSource(const std::string& path, st
   try {
     BundleTable table = ReadBundleTable(*source);
     if (crc != 0 && crc != table.tableCrc)
-      throw BundleFormatError(fmt::format("the checksum {0:08x} does not match the expected {1:08x}", table.tableCrc, crc));
+      throw BundleFormatError(
+          fmt::format("the checksum {0:08x} does not match the expected {1:08x}", table.tableCrc, crc));
     auto bundle = std::make_shared<AssetBundle>(Key(), path, offset, std::move(source), std::move(table));
     OpenBundles().push_back(bundle);
     return bundle;
@@ -172,7 +179,8 @@ std::shared_ptr<Object> AssetBundle::LoadEntry(std::size_t index) {
     loaded_[index] = DecodeAsset(entry.type, std::move(bytes), DisplayName(entry.name));
     return loaded_[index];
   } catch (const AssetFormatError& e) {
-    Log::Error("The bundle {0} cannot load the {1} \"{2}\": {3}", path_, AssetTypeName(entry.type), entry.name, e.what());
+    Log::Error("The bundle {0} cannot load the {1} \"{2}\": {3}", path_, AssetTypeName(entry.type), entry.name,
+               e.what());
   } catch (const std::bad_alloc&) {
     Log::Error("The bundle {0} cannot load \"{1}\": it does not fit in memory", path_, entry.name);
   }

@@ -61,7 +61,8 @@ class Reader {
   std::uint64_t Little(int count) {
     Need(static_cast<std::size_t>(count));
     std::uint64_t v = 0;
-    for (int i = 0; i < count; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes_[at_ + i])) << (8 * i);
+    for (int i = 0; i < count; ++i)
+      v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes_[at_ + i])) << (8 * i);
     at_ += static_cast<std::size_t>(count);
     return v;
   }
@@ -96,7 +97,8 @@ std::string WriteTable(const BundleContents& contents) {
     CheckName(scene.path, "scene path");
     auto it = indexOf.find(scene.objectName);
     if (it == indexOf.end() || contents.objects[it->second].type != AssetType::Scene)
-      throw std::invalid_argument(fmt::format("the scene \"{0}\" has no Scene object \"{1}\"", scene.path, scene.objectName));
+      throw std::invalid_argument(
+          fmt::format("the scene \"{0}\" has no Scene object \"{1}\"", scene.path, scene.objectName));
     table.Text(scene.path);
     table.U32(it->second);
   }
@@ -116,7 +118,8 @@ std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
 
 std::string WriteBundle(const BundleContents& contents) {
   const std::string table = WriteTable(contents);
-  if (table.size() > std::numeric_limits<std::uint32_t>::max()) throw std::invalid_argument("the bundle table is too large");
+  if (table.size() > std::numeric_limits<std::uint32_t>::max())
+    throw std::invalid_argument("the bundle table is too large");
   Writer out;
   out.bytes().append(kBundleMagic);
   out.U32(kBundleFormatVersion);
@@ -150,13 +153,14 @@ BundleTable ReadBundleTable(BundleSource& source) {
   if (Crc32(std::string_view(header).substr(0, kBundleHeaderSize - 4)) != headerCrc)
     throw BundleFormatError("damaged: the header checksum does not match");
   if (version != kBundleFormatVersion)
-    throw BundleFormatError(fmt::format("format version {0} is not supported (this reader knows {1})", version,
-                                        kBundleFormatVersion));
+    throw BundleFormatError(
+        fmt::format("format version {0} is not supported (this reader knows {1})", version, kBundleFormatVersion));
   if (tableSize > size - kBundleHeaderSize) throw BundleFormatError("truncated: the table is incomplete");
   CheckHeaderCounts(objectCount, sceneCount, tableSize);
 
   std::string tableBytes(tableSize, '\0');
-  if (!source.Read(kBundleHeaderSize, tableBytes.size(), tableBytes.data())) throw BundleFormatError("the table cannot be read");
+  if (!source.Read(kBundleHeaderSize, tableBytes.size(), tableBytes.data()))
+    throw BundleFormatError("the table cannot be read");
   if (Crc32(tableBytes) != tableCrc) throw BundleFormatError("damaged: the table checksum does not match");
 
   BundleTable table;

@@ -32,14 +32,22 @@ Registry& Types() {
 
 const char* FieldKindName(FieldKind kind) {
   switch (kind) {
-    case FieldKind::Bool: return "bool";
-    case FieldKind::Int: return "int";
-    case FieldKind::Float: return "float";
-    case FieldKind::String: return "string";
-    case FieldKind::Vector2: return "Vector2";
-    case FieldKind::Vector3: return "Vector3";
-    case FieldKind::Color: return "Color";
-    case FieldKind::Object: return "object";
+    case FieldKind::Bool:
+      return "bool";
+    case FieldKind::Int:
+      return "int";
+    case FieldKind::Float:
+      return "float";
+    case FieldKind::String:
+      return "string";
+    case FieldKind::Vector2:
+      return "Vector2";
+    case FieldKind::Vector3:
+      return "Vector3";
+    case FieldKind::Color:
+      return "Color";
+    case FieldKind::Object:
+      return "object";
   }
   return "unknown";
 }

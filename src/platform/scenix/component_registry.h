@@ -52,13 +52,34 @@ namespace detail {
 
 template <class M>
 struct FieldTraits;
-template <> struct FieldTraits<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
-template <> struct FieldTraits<int> { static constexpr FieldKind kind = FieldKind::Int; };
-template <> struct FieldTraits<float> { static constexpr FieldKind kind = FieldKind::Float; };
-template <> struct FieldTraits<std::string> { static constexpr FieldKind kind = FieldKind::String; };
-template <> struct FieldTraits<Vector2> { static constexpr FieldKind kind = FieldKind::Vector2; };
-template <> struct FieldTraits<Vector3> { static constexpr FieldKind kind = FieldKind::Vector3; };
-template <> struct FieldTraits<Color> { static constexpr FieldKind kind = FieldKind::Color; };
+template <>
+struct FieldTraits<bool> {
+  static constexpr FieldKind kind = FieldKind::Bool;
+};
+template <>
+struct FieldTraits<int> {
+  static constexpr FieldKind kind = FieldKind::Int;
+};
+template <>
+struct FieldTraits<float> {
+  static constexpr FieldKind kind = FieldKind::Float;
+};
+template <>
+struct FieldTraits<std::string> {
+  static constexpr FieldKind kind = FieldKind::String;
+};
+template <>
+struct FieldTraits<Vector2> {
+  static constexpr FieldKind kind = FieldKind::Vector2;
+};
+template <>
+struct FieldTraits<Vector3> {
+  static constexpr FieldKind kind = FieldKind::Vector3;
+};
+template <>
+struct FieldTraits<Color> {
+  static constexpr FieldKind kind = FieldKind::Color;
+};
 template <class U>
 struct FieldTraits<std::shared_ptr<U>> {
   static_assert(std::is_base_of_v<Object, U>, "object fields hold engine objects");
@@ -134,9 +155,11 @@ template <class T>
 ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "only components are registered");
   const std::string key = name;
-  detail::AddComponentType(ComponentType{
-      std::move(name), std::type_index(typeid(T)),
-      [](GameObject& go) -> std::shared_ptr<Component> { return go.AddComponent<T>(); }, {}});
+  detail::AddComponentType(
+      ComponentType{std::move(name),
+                    std::type_index(typeid(T)),
+                    [](GameObject& go) -> std::shared_ptr<Component> { return go.AddComponent<T>(); },
+                    {}});
   return ComponentTypeBuilder<T>(*detail::MutableComponentType(key));
 }
 

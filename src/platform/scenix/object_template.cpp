@@ -32,7 +32,8 @@ std::shared_ptr<GameObject> NewSleepingObject(const std::string& name, Transform
   return go;
 }
 
-void ApplyFields(Component& component, const ComponentType& type, const nlohmann::json& fields, const std::string& where) {
+void ApplyFields(Component& component, const ComponentType& type, const nlohmann::json& fields,
+                 const std::string& where) {
   for (const auto& [name, value] : fields.items()) {
     const FieldInfo* field = type.FindField(name);
     FieldValue converted;
@@ -55,7 +56,8 @@ std::shared_ptr<GameObject> BuildNode(const TemplateNode& node, Transform* paren
   for (const TemplateComponent& component : node.components) {
     const ComponentType* type = ComponentRegistry::Find(component.type);
     if (!type) {
-      Log::Warning("{0}: the component type \"{1}\" is not registered; the component is left out", name, component.type);
+      Log::Warning("{0}: the component type \"{1}\" is not registered; the component is left out", name,
+                   component.type);
       continue;
     }
     if (auto added = type->add(*go)) ApplyFields(*added, *type, component.fields, name);
@@ -106,8 +108,8 @@ void CheckNode(const TemplateNode& node, const std::string& path, std::vector<st
       if (!field) {
         problems.push_back(fmt::format("node \"{0}\": {1} has no field \"{2}\"", path, type->name, name));
       } else if (!FieldValueFromJson(field->kind, value, false, ignored)) {
-        problems.push_back(fmt::format("node \"{0}\": {1}.{2} must be a {3}", path, type->name, name,
-                                       FieldKindName(field->kind)));
+        problems.push_back(
+            fmt::format("node \"{0}\": {1}.{2} must be a {3}", path, type->name, name, FieldKindName(field->kind)));
       }
     }
   }
@@ -152,7 +154,8 @@ bool FieldValueFromJson(FieldKind kind, const nlohmann::json& value, bool resolv
         out = std::shared_ptr<Object>();
         return true;
       }
-      const auto refs = value.is_object() && value.contains("asset") ? CollectAssetRefs(value) : std::vector<AssetRef>{};
+      const auto refs =
+          value.is_object() && value.contains("asset") ? CollectAssetRefs(value) : std::vector<AssetRef>{};
       if (refs.size() != 1) return false;
       out = resolve ? ResolveAssetRef(refs.front()) : std::shared_ptr<Object>();
       return true;
@@ -189,7 +192,8 @@ std::shared_ptr<GameObject> Instantiate(const std::shared_ptr<Object>& original,
     root = CopyObject(*go, parent, go->name() + "(Clone)");
     active = go->activeSelf();
   } else {
-    Log::Error("Instantiate: {0}", original ? "only templates and game objects can be instantiated" : "the object is null");
+    Log::Error("Instantiate: {0}",
+               original ? "only templates and game objects can be instantiated" : "the object is null");
     return nullptr;
   }
   root->SetActive(active);
@@ -198,7 +202,8 @@ std::shared_ptr<GameObject> Instantiate(const std::shared_ptr<Object>& original,
 
 std::vector<std::shared_ptr<GameObject>> InstantiateScene(const SceneAsset& scene) {
   std::vector<std::shared_ptr<GameObject>> roots;
-  for (const TemplateNode& node : scene.roots) roots.push_back(BuildNode(node, nullptr, node.name.empty() ? "GameObject" : node.name));
+  for (const TemplateNode& node : scene.roots)
+    roots.push_back(BuildNode(node, nullptr, node.name.empty() ? "GameObject" : node.name));
   for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->SetActive(scene.roots[i].active);
   return roots;
 }

@@ -21,7 +21,8 @@ TemplateComponent ParseComponent(const nlohmann::json& json) {
   if (component.type.empty()) throw AssetFormatError("a component needs a \"type\"");
   auto fields = json.find("fields");
   if (fields != json.end() && !fields->is_null()) {
-    if (!fields->is_object()) throw AssetFormatError(fmt::format("\"fields\" of {0} must be an object", component.type));
+    if (!fields->is_object())
+      throw AssetFormatError(fmt::format("\"fields\" of {0} must be an object", component.type));
     component.fields = *fields;
   }
   return component;
@@ -44,7 +45,8 @@ TemplateNode ParseNode(const nlohmann::json& json, int depth) {
       node.eulerAngles = detail::JsonVector3(*transform, "rotation", node.eulerAngles);
       node.scale = detail::JsonVector3(*transform, "scale", node.scale);
     }
-    for (const auto& component : detail::JsonArray(json, "components")) node.components.push_back(ParseComponent(component));
+    for (const auto& component : detail::JsonArray(json, "components"))
+      node.components.push_back(ParseComponent(component));
   } catch (const AssetFormatError& e) {
     throw AssetFormatError(fmt::format("node \"{0}\": {1}", node.name, e.what()));
   }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "scenix/coroutine.h"
 #include "scenix/web_request_handlers.h"
@@ -108,10 +109,15 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
  private:
   friend class detail::WebRequestDriver;
 
+  static std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* self);
+  static std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* self);
+
   void BeginTransfer();
-  void Finish(Result result, std::string error);
   void OnHeaderLine(std::string_view line);
   bool OnBody(const char* data, std::size_t size);
+  // The driver's report that the transfer ended with this CURLcode.
+  void OnTransferEnded(int code);
+  void Finish(Result result, std::string error);
   void FreeTransfer();
 
   std::string method_;

@@ -17,13 +17,20 @@ using scenix::AssetType;
 
 TEST(AssetFileKindTest, TheLongestSuffixWinsWhateverTheCase) {
   const std::vector<std::pair<std::string, std::optional<AssetType>>> cases = {
-      {"a.txt", AssetType::TextAsset},          {"a.JSON", AssetType::TextAsset},
-      {"a.bytes", AssetType::TextAsset},        {"a.atlas.json", AssetType::SpriteAtlas},
-      {"a.Prefab.Json", AssetType::ObjectTemplate}, {"a.scene.json", AssetType::Scene},
-      {"a.ui.json", AssetType::UIPackage},      {"a.mat.json", AssetType::Material},
-      {"a.audio.json", AssetType::AudioClip},   {"a.font.json", AssetType::Font},
-      {"a.sprite.json", AssetType::Sprite},     {"a.png", std::nullopt},
-      {".json", std::nullopt},                  {"json", std::nullopt},
+      {"a.txt", AssetType::TextAsset},
+      {"a.JSON", AssetType::TextAsset},
+      {"a.bytes", AssetType::TextAsset},
+      {"a.atlas.json", AssetType::SpriteAtlas},
+      {"a.Prefab.Json", AssetType::ObjectTemplate},
+      {"a.scene.json", AssetType::Scene},
+      {"a.ui.json", AssetType::UIPackage},
+      {"a.mat.json", AssetType::Material},
+      {"a.audio.json", AssetType::AudioClip},
+      {"a.font.json", AssetType::Font},
+      {"a.sprite.json", AssetType::Sprite},
+      {"a.png", std::nullopt},
+      {".json", std::nullopt},
+      {"json", std::nullopt},
   };
   for (const auto& [file, type] : cases) {
     auto kind = scenix::AssetFileKindOf(file);
@@ -32,11 +39,11 @@ TEST(AssetFileKindTest, TheLongestSuffixWinsWhateverTheCase) {
 }
 
 TEST(AssetDecodeTest, ReadsEachTypedObject) {
-  auto material = std::dynamic_pointer_cast<scenix::Material>(scenix::DecodeAsset(
-      AssetType::Material,
-      R"({"shader":"Sprites/Default","floats":{"_Cutoff":0.5},"colors":{"_Color":[1,0,0]},)"
-      R"("textures":{"_MainTex":{"texture":"common","offset":[0.5,0],"scale":[2,2]}}})",
-      "Sprite"));
+  auto material = std::dynamic_pointer_cast<scenix::Material>(
+      scenix::DecodeAsset(AssetType::Material,
+                          R"({"shader":"Sprites/Default","floats":{"_Cutoff":0.5},"colors":{"_Color":[1,0,0]},)"
+                          R"("textures":{"_MainTex":{"texture":"common","offset":[0.5,0],"scale":[2,2]}}})",
+                          "Sprite"));
   ASSERT_TRUE(material);
   EXPECT_EQ(material->shader, "Sprites/Default");
   EXPECT_EQ(material->floats.at("_Cutoff"), 0.5f);
@@ -63,7 +70,8 @@ TEST(AssetDecodeTest, ReadsEachTypedObject) {
   ASSERT_TRUE(package->FindItem("MainWindow"));
   EXPECT_THAT(package->FindItem("MainWindow")->children, ::testing::ElementsAre("start"));
 
-  auto text = std::dynamic_pointer_cast<scenix::TextAsset>(scenix::DecodeAsset(AssetType::TextAsset, "\xEF\xBB\xBFhi", "t"));
+  auto text =
+      std::dynamic_pointer_cast<scenix::TextAsset>(scenix::DecodeAsset(AssetType::TextAsset, "\xEF\xBB\xBFhi", "t"));
   EXPECT_EQ(text->text(), "hi");
   EXPECT_EQ(text->bytes().size(), 5u);
 }
@@ -91,7 +99,8 @@ TEST(AssetDecodeTest, MalformedDataRaisesWithTheReason) {
 TEST(AssetFileTest, ReadsAFileIntoItsStoredFormAndItsObject) {
   ScratchDir dir;
   dir.Put("Hero.prefab.json", R"({ "name" : "Hero",
-      "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Atlas/Common", "sprite": "hero"}}}] })");
+      "components": [{"type": "SpriteRenderer",
+                      "fields": {"sprite": {"asset": "Atlas/Common", "sprite": "hero"}}}] })");
   const auto file = scenix::ReadAssetFile(dir.Path("Hero.prefab.json"), "Hero");
   EXPECT_EQ(file.type, AssetType::ObjectTemplate);
   // Compact, with sorted keys: equal documents give equal payloads however they are spaced.

@@ -1,11 +1,10 @@
 // Asynchronous bundle opens: completion on a later frame, progress, waiting routines, and a
 // synchronous open that meets an open in flight.
 
-#include "scenix/bundle.h"
-#include "scenix/bundle_request.h"
-
 #include "bundle_test_util.h"
 #include "scenix/asset_types.h"
+#include "scenix/bundle.h"
+#include "scenix/bundle_request.h"
 #include "scenix_test.h"
 #include "scratch_dir.h"
 

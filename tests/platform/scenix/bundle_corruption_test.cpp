@@ -103,8 +103,8 @@ TEST_F(BundleCorruptionTest, MalformedObjectDataIsAnErrorAtLoad) {
   scenix::BundleContents contents;
   contents.objects.push_back({"bad/atlas", scenix::AssetType::SpriteAtlas, "{\"sprites\": [{\"rect\": 5}]}"});
   contents.objects.push_back({"bad/template", scenix::AssetType::ObjectTemplate, "[1, 2"});
-  contents.objects.push_back({"bad/deep", scenix::AssetType::ObjectTemplate,
-                              std::string(20000, '[') + std::string(20000, ']')});
+  contents.objects.push_back(
+      {"bad/deep", scenix::AssetType::ObjectTemplate, std::string(20000, '[') + std::string(20000, ']')});
   auto bundle = AssetBundle::LoadFromMemory(scenix::WriteBundle(contents));
   ASSERT_TRUE(bundle);
   EXPECT_FALSE(bundle->LoadAsset("bad/atlas"));

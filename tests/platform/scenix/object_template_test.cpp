@@ -116,8 +116,8 @@ TEST_F(ObjectTemplateTest, ChecksATreeAgainstTheRegistry) {
 
 TEST_F(ObjectTemplateTest, ResolvesAssetReferencesAgainstOpenBundles) {
   scenix::BundleContents contents;
-  contents.objects.push_back({"atlas/common", scenix::AssetType::SpriteAtlas,
-                              R"({"sprites":[{"name":"hero","rect":[0,0,8,8]}]})"});
+  contents.objects.push_back(
+      {"atlas/common", scenix::AssetType::SpriteAtlas, R"({"sprites":[{"name":"hero","rect":[0,0,8,8]}]})"});
   auto bundle = scenix::AssetBundle::LoadFromMemory(scenix::WriteBundle(contents));
   auto templ = Template(R"({"components": [{"type": "SpriteRenderer",
       "fields": {"sprite": {"asset": "Atlas/Common", "sprite": "hero"}, "color": [1, 0, 0], "sortingOrder": 3}}]})");
@@ -142,7 +142,8 @@ TEST_F(ObjectTemplateTest, AnInstalledResolverAnswersReferences) {
     asked.push_back(ref);
     return sprite;
   });
-  auto templ = Template(R"({"components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Icons/Coin"}}}]})");
+  auto templ =
+      Template(R"({"components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Icons/Coin"}}}]})");
   EXPECT_EQ(scenix::Instantiate(templ)->GetComponent<scenix::SpriteRenderer>()->sprite, sprite);
   EXPECT_THAT(asked, ::testing::ElementsAre(scenix::AssetRef{"icons/coin", ""}));
 }

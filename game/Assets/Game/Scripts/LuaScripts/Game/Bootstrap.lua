@@ -15,6 +15,7 @@
 local Settings = require "Config.Settings"    -- Shared root: reads a shared JSON file
 local Greeting = require "Sample.Greeting"    -- Game root, overridden by the Local root
 local Countdown = require "Sample.Countdown"  -- a routine written as a step-sequence table
+local NetworkScene = require "Sample.NetworkScene"  -- TCP through GF.SocketDriver, to itself
 
 local started = false
 
@@ -52,6 +53,9 @@ Debug.Log(hero:Call("Introduce", hero:GetTable()))
 GF.CoUtil.StartCoroutine(Countdown.New(Settings.countdownFrom, function(n)
   Debug.Log(string.format("countdown: %d", n))
 end))
+
+-- The network scene talks to itself over loopback while the countdown runs.
+NetworkScene.Run(function() end)
 
 -- A delayed call: end the sample after a few seconds of game time.
 GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
