@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev libasio-dev libssl-dev zlib1g-dev libzip-dev libdeflate-dev
   nlohmann-json3-dev libpcre2-dev libglm-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

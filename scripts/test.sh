@@ -22,3 +22,6 @@ if [ ${#threaded[@]} -gt 0 ]; then
     ctest --test-dir "$root/build/tsan" --output-on-failure --timeout 600 -R "^${suite}\$"
   done
 fi
+
+# The bundle reader against arbitrary bytes, briefly.
+bash "$root/scripts/fuzz.sh" 20

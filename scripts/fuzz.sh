@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Fuzzes the bundle reader briefly: scripts/fuzz.sh [SECONDS]. Seeds are the sample game's bundles, packed
+# into a scratch copy by the gfhost of the ASan build (scripts/test.sh builds it first).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-20}
+build="$root/build/fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DGF_BUILD_FUZZ=ON -DGF_SANITIZE=address \
+  -DGF_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target fuzz_bundle_reader
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -r "$root/game" "$scratch/game"
+"$root/build/asan/src/app/gfhost" pack "$scratch/game" >/dev/null
+mkdir -p "$scratch/corpus"
+find "$scratch/game/Assets/StreamingAssets/Bundles" -type f ! -name 'version_list*' -exec cp {} "$scratch/corpus/" \;
+"$build/tests/fuzz/fuzz_bundle_reader" -max_total_time="$seconds" -print_final_stats=1 "$scratch/corpus" \
+  2>&1 | tail -n 12
