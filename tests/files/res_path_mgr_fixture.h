@@ -10,7 +10,7 @@
 #include "files/res_path_mgr.h"
 #include "scenix/application.h"
 #include "scenix/log.h"
-#include "shell/temp_dir.h"
+#include "common/scratch_dir.h"
 
 class ResPathMgrTestBase : public ::testing::Test {
  protected:
@@ -52,7 +52,7 @@ class ResPathMgrTestBase : public ::testing::Test {
     ResPathMgr::Instance();
   }
 
-  TempDir dir;
+  gftest::ScratchDir dir;
 
  private:
   scenix::ApplicationSettings saved_;

@@ -3,7 +3,7 @@
 #include "engine_fixture.h"
 #include "scenix/application.h"
 #include "shell/engine_init.h"
-#include "temp_dir.h"
+#include "common/scratch_dir.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class EngineInitTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  TempDir game;
+  gftest::ScratchDir game;
   int changes = 0;
 };
 

@@ -9,7 +9,7 @@
 #include "shell/global_config.h"
 #include "shell/main.h"
 #include "shell/startup_seams.h"
-#include "temp_dir.h"
+#include "common/scratch_dir.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class MainTest : public EngineTest {
     return main;
   }
 
-  TempDir data;
+  gftest::ScratchDir data;
   std::vector<std::string> calls;
 };
 

@@ -6,7 +6,7 @@
 #include "android/package_writer.h"
 #include "scenix/application.h"
 #include "scenix/log.h"
-#include "shell/temp_dir.h"
+#include "common/scratch_dir.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class AssetReaderTest : public ::testing::Test {
   }
   std::string Package() const { return (dir.path() / "game.apk").string(); }
 
-  TempDir dir;
+  gftest::ScratchDir dir;
   scenix::ApplicationSettings saved;
 };
 

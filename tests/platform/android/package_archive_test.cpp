@@ -9,7 +9,7 @@
 
 #include "android/package_writer.h"
 #include "scenix/log.h"
-#include "shell/temp_dir.h"
+#include "common/scratch_dir.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class PackageArchiveTest : public ::testing::Test {
     return archive;
   }
 
-  TempDir dir;
+  gftest::ScratchDir dir;
 };
 
 TEST_F(PackageArchiveTest, PackedFolderReadsBackUnderAssets) {

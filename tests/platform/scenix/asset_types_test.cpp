@@ -8,7 +8,7 @@
 #include "scenix/log.h"
 #include "scenix/object_template.h"
 #include "scenix_test.h"
-#include "scratch_dir.h"
+#include "common/scratch_dir.h"
 
 namespace scenix_test {
 namespace {
@@ -97,8 +97,8 @@ TEST(AssetDecodeTest, MalformedDataRaisesWithTheReason) {
 }
 
 TEST(AssetFileTest, ReadsAFileIntoItsStoredFormAndItsObject) {
-  ScratchDir dir;
-  dir.Put("Hero.prefab.json", R"({ "name" : "Hero",
+  gftest::ScratchDir dir;
+  dir.Write("Hero.prefab.json", R"({ "name" : "Hero",
       "components": [{"type": "SpriteRenderer",
                       "fields": {"sprite": {"asset": "Atlas/Common", "sprite": "hero"}}}] })");
   const auto file = scenix::ReadAssetFile(dir.Path("Hero.prefab.json"), "Hero");
@@ -110,17 +110,17 @@ TEST(AssetFileTest, ReadsAFileIntoItsStoredFormAndItsObject) {
   ASSERT_TRUE(std::dynamic_pointer_cast<scenix::ObjectTemplate>(file.object));
   EXPECT_EQ(file.object->name(), "Hero");
 
-  dir.Put("notes.txt", "  raw {text}  ");
+  dir.Write("notes.txt", "  raw {text}  ");
   EXPECT_EQ(scenix::ReadAssetFile(dir.Path("notes.txt"), "notes").payload, "  raw {text}  ");
 }
 
 TEST(AssetFileTest, DevelopmentReadsLogAndGiveNullOnBadFiles) {
-  ScratchDir dir;
+  gftest::ScratchDir dir;
   scenix::Log::SetConsoleOutput(false);
   scenix::LogCapture log;
-  dir.Put("Common.atlas.json", R"({"sprites": [{"name": "a"}]})");
-  dir.Put("Broken.atlas.json", R"({"sprites": )");
-  dir.Put("image.png", "png");
+  dir.Write("Common.atlas.json", R"({"sprites": [{"name": "a"}]})");
+  dir.Write("Broken.atlas.json", R"({"sprites": )");
+  dir.Write("image.png", "png");
   auto atlas = std::dynamic_pointer_cast<scenix::SpriteAtlas>(scenix::LoadAssetFile(dir.Path("Common.atlas.json")));
   ASSERT_TRUE(atlas);
   EXPECT_EQ(atlas->name(), "Common");

@@ -6,7 +6,7 @@
 #include "scenix/bundle.h"
 #include "scenix/bundle_request.h"
 #include "scenix_test.h"
-#include "scratch_dir.h"
+#include "common/scratch_dir.h"
 
 namespace scenix_test {
 namespace {
@@ -20,7 +20,7 @@ class BundleAsyncTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    dir.Put("sample.bundle", SampleBundle());
+    dir.Write("sample.bundle", SampleBundle());
     path = dir.Path("sample.bundle");
   }
   void TearDown() override {
@@ -28,7 +28,7 @@ class BundleAsyncTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  ScratchDir dir;
+  gftest::ScratchDir dir;
   std::string path;
 };
 

@@ -7,7 +7,7 @@
 #include "scenix/bundle_source.h"
 #include "scenix/object_template.h"
 #include "scenix_test.h"
-#include "scratch_dir.h"
+#include "common/scratch_dir.h"
 
 namespace scenix_test {
 namespace {
@@ -29,11 +29,11 @@ class BundleTest : public EngineTest {
   }
 
   std::string WriteSample(const std::string& prefix = "") {
-    dir.Put("sample.bundle", prefix + SampleBundle());
+    dir.Write("sample.bundle", prefix + SampleBundle());
     return dir.Path("sample.bundle");
   }
 
-  ScratchDir dir;
+  gftest::ScratchDir dir;
   LogCapture log;
 };
 
@@ -146,8 +146,8 @@ TEST_F(BundleTest, RefusesToOpenTheSameFileTwice) {
 }
 
 TEST_F(BundleTest, UnloadAllClosesEveryBundle) {
-  dir.Put("a", SampleBundle());
-  dir.Put("b", SampleBundle());
+  dir.Write("a", SampleBundle());
+  dir.Write("b", SampleBundle());
   auto a = AssetBundle::LoadFromFile(dir.Path("a"));
   auto b = AssetBundle::LoadFromFile(dir.Path("b"));
   auto text = b->LoadAsset("config/hello");

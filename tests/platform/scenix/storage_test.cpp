@@ -9,7 +9,7 @@
 #include "scenix/player_prefs.h"
 #include "scenix/resources.h"
 #include "scenix_test.h"
-#include "scratch_dir.h"
+#include "common/scratch_dir.h"
 
 namespace scenix_test {
 namespace {
@@ -35,7 +35,7 @@ class StorageTest : public EngineTest {
   // Forgets the preferences in memory, as a new run of the program would.
   static void Restart() { PlayerPrefs::ResetForTests(); }
 
-  ScratchDir dir;
+  gftest::ScratchDir dir;
 
  private:
   scenix::ApplicationSettings saved_;
@@ -91,7 +91,7 @@ TEST_F(StorageTest, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
 }
 
 TEST_F(StorageTest, CorruptFileIsLoggedAndKeptUntilTheNextSave) {
-  dir.Put("data/prefs.json", "{\"Level\": 3, \"Name\": ");
+  dir.Write("data/prefs.json", "{\"Level\": 3, \"Name\": ");
   scenix::LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("Level", -1), -1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json"));
@@ -103,7 +103,7 @@ TEST_F(StorageTest, CorruptFileIsLoggedAndKeptUntilTheNextSave) {
 }
 
 TEST_F(StorageTest, EntriesThatAreNotPreferencesAreSkipped) {
-  dir.Put("data/prefs.json", R"({"Level": 3, "List": [1, 2], "Big": 99999999999})");
+  dir.Write("data/prefs.json", R"({"Level": 3, "List": [1, 2], "Big": 99999999999})");
   scenix::LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
   EXPECT_FALSE(PlayerPrefs::HasKey("List"));
@@ -112,7 +112,7 @@ TEST_F(StorageTest, EntriesThatAreNotPreferencesAreSkipped) {
 }
 
 TEST_F(StorageTest, FailedSaveReportsAndKeepsTheValues) {
-  dir.Put("data", "a file where the folder should be");
+  dir.Write("data", "a file where the folder should be");
   scenix::LogCapture log;
   PlayerPrefs::SetInt("Level", 5);
   EXPECT_FALSE(PlayerPrefs::Save());
@@ -137,10 +137,10 @@ TEST_F(StorageTest, PreferencesAreSavedAtQuit) {
 }
 
 TEST_F(StorageTest, ResourcesTakeTheFirstExistingExtension) {
-  dir.Put("game/Resources/Setting/EngineInitSetting.json", R"({"bundleEncrypt": false})");
-  dir.Put("game/Resources/Setting/EngineInitSetting.txt", "not this one");
-  dir.Put("game/Resources/Data/table.bytes", "bytes");
-  dir.Put("game/Resources/Data/plain", "no extension");
+  dir.Write("game/Resources/Setting/EngineInitSetting.json", R"({"bundleEncrypt": false})");
+  dir.Write("game/Resources/Setting/EngineInitSetting.txt", "not this one");
+  dir.Write("game/Resources/Data/table.bytes", "bytes");
+  dir.Write("game/Resources/Data/plain", "no extension");
   EXPECT_EQ(Resources::LoadText("Setting/EngineInitSetting"), R"({"bundleEncrypt": false})");
   EXPECT_EQ(Resources::LoadText("Data/table"), "bytes");
   EXPECT_EQ(Resources::LoadText("Data/plain"), "no extension");
@@ -149,7 +149,7 @@ TEST_F(StorageTest, ResourcesTakeTheFirstExistingExtension) {
 }
 
 TEST_F(StorageTest, ResourcePathsCannotLeaveTheFolder) {
-  dir.Put("game/secret.txt", "outside");
+  dir.Write("game/secret.txt", "outside");
   scenix::LogCapture log;
   EXPECT_EQ(Resources::LoadText("../secret"), std::nullopt);
   EXPECT_EQ(Resources::LoadText("Setting/../../secret"), std::nullopt);

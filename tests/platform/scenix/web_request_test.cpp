@@ -17,7 +17,7 @@
 #include "scenix/routine.h"
 #include "scenix/web_request.h"
 #include "scenix_test.h"
-#include "scratch_dir.h"
+#include "common/scratch_dir.h"
 
 extern char** environ;
 
@@ -133,7 +133,7 @@ TEST_F(WebRequestTest, ConnectionFailuresHaveNoStatus) {
 }
 
 TEST_F(WebRequestTest, FileHandlerStreamsIntoANewFolderAndReportsProgressOnTheWay) {
-  ScratchDir dir;
+  gftest::ScratchDir dir;
   std::string body(64 * 1024, 'a');
   body.replace(32 * 1024, 32 * 1024, std::string(32 * 1024, 'b'));
   server.Handle("/big.bin", [&](const TestHttpRequest&) {
@@ -160,8 +160,8 @@ TEST_F(WebRequestTest, FileHandlerStreamsIntoANewFolderAndReportsProgressOnTheWa
 }
 
 TEST_F(WebRequestTest, FileHandlerThatCannotCreateItsFileFailsAsDataProcessing) {
-  ScratchDir dir;
-  dir.Put("blocker", "a file where a folder should be");
+  gftest::ScratchDir dir;
+  dir.Write("blocker", "a file where a folder should be");
   server.Serve("/x", "x");
   auto request = WebRequest::Get(server.Url("/x"));
   request->downloadHandler = std::make_shared<scenix::DownloadHandlerFile>(dir.Path("blocker/x.bin"));
@@ -289,7 +289,7 @@ TEST_F(WebRequestTest, ARequestNobodyHoldsStillCompletesAndIsFreed) {
 // An HTTPS server with a certificate made for this test, which no system store trusts.
 class TlsServer {
  public:
-  explicit TlsServer(const ScratchDir& dir) : cert_(dir.Path("cert.pem")) {
+  explicit TlsServer(const gftest::ScratchDir& dir) : cert_(dir.Path("cert.pem")) {
     std::string key = dir.Path("key.pem");
     std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
                        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" + key +
@@ -353,13 +353,13 @@ class WebRequestTlsTest : public WebRequestTest {
   }
   // A game folder whose build settings say `settings`.
   void UseGame(const std::string& name, const std::string& settings) {
-    dir.Put(name + "/ProjectSettings/host.json", settings);
+    dir.Write(name + "/ProjectSettings/host.json", settings);
     auto app = saved_;
     app.gameDir = dir.Path(name);
     scenix::Application::Configure(app);
   }
 
-  ScratchDir dir;
+  gftest::ScratchDir dir;
 
  private:
   scenix::ApplicationSettings saved_;
