@@ -4,7 +4,9 @@
 #include "assets/bundle_mgr_lua.h"
 #include "files/files_lua.h"
 #include "gflua/gflua.h"
+#include "hot_update/hot_update_lua.h"
 #include "net/net_lua.h"
+#include "net/network_manager_lua.h"
 #include "script_host/engine_lua.h"
 #include "shell/shell_lua.h"
 
@@ -28,6 +30,8 @@ void RegisterBindings(gflua::Env& env) {
   Resource::Bundle::BindBundles(env);
   BindLuaModule(env);
   BindSocketDriver(env);
+  Utils::BindNetworkManager(env);
+  HotUpdate::BindHotUpdate(env);
 }
 
 }  // namespace GF

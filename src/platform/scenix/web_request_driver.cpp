@@ -16,22 +16,14 @@ CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 }  // namespace
 
 WebRequestDriver& WebRequestDriver::Get() {
-  static WebRequestDriver driver;
-  return driver;
+  // Never destroyed: requests held by other statics may still free their transfers at exit.
+  static WebRequestDriver* driver = new WebRequestDriver();
+  return *driver;
 }
 
 WebRequestDriver::WebRequestDriver() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
-}
-
-WebRequestDriver::~WebRequestDriver() {
-  // The requests free their transfers as they go; they find the table already empty.
-  auto requests = std::move(requests_);
-  requests_.clear();
-  for (auto& [easy, request] : requests) curl_multi_remove_handle(Multi(multi_), easy);
-  requests.clear();
-  curl_multi_cleanup(Multi(multi_));
 }
 
 void WebRequestDriver::Add(std::shared_ptr<WebRequest> request, void* easy) {

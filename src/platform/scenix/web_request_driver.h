@@ -1,7 +1,8 @@
 #pragma once
 // The one libcurl multi handle behind every web request (engine-internal). Requests in flight are held
 // here until they finish, so a request nobody references still completes and is freed. The driver steps
-// the transfers from a frame service that it registers while requests are in flight.
+// the transfers from a frame service that it registers while requests are in flight. It lives for the
+// whole process.
 
 #include <map>
 #include <memory>
@@ -18,7 +19,6 @@ class WebRequestDriver {
 
   WebRequestDriver(const WebRequestDriver&) = delete;
   WebRequestDriver& operator=(const WebRequestDriver&) = delete;
-  ~WebRequestDriver();
 
   // `easy` is the request's configured CURL handle.
   void Add(std::shared_ptr<WebRequest> request, void* easy);

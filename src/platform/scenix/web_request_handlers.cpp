@@ -33,7 +33,8 @@ bool DownloadHandlerFile::Begin() {
 
 bool DownloadHandlerFile::Receive(const char* bytes, std::size_t size) {
   if (file_ == nullptr) return Fail("File " + path_ + " is not open");
-  if (std::fwrite(bytes, 1, size, file_) != size) return Fail("Cannot write file " + path_ + ": " + std::strerror(errno));
+  if (std::fwrite(bytes, 1, size, file_) != size)
+    return Fail("Cannot write file " + path_ + ": " + std::strerror(errno));
   return true;
 }
 

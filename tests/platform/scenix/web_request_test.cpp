@@ -8,10 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
+#include "platform/scenix/web_request_test_frames.h"
 #include "platform/scenix/web_request_test_server.h"
 #include "scenix/application.h"
 #include "scenix/routine.h"
@@ -29,15 +28,8 @@ using Result = scenix::WebRequest::Result;
 
 class WebRequestTest : public EngineTest {
  protected:
-  // Steps frames until the predicate holds or `seconds` of real time have passed.
   bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return StepFramesUntil(*clock, done, seconds);
   }
   bool Run(const std::shared_ptr<WebRequest>& request, double seconds = 10) {
     request->SendWebRequest();
@@ -136,12 +128,7 @@ TEST_F(WebRequestTest, FileHandlerStreamsIntoANewFolderAndReportsProgressOnTheWa
   gftest::ScratchDir dir;
   std::string body(64 * 1024, 'a');
   body.replace(32 * 1024, 32 * 1024, std::string(32 * 1024, 'b'));
-  server.Handle("/big.bin", [&](const TestHttpRequest&) {
-    TestHttpResponse response;
-    response.body = body;
-    response.pauses = {16 * 1024};
-    return response;
-  });
+  server.ServeHeld("/big.bin", body, {16 * 1024});
   auto request = WebRequest::Get(server.Url("/big.bin"));
   auto file = std::make_shared<scenix::DownloadHandlerFile>(dir.Path("deep/er/big.bin"));
   request->downloadHandler = file;
@@ -173,12 +160,7 @@ TEST_F(WebRequestTest, FileHandlerThatCannotCreateItsFileFailsAsDataProcessing) 
 }
 
 TEST_F(WebRequestTest, TimeoutEndsAHeldResponse) {
-  server.Handle("/held", [](const TestHttpRequest&) {
-    TestHttpResponse response;
-    response.body = "0123456789";
-    response.pauses = {2};
-    return response;
-  });
+  server.ServeHeld("/held", "0123456789", {2});
   auto request = WebRequest::Get(server.Url("/held"));
   request->timeout = 1;
   ASSERT_TRUE(Run(request, 10));
@@ -188,12 +170,7 @@ TEST_F(WebRequestTest, TimeoutEndsAHeldResponse) {
 }
 
 TEST_F(WebRequestTest, AbortEndsAtOnceAndTheRequestStaysEnded) {
-  server.Handle("/held", [](const TestHttpRequest&) {
-    TestHttpResponse response;
-    response.body = "0123456789";
-    response.pauses = {4};
-    return response;
-  });
+  server.ServeHeld("/held", "0123456789", {4});
   auto request = WebRequest::Get(server.Url("/held"));
   request->SendWebRequest();
   ASSERT_TRUE(StepUntil([&] { return request->downloadedBytes() == 4; }));

@@ -6,8 +6,8 @@
 //
 //   TestHttpServer server;
 //   server.Serve("/a.txt", "hello");
-//   server.Handle("/slow", [](const TestHttpRequest&) { TestHttpResponse r; r.body = big; r.pauses = {10}; return r; });
-//   server.Release();  // the held response sends on
+//   server.ServeHeld("/slow", big, {10});   // sends 10 bytes of the body, then waits
+//   server.Release();                        // the held response sends on
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -62,7 +62,8 @@ class TestHttpServer {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 128) != 0) {
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 128) != 0) {
       throw std::runtime_error("TestHttpServer: cannot listen on loopback");
     }
     socklen_t length = sizeof address;
@@ -83,13 +84,18 @@ class TestHttpServer {
     routes_[path] = std::move(handler);
   }
   void Serve(const std::string& path, std::string body, int status = 200, std::string reason = "OK") {
-    Handle(path, [body = std::move(body), status, reason = std::move(reason)](const TestHttpRequest&) {
-      TestHttpResponse response;
-      response.status = status;
-      response.reason = reason;
-      response.body = body;
-      return response;
-    });
+    TestHttpResponse response;
+    response.status = status;
+    response.reason = std::move(reason);
+    response.body = std::move(body);
+    Handle(path, [response](const TestHttpRequest&) { return response; });
+  }
+  // Every answer holds its body at each of `pauses` until a Release().
+  void ServeHeld(const std::string& path, std::string body, std::vector<size_t> pauses) {
+    TestHttpResponse response;
+    response.body = std::move(body);
+    response.pauses = std::move(pauses);
+    Handle(path, [response](const TestHttpRequest&) { return response; });
   }
 
   // Lets one held response go on past its next pause.
@@ -105,8 +111,8 @@ class TestHttpServer {
   }
   int RequestCount(const std::string& path) const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(requests_.begin(), requests_.end(),
-                                          [&](const TestHttpRequest& r) { return r.path == path; }));
+    return static_cast<int>(
+        std::count_if(requests_.begin(), requests_.end(), [&](const TestHttpRequest& r) { return r.path == path; }));
   }
   // Connections being answered right now.
   int ActiveConnections() const { return active_.load(); }

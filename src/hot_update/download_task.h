@@ -1,0 +1,54 @@
+#pragma once
+// DownloadTask: one file of a hot update. The body streams into a temporary file beside the target and
+// replaces the target only once its MD5 matched, so a failed, stalled or interrupted transfer leaves the
+// file that was there untouched.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hot_update/file_version.h"
+#include "scenix/routine.h"
+#include "scenix/web_request.h"
+
+namespace HotUpdate {
+
+class DownloadTask {
+ public:
+  // Seconds without growth after which the task gives up (tested on a clock of whole seconds).
+  static constexpr int DownloadTimeout = 10;
+
+  DownloadTask(FileVersion remoteFile, std::string writeTo);
+
+  FileVersion RemoteFile;
+  std::string WriteTo;
+  std::int64_t DownloadedSize = 0;
+  bool Success = false;
+  std::string Error;  // stays empty after a time-out
+  bool IsDone = false;
+  std::shared_ptr<scenix::WebRequest> Request;
+
+  // Downloads RemoteFile into WriteTo; `progress` receives byte increments. Keep the task alive while the
+  // routine runs.
+  scenix::Routine Start(std::function<void(std::int64_t)> progress);
+
+  // True when the file exists and its MD5 text is `md5` exactly; otherwise logs why and answers false.
+  static bool CheckFile(const std::string& writeTo, const std::string& md5);
+  // Writes `data` (creating the folder) and checks it.
+  static bool WriteFile(const std::string& writeTo, const std::vector<std::uint8_t>& data, const std::string& md5);
+
+  // Where the body of `writeTo` is received before it is checked.
+  static std::string TemporaryPathOf(const std::string& writeTo) { return writeTo + ".download"; }
+
+  // The whole-second Unix clock of the stall test; an empty function restores the system's.
+  static void SetClock(std::function<std::int64_t()> clock);
+
+ private:
+  // After the transfer: checks the received file and moves it into place.
+  void Settle();
+  void Fail(std::string error);
+};
+
+}  // namespace HotUpdate

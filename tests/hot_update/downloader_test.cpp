@@ -1,0 +1,316 @@
+// The downloader against a real HTTP server on loopback (the test's own, so it decides when bytes
+// arrive). Game time and the whole-second Unix clock are manual; only the network is waited for.
+
+#include "hot_update/downloader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+
+#include "files/file_utils.h"
+#include "hot_update_fixture.h"
+#include "platform/scenix/web_request_test_server.h"
+#include "shell/co_util.h"
+#include "shell/startup_seams.h"
+
+namespace {
+
+using HotUpdate::Downloader;
+using HotUpdate::FileVersion;
+using scenix::LogLevel;
+
+constexpr const char* kStarted = "开始动态下载: [";
+
+class DownloaderTest : public HotUpdateTest {
+ protected:
+  FileVersion Entry(const std::string& name, const std::string& content) {
+    FileVersion file;
+    file.Name = name;
+    file.Url = server.Url("/files/" + name + "." + GF::Utils::FileUtils::md5(content));
+    file.MD5 = GF::Utils::FileUtils::md5(content);
+    file.Size = static_cast<std::int64_t>(content.size());
+    return file;
+  }
+  // Serves `content` for the entry's address and returns the entry.
+  FileVersion Published(const std::string& name, const std::string& content) {
+    FileVersion file = Entry(name, content);
+    server.Serve(PathOf(file), content);
+    return file;
+  }
+  static std::string PathOf(const FileVersion& file) { return file.Url.substr(file.Url.find("/files/")); }
+
+  // Starts the batch on the routine manager; `ended` turns true when its routine has ended.
+  void Run(const std::shared_ptr<Downloader>& downloader, bool isDaemon = false) {
+    auto ended = this->ended;
+    auto body = [](std::shared_ptr<Downloader> d, bool daemon, std::shared_ptr<bool> done) -> scenix::Routine {
+      auto batch = d->Start(daemon);
+      while (batch.MoveNext()) co_yield batch.Current();
+      *done = true;
+    };
+    GF::CoUtil::StartCoroutine(std::make_shared<scenix::Routine>(body(downloader, isDaemon, ended)));
+  }
+  int Count(const std::string& text) const {
+    return static_cast<int>(std::count_if(log.Entries().begin(), log.Entries().end(), [&](const scenix::LogEntry& e) {
+      return e.text.find(text) != std::string::npos;
+    }));
+  }
+
+  TestHttpServer server;
+  scenix::LogCapture log;
+  std::shared_ptr<bool> ended = std::make_shared<bool>(false);
+};
+
+TEST_F(DownloaderTest, AtMostFiveInFlightAndOneStartPerFrame) {
+  std::vector<FileVersion> files;
+  for (int i = 0; i < 12; ++i) {
+    std::string content = "file " + std::to_string(i) + std::string(1000 + i, 'x');
+    FileVersion file = Entry("dir/f" + std::to_string(i) + ".txt", content);
+    server.ServeHeld(PathOf(file), content, {0});  // waits at its first byte until the test lets one go
+    files.push_back(file);
+  }
+  int progressCalls = 0;
+  auto downloader = std::make_shared<Downloader>(
+      5, files, [&](Downloader&) { ++progressCalls; }, "");
+  std::vector<std::string> arrived;
+  downloader->OnFileDownloaded([&](std::string name) { arrived.push_back(name); });
+  Run(downloader);
+  int startedBefore = Count(kStarted);  // the first start runs inside the start call
+  EXPECT_EQ(startedBefore, 1);
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    int started = Count(kStarted);
+    EXPECT_LE(started - startedBefore, 1) << "frame " << frame;
+    startedBefore = started;
+    EXPECT_LE(downloader->Downloading(), 5);
+  }
+  EXPECT_EQ(Count(kStarted), 5);
+  ASSERT_TRUE(StepUntil([&] { return server.ActiveConnections() == 5; }));
+  Frames(10);
+  EXPECT_EQ(Count(kStarted), 5);
+
+  // One body goes on: the sixth file starts once that one has ended, not before.
+  server.Release();
+  int frameEnded = -1, frameSixth = -1, frame = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    if (frameEnded < 0 && Count("] 完成，True") == 1) frameEnded = frame;
+    if (Count(kStarted) == 6) frameSixth = frame;
+    ++frame;
+    return frameSixth >= 0;
+  }));
+  ASSERT_GE(frameEnded, 0);
+  EXPECT_GE(frameSixth, frameEnded);
+  EXPECT_LE(frameSixth, frameEnded + 1);
+
+  server.Release(11);
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_LE(server.MaxActiveConnections(), 5);
+  EXPECT_EQ(downloader->FinishedCount, 12);
+  EXPECT_EQ(downloader->TotalCount, 12);
+  EXPECT_EQ(downloader->FinishedSize, downloader->TotalSize);
+  EXPECT_GT(progressCalls, 12);
+  EXPECT_EQ(arrived.size(), 12u);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(Read("data/dir/f" + std::to_string(i) + ".txt"),
+              "file " + std::to_string(i) + std::string(1000 + i, 'x'));
+  }
+  EXPECT_FALSE(Exists("data/dir/f0.txt.download"));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(DownloaderTest, WrongBytesAreRetriedOneSecondLaterUntilTheServerIsFixed) {
+  const std::string good = "the right content";
+  FileVersion file = Entry("b.txt", good);
+  server.Serve(PathOf(file), "the WRONG content");
+  Put("data/b.txt", "old");
+  auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
+  Run(downloader);
+
+  ASSERT_TRUE(StepUntil([&] { return Count("UpdateRes not complete! remaining: 1") == 1; }));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "md5 not match"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "] 完成，False"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateRes failed: b.txt err: "));
+  EXPECT_EQ(Read("data/b.txt"), "old");
+  EXPECT_EQ(downloader->FinishedSize, 0);
+  EXPECT_EQ(downloader->TotalSize, file.Size);
+
+  server.Serve(PathOf(file), good);  // the server is fixed
+  Frames(45);                        // 0.9 s of game time: no second attempt yet
+  EXPECT_EQ(server.RequestCount(PathOf(file)), 1);
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_EQ(server.RequestCount(PathOf(file)), 2);
+  EXPECT_EQ(Read("data/b.txt"), good);
+  // The second pass counts the failed file only, and its size once more.
+  EXPECT_EQ(downloader->TotalCount, 1);
+  EXPECT_EQ(downloader->FinishedCount, 1);
+  EXPECT_EQ(downloader->TotalSize, 2 * file.Size);
+}
+
+TEST_F(DownloaderTest, AStallTimesOutAtElevenWholeSecondsAndIsRetried) {
+  const std::string content(1000, 's');
+  FileVersion file = Entry("stall.bin", content);
+  std::atomic<int> requests = 0;
+  server.Handle(PathOf(file), [&](const TestHttpRequest&) {
+    TestHttpResponse response;
+    response.body = content;
+    if (++requests == 1) response.pauses = {100};  // the first answer stops after 100 bytes
+    return response;
+  });
+  auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
+  Run(downloader);
+  ASSERT_TRUE(StepUntil([&] { return downloader->FinishedSize == 100; }));
+
+  for (int second = 1; second <= 10; ++second) {
+    unixClock->Advance(1);
+    Frames(1);
+  }
+  EXPECT_FALSE(log.Contains("err: timeout"));
+  unixClock->Advance(1);
+  Frames(1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateRes failed: " + file.Url + " err: timeout"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateRes failed: stall.bin err: "));
+  EXPECT_EQ(downloader->FinishedSize, 0);
+  EXPECT_FALSE(Exists("data/stall.bin"));
+
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_EQ(requests, 2);
+  EXPECT_EQ(Read("data/stall.bin"), content);
+  server.Release();  // the first connection may go now
+}
+
+TEST_F(DownloaderTest, ATransferThatKeepsGrowingDoesNotTimeOut) {
+  const std::string content(1000, 'g');
+  FileVersion file = Entry("grow.bin", content);
+  server.ServeHeld(PathOf(file), content, {200, 400, 600, 800});
+  auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
+  Run(downloader);
+  for (std::int64_t received : {200, 400, 600, 800}) {
+    ASSERT_TRUE(StepUntil([&] { return downloader->FinishedSize == received; }));
+    for (int second = 0; second < 6; ++second) {  // 24 seconds in all, never 11 without growth
+      unixClock->Advance(1);
+      Frames(1);
+    }
+    server.Release();
+  }
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_FALSE(log.Contains("timeout"));
+  EXPECT_EQ(Read("data/grow.bin"), content);
+}
+
+TEST_F(DownloaderTest, NamesThatLeaveTheWritableRootAreNeverFetchedNorRetried) {
+  std::vector<FileVersion> files = {Published("../evil.txt", "evil"), Published("/abs.txt", "abs"),
+                                    Published("a\\..\\b.txt", "b"), Published("C:/c.txt", "c"),
+                                    Published("ok/fine.txt", "fine")};
+  auto downloader = std::make_shared<Downloader>(5, files, nullptr, "");
+  Run(downloader);
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(Read("data/ok/fine.txt"), "fine");
+  EXPECT_FALSE(Exists("evil.txt"));
+  EXPECT_EQ(Count("Rejected file name from the version list"), 4);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "UpdateRes not complete! remaining: 4"));
+  Frames(100);
+  EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(DownloaderTest, AnInterruptedTransferLeavesTheOldFileAndALeftoverIsReplaced) {
+  const std::string content(4000, 'n');
+  FileVersion file = Entry("cfg/data.bin", content);
+  std::atomic<int> requests = 0;
+  server.Handle(PathOf(file), [&](const TestHttpRequest&) {
+    TestHttpResponse response;
+    response.body = content;
+    if (++requests == 1) response.closeAfter = 1500;
+    return response;
+  });
+  Put("data/cfg/data.bin", "the old file");
+  Put("data/cfg/data.bin.download", std::string(9000, 'L'));  // left by an earlier run
+  auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
+  Run(downloader);
+
+  ASSERT_TRUE(StepUntil([&] { return Count("UpdateRes not complete!") == 1; }));
+  EXPECT_EQ(Read("data/cfg/data.bin"), "the old file");
+  EXPECT_FALSE(Exists("data/cfg/data.bin.download"));
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_EQ(Read("data/cfg/data.bin"), content);
+  EXPECT_FALSE(Exists("data/cfg/data.bin.download"));
+}
+
+TEST_F(DownloaderTest, HttpErrorsFailTheFileWithTheRequestsText) {
+  FileVersion file = Entry("gone.txt", "x");
+  server.Serve(PathOf(file), "not here", 404, "Not Found");
+  auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "PreHotUpdate");
+  Run(downloader);
+  ASSERT_TRUE(StepUntil([&] { return Count("UpdateRes not complete!") == 1; }));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateRes failed: " + file.Url + " err: HTTP/1.1 404 Not Found"));
+  EXPECT_FALSE(Exists("data/PreHotUpdate/gone.txt"));
+  server.Serve(PathOf(file), "x");
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_EQ(Read("data/PreHotUpdate/gone.txt"), "x");
+}
+
+TEST_F(DownloaderTest, ADaemonBatchKeepsRunningAndPicksUpAddedFiles) {
+  auto downloader = std::make_shared<Downloader>(2, "");
+  downloader->AddTask(Published("first.txt", "1"));
+  Run(downloader, true);
+  ASSERT_TRUE(StepUntil([&] { return Exists("data/first.txt"); }));
+  Frames(200);
+  EXPECT_FALSE(*ended);
+
+  downloader->AddTask(Published("second.txt", "2"));
+  int frames = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    ++frames;
+    return Exists("data/second.txt");
+  }));
+  EXPECT_LE(frames * 0.02, 1.5);  // within about a second of game time (plus the network's few frames)
+  EXPECT_FALSE(*ended);
+}
+
+TEST_F(DownloaderTest, AddTaskSortsByPriorityWhenOneIsGiven) {
+  Downloader downloader(5, "");
+  auto entry = [](const char* name, int priority, std::int64_t size) {
+    FileVersion file;
+    file.Name = name;
+    file.Priority = priority;
+    file.Size = size;
+    return file;
+  };
+  downloader.AddTask(entry("three", 3, 10));
+  downloader.AddTask(entry("zero", 0, 20));
+  downloader.AddTask(entry("one", 1, 30));
+  ASSERT_EQ(downloader.Files.size(), 3u);
+  EXPECT_EQ(downloader.Files[0].Name, "zero");
+  EXPECT_EQ(downloader.Files[1].Name, "one");
+  EXPECT_EQ(downloader.Files[2].Name, "three");
+  EXPECT_EQ(downloader.TotalCount, 3);
+  EXPECT_EQ(downloader.TotalSize, 60);
+}
+
+TEST_F(DownloaderTest, ProgressReachesTheLoadingPercentHook) {
+  std::vector<std::tuple<float, long, long>> reports;
+  GF::Seams().setLoadingPercent = [&](float p, long done, long total) { reports.emplace_back(p, done, total); };
+  std::vector<std::pair<std::string, float>> fileProgress;
+  auto downloader = std::make_shared<Downloader>(
+      5, std::vector<FileVersion>{Published("a.txt", std::string(300, 'a')), Published("b.txt", std::string(100, 'b'))},
+      &Downloader::ReportLoadingPercent, "");
+  downloader->OnFileProgress([&](std::string name, float fraction) { fileProgress.emplace_back(name, fraction); });
+  Run(downloader);
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  GF::Seams().setLoadingPercent = nullptr;
+
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), std::make_tuple(1.0f, 400L, 400L));
+  for (auto& [percent, done, total] : reports) {
+    EXPECT_EQ(total, 400);
+    EXPECT_FLOAT_EQ(percent, static_cast<float>(done) / 400.0f);
+  }
+  for (const char* name : {"a.txt", "b.txt"}) {
+    EXPECT_THAT(fileProgress, ::testing::Contains(::testing::Key(std::string(name))));
+  }
+  for (auto& [name, fraction] : fileProgress) {
+    EXPECT_GE(fraction, 0.0f);
+    EXPECT_LE(fraction, 1.0f);
+  }
+}
+
+}  // namespace
