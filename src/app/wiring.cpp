@@ -6,7 +6,7 @@
 
 #include "android/package_writer.h"
 #include "app/run_command.h"
-#include "assets/bundle_mgr.h"
+#include "assets/assets_wiring.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
 #include "script_host/lua_startup.h"
@@ -20,7 +20,7 @@ void WireStartup() {
   GF::Utils::FileUtils::SetBundleEncryptProvider([] { return EngineInit::Inst()->BundleEncrypt(); });
   GF::StartupSeams& seams = GF::Seams();
   seams.createResPathMgr = [] { ResPathMgr::Instance(); };
-  seams.preloadManifest = [] { GF::Resource::Bundle::BundleMgr::Init(); };
+  GF::Resource::ConnectAssets(seams);
   // A bootstrap that fails to run ends the run with exit code 1.
   GF::ConnectLuaHost(seams, [] { ReportFatal(); });
 }

@@ -120,9 +120,22 @@ scenix::Routine BundleMgr::LoadAsync(std::string relPath, bool isDeep) {
   const std::string path = AsyncOpenPath(relPath);
   if (path.empty()) co_return;
 
-  Request request = scenix::AssetBundle::LoadFromFileAsync(path, 0, BundleOffset(relPath));
+  // The open of a routine that was stopped before it finished is taken over rather than repeated.
+  auto pending = _pendingRequests.find(relPath);
+  Request request = pending != _pendingRequests.end()
+                        ? pending->second
+                        : scenix::AssetBundle::LoadFromFileAsync(path, 0, BundleOffset(relPath));
   _pendingRequests[relPath] = request;
   _runningTasks[relPath] = request;
+  // A routine stopped with its component must not leave later opens of the name waiting for it.
+  struct AbandonGuard {
+    const std::string& name;
+    const Request& mine;
+    ~AbandonGuard() {
+      auto it = _runningTasks.find(name);
+      if (it != _runningTasks.end() && it->second == mine) _runningTasks.erase(it);
+    }
+  } guard{relPath, request};
   if (!request->isDone()) co_yield request;
 
   _pendingRequests.erase(relPath);

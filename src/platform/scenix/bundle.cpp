@@ -187,6 +187,38 @@ std::shared_ptr<Object> AssetBundle::LoadEntry(std::size_t index) {
   return nullptr;
 }
 
+namespace {
+
+// Held by nothing but the bundle's own slot.
+bool OnlyHeldByBundle(const std::shared_ptr<Object>& object) {
+  if (object.use_count() != 1) return false;
+  if (auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(object)) {
+    // The cast above is a second owner for as long as it lives.
+    for (const auto& sprite : atlas->GetSprites()) {
+      if (sprite.use_count() > 1) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int AssetBundle::UnloadUnusedObjects() {
+  int unloaded = 0;
+  for (auto& object : loaded_) {
+    if (!object) continue;
+    if (object->IsDestroyed()) {
+      object.reset();
+      continue;
+    }
+    if (!OnlyHeldByBundle(object)) continue;
+    Object::DestroyImmediate(object);
+    object.reset();
+    ++unloaded;
+  }
+  return unloaded;
+}
+
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   if (IsDestroyed()) return;
   auto& open = OpenBundles();

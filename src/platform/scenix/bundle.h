@@ -66,6 +66,9 @@ class AssetBundle final : public Object {
   }
   std::vector<std::shared_ptr<Object>> LoadAllAssets();
   std::shared_ptr<SceneAsset> LoadScene(const std::string& scenePath);
+  // Destroys and forgets the loaded objects that nothing outside the bundle holds (an atlas counts as
+  // held while one of its sprites is); they load again from the file when asked. Returns how many.
+  int UnloadUnusedObjects();
 
   // Closes the bundle; with `unloadAllLoadedObjects` every object loaded from it is destroyed as well.
   // The bundle object itself then tests as destroyed.

@@ -2,12 +2,15 @@
 
 #include "scenix/object_template.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "scenix/asset_types.h"
 #include "scenix/asset_types_json.h"
 #include "scenix/bundle.h"
 #include "scenix/log.h"
+#include "scenix/sprite_atlas_manager.h"
 
 namespace scenix {
 namespace {
@@ -17,10 +20,17 @@ AssetResolver& InstalledResolver() {
   return resolver;
 }
 
+// A sprite's atlas that no open bundle holds is asked for by its name.
+std::shared_ptr<SpriteAtlas> LateBoundAtlas(const std::string& assetPath) {
+  const std::string name = std::filesystem::path(assetPath).filename().string();
+  if (auto atlas = SpriteAtlasManager::Supplied(name)) return atlas;
+  return SpriteAtlasManager::RequestAtlas(name);
+}
+
 std::shared_ptr<Object> ResolveInOpenBundles(const AssetRef& ref) {
   auto object = AssetBundle::LoadFromOpenBundles(ref.asset);
-  if (!object || ref.sprite.empty()) return object;
-  auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(object);
+  if (ref.sprite.empty()) return object;
+  auto atlas = object ? std::dynamic_pointer_cast<SpriteAtlas>(object) : LateBoundAtlas(ref.asset);
   return atlas ? atlas->GetSprite(ref.sprite) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "scenix/application.h"
+#include "scenix/bundle.h"
 #include "scenix/log.h"
 
 namespace scenix {
@@ -45,6 +46,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return text.str();
   }
   return std::nullopt;
+}
+
+int Resources::UnloadUnusedAssets() {
+  int unloaded = 0;
+  for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) unloaded += bundle->UnloadUnusedObjects();
+  return unloaded;
 }
 
 }  // namespace scenix
