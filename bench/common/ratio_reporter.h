@@ -33,11 +33,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return a->second / b->second;
   }
 
-  void PrintRatio(const std::string& ours, const std::string& baseline, double goal) const {
+  // A negative goal prints the ratio alone.
+  void PrintRatio(const std::string& ours, const std::string& baseline, double goal = -1) const {
     double ratio = Ratio(ours, baseline);
     if (ratio < 0) return;
-    std::printf("%-20s / %-20s = %.3f  (goal <= %.2f: %s)\n", ours.c_str(), baseline.c_str(), ratio, goal,
-                ratio <= goal ? "met" : "MISSED");
+    std::printf("%-20s / %-20s = %.3f", ours.c_str(), baseline.c_str(), ratio);
+    if (goal < 0) {
+      std::printf("  (no goal)\n");
+    } else {
+      std::printf("  (goal <= %.2f: %s)\n", goal, ratio <= goal ? "met" : "MISSED");
+    }
   }
 
  private:

@@ -156,8 +156,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   gfbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ratio = reporter.Ratio("BM_DownloaderUpdate", "BM_CurlParallel");
-  if (ratio > 0) std::printf("%-20s / %-20s = %.3f  (no goal yet)\n", "BM_DownloaderUpdate", "BM_CurlParallel", ratio);
+  reporter.PrintRatio("BM_DownloaderUpdate", "BM_CurlParallel");
   benchmark::Shutdown();
   return 0;
 }

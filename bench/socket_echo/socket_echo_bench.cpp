@@ -241,10 +241,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   gfbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double roundTrip = reporter.Ratio("BM_DriverRoundTrip", "BM_PlainRoundTrip");
-  if (roundTrip > 0) {
-    std::printf("%-20s / %-20s = %.3f  (no goal)\n", "BM_DriverRoundTrip", "BM_PlainRoundTrip", roundTrip);
-  }
+  reporter.PrintRatio("BM_DriverRoundTrip", "BM_PlainRoundTrip");
   reporter.PrintRatio("BM_DriverBulk", "BM_PlainBulk", 1.5);
   if (Tally().trips > 0) {
     const double trips = static_cast<double>(Tally().trips);
