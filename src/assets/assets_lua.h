@@ -9,4 +9,8 @@ namespace GF::Resource {
 
 void BindResourceManager(gflua::Env& env);
 
+namespace Scenes {
+void BindSceneManager(gflua::Env& env);
+}
+
 }  // namespace GF::Resource

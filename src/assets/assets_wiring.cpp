@@ -1,13 +1,37 @@
 #include "assets/assets_wiring.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "assets/assets_mgr.h"
 #include "assets/bundle_asset.h"
 #include "assets/resource_manager.h"
+#include "assets/scene_loader.h"
+#include "assets/scene_manager.h"
 #include "assets/sprite_atlas_mgr.h"
 #include "scenix/application.h"
 #include "scenix/asset_types_files.h"
 
 namespace GF::Resource {
+
+namespace {
+
+// Development mode's build list: every "<name>.scene.json" below the game's Assets folder, the first
+// in path order winning. Names are compared, never joined into a path.
+std::shared_ptr<scenix::SceneAsset> ProjectScene(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path assets = fs::path(scenix::Application::gameDir()) / "Assets";
+  std::error_code error;
+  std::vector<fs::path> found;
+  for (fs::recursive_directory_iterator it(assets, error), end; !error && it != end; it.increment(error))
+    if (it->is_regular_file() && it->path().filename() == name + ".scene.json") found.push_back(it->path());
+  if (found.empty()) return nullptr;
+  std::sort(found.begin(), found.end());
+  return std::dynamic_pointer_cast<scenix::SceneAsset>(scenix::LoadAssetFile(found.front().string()));
+}
+
+}  // namespace
 
 void ConnectAssets(StartupSeams& seams) {
   seams.ensureAssetsMgr = [](scenix::GameObject& holder) {
@@ -23,6 +47,8 @@ void ConnectAssets(StartupSeams& seams) {
   AssetsMgr::LoadMainAssetAtPath = [](const std::string& projectPath) {
     return scenix::LoadAssetFile(scenix::Application::gameDir() + "/" + projectPath);
   };
+  Scenes::SceneLoader::Register();
+  Scenes::SceneManager::BuildListScene() = ProjectScene;
 }
 
 }  // namespace GF::Resource

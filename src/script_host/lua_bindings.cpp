@@ -2,15 +2,30 @@
 
 #include "assets/assets_lua.h"
 #include "assets/bundle_mgr_lua.h"
+#include "assets/scene_manager.h"
 #include "files/files_lua.h"
 #include "gflua/gflua.h"
 #include "hot_update/hot_update_lua.h"
 #include "net/net_lua.h"
 #include "net/network_manager_lua.h"
 #include "script_host/engine_lua.h"
+#include "script_host/lua_module.h"
 #include "shell/shell_lua.h"
 
 namespace GF {
+
+namespace {
+
+// Scene switches collect the live environment; the asset layer cannot reach the script host itself.
+void CollectLiveLua() {
+  if (!LuaModule::ExistInstance()) return;
+  gflua::Env* env = LuaModule::Inst()->LuaEnv();
+  if (!env) return;
+  lua_gc(env->State(), LUA_GCCOLLECT);
+  env->Tick();
+}
+
+}  // namespace
 
 void RegisterBindings(gflua::Env& env) {
   // Engine classes first: the host's components derive from them.
@@ -27,11 +42,13 @@ void RegisterBindings(gflua::Env& env) {
   BindResPathMgr(env);
   BindCoreExtend(env);
   Resource::BindResourceManager(env);
+  Resource::Scenes::BindSceneManager(env);
   Resource::Bundle::BindBundles(env);
   BindLuaModule(env);
   BindSocketDriver(env);
   Utils::BindNetworkManager(env);
   HotUpdate::BindHotUpdate(env);
+  Resource::Scenes::SceneManager::CollectLua() = CollectLiveLua;
 }
 
 }  // namespace GF

@@ -9,13 +9,15 @@
 -- Module names map to files below the four script roots, the later root winning:
 --   Shared, Engine (Assets/Engine/...), Game, Local      "Sample.Hero" is the file Sample/Hero.lua
 -- Host classes are globals under their own names: GF.Main, GF.CoUtil, GF.LuaModule, GF.Utils.FileUtils,
--- GF.Resource.ResourceManager, ResPathMgr, CoreExtend, and the engine's GameObject, Transform, Time,
--- Debug, Application, Vector3, WaitForSeconds. Singletons are reached through Inst: GF.Main.Inst.
+-- GF.Resource.ResourceManager, GF.Resource.Scenes.SceneManager, ResPathMgr, CoreExtend, and the engine's
+-- GameObject, Transform, Time, Debug, Application, Vector3, WaitForSeconds.
+-- Singletons are reached through Inst: GF.Main.Inst.
 
 local Settings = require "Config.Settings"    -- Shared root: reads a shared JSON file
 local Greeting = require "Sample.Greeting"    -- Game root, overridden by the Local root
 local Countdown = require "Sample.Countdown"  -- a routine written as a step-sequence table
 local NetworkScene = require "Sample.NetworkScene"  -- TCP through GF.SocketDriver, to itself
+local SceneSwitch = require "Sample.SceneSwitch"    -- a prefab clone, then the battle scene via the loading scene
 
 local started = false
 
@@ -56,6 +58,9 @@ end))
 
 -- The network scene talks to itself over loopback while the countdown runs.
 NetworkScene.Run(function() end)
+
+-- Meanwhile the prefab is cloned and the battle scene loads through the loading scene.
+SceneSwitch.Run(function() end)
 
 -- A delayed call: end the sample after a few seconds of game time.
 GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
