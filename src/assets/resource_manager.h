@@ -63,7 +63,7 @@ class ResourceManager {
   static std::string LoadAndUnzipFile(const std::string& relPath);
   static std::string LoadAndUnzipInAppFile(const std::string& relPath);
 
-  // Versions and stage. A marker missing from the copies asked raises GF::NotFoundError.
+  // Versions and stage. A marker missing from the copies asked raises GF::ArgumentError.
   static std::string GetLocalVersion();
   static std::string GetPackageVersion();
   static std::string GetLocalStage();

@@ -20,7 +20,8 @@ using Utils::FileUtils;
 Utils::Bytes ToBytes(const std::string& text) { return Utils::Bytes(text.begin(), text.end()); }
 
 std::string Marker(const std::optional<std::string>& bytes, const char* name) {
-  if (!bytes) throw NotFoundError(std::string("the marker file \"") + name + "\" is in neither copy asked");
+  // No bytes decode to nothing: an argument error, as the decoding of a missing text raises.
+  if (!bytes) throw ArgumentError(std::string("the marker file \"") + name + "\" is in neither copy asked");
   return Utils::DecodeTextWithByteOrderMark(*bytes);
 }
 

@@ -89,7 +89,7 @@ scenix::Routine Downloader::DownloadFile(FileVersion remoteFile,
     }
     FinishedSize += increment;
   });
-  while (transfer.MoveNext()) co_yield transfer.Current();
+  SCENIX_YIELD_FROM(std::move(transfer));
   --_downloading;
   if (task->Success) {
     ++FinishedCount;

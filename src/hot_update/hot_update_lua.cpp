@@ -10,8 +10,12 @@
 // HotUpdate.VersionUtil.LocalVersion | InAppVersion | RemoteVersion -> version or nil
 // HotUpdate.GameVersion.VersionHost() -> string
 // HotUpdate.GameVersion.VersionHostUrl(version), HotUpdate.GameVersion.VersionListUrl(version) -> string
+// HotUpdate.GameVersion.CheckUpdate(url, json, function(err, body) end)   err is "" on success
+// HotUpdate.GameVersion.Update(version, baseAddress, function(text) end)  "" selects the build setting
+// HotUpdate.GameVersion.SetLocalVersion(text), .CleanHotUpdateStatus(), .CleanHotUpdateRes()
 //
 //   local url = HotUpdate.GameVersion.VersionListUrl("2.5.1")   -- .../2/Bundles/Android/version_list.2.5.1
+//   HotUpdate.GameVersion.Update("2.5.1", "", function(text) Debug.Log(text) end)
 
 #include <memory>
 #include <string>
@@ -64,7 +68,12 @@ void BindHotUpdate(gflua::Env& env) {
   env.Class<GameVersion>("HotUpdate.GameVersion")
       .Static("VersionHost", &GameVersion::VersionHost)
       .Static("VersionHostUrl", &GameVersion::VersionHostUrl)
-      .Static("VersionListUrl", &GameVersion::VersionListUrl);
+      .Static("VersionListUrl", &GameVersion::VersionListUrl)
+      .Static("CheckUpdate", &GameVersion::CheckUpdate)
+      .Static("Update", &GameVersion::Update)
+      .Static("SetLocalVersion", &GameVersion::SetLocalVersion)
+      .Static("CleanHotUpdateStatus", &GameVersion::CleanHotUpdateStatus)
+      .Static("CleanHotUpdateRes", &GameVersion::CleanHotUpdateRes);
 }
 
 }  // namespace HotUpdate

@@ -2,35 +2,16 @@
 
 #include <vector>
 
+#include "assets/resource_manager.h"
 #include "files/core_extend.h"
 #include "files/errors.h"
-#include "hot_update/version_files.h"
+#include "scenix/text.h"
 
 namespace HotUpdate {
-namespace {
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n\v\f";
-  size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-std::vector<std::string_view> SplitAtDots(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  while (true) {
-    size_t dot = text.find('.');
-    pieces.push_back(text.substr(0, dot));
-    if (dot == std::string_view::npos) return pieces;
-    text.remove_prefix(dot + 1);
-  }
-}
-
-}  // namespace
-
-Version::Version(std::string_view version) : String(Trim(version)) {
+Version::Version(std::string_view version) : String(scenix::TrimWhiteSpace(version)) {
   // The untrimmed text is split: white space around a number is the number parser's to accept.
-  std::vector<std::string_view> pieces = SplitAtDots(version);
+  std::vector<std::string_view> pieces = scenix::SplitText(version, '.');
   std::int32_t* numbers[] = {&Main, &Sub, &Fix};
   for (size_t i = 0; i < 3; ++i) {
     if (i >= pieces.size()) {
@@ -41,11 +22,11 @@ Version::Version(std::string_view version) : String(Trim(version)) {
 }
 
 std::shared_ptr<Version> Version::GetLocalVersion() {
-  return std::make_shared<Version>(VersionFiles::LocalVersionText());
+  return std::make_shared<Version>(GF::Resource::ResourceManager::GetLocalVersion());
 }
 
 std::shared_ptr<Version> Version::GetInAppVersion() {
-  return std::make_shared<Version>(VersionFiles::PackageVersionText());
+  return std::make_shared<Version>(GF::Resource::ResourceManager::GetPackageVersion());
 }
 
 bool Version::NeedUpdate(const std::shared_ptr<Version>& local, const std::shared_ptr<Version>& remote) {

@@ -4,6 +4,7 @@
 #include "hot_update/game_version.h"
 #include "hot_update/hot_update_lua.h"
 #include "hot_update_fixture.h"
+#include "platform/scenix/web_request_test_server.h"
 
 namespace {
 
@@ -52,6 +53,22 @@ TEST_F(HotUpdateLuaTest, AddressBuildersFromScripts) {
   EXPECT_EQ(Eval<std::string>("HotUpdate.GameVersion.VersionHostUrl('2.5.1')"), "https://b0/2");
   EXPECT_EQ(Eval<std::string>("HotUpdate.GameVersion.VersionListUrl('2.5.1')"),
             "https://b0/2/Bundles/Android/version_list.2.5.1");
+}
+
+TEST_F(HotUpdateLuaTest, TheCheckAndTheVersionFilesFromScripts) {
+  TestHttpServer server;
+  server.Serve("/check", R"({"version": "1.0.1"})");
+  env.DoString("HotUpdate.GameVersion.CheckUpdate('" + server.Url("/check") +
+               "', '{}', function(err, body) checked = err .. '|' .. body end)");
+  ASSERT_TRUE(StepUntil([&] { return !env.DoString("return checked").at(0).IsNil(); }));
+  EXPECT_EQ(Eval<std::string>("checked"), R"(|{"version": "1.0.1"})");
+
+  Put("game/Assets/StreamingAssets/version.txt", "1.0.0");
+  env.DoString("HotUpdate.GameVersion.SetLocalVersion('1.0.9')");
+  EXPECT_EQ(Read("data/version.txt"), "1.0.9");
+  env.DoString("HotUpdate.GameVersion.CleanHotUpdateStatus()");
+  EXPECT_EQ(Read("data/version.txt"), "1.0.0");
+  EXPECT_FALSE(Eval<bool>("pcall(HotUpdate.GameVersion.Update, '1.x', '', print)"));
 }
 
 }  // namespace

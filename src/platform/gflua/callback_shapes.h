@@ -14,6 +14,7 @@ GFLUA_CALLBACK_SHAPE(void(float));
 GFLUA_CALLBACK_SHAPE(void(bool));
 GFLUA_CALLBACK_SHAPE(void(std::int64_t));
 GFLUA_CALLBACK_SHAPE(void(int));
+GFLUA_CALLBACK_SHAPE(void(std::string));
 GFLUA_CALLBACK_SHAPE(void(std::string, std::string));
 GFLUA_CALLBACK_SHAPE(void(float, std::int64_t, std::int64_t));
 GFLUA_CALLBACK_SHAPE(double());

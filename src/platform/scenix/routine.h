@@ -57,3 +57,9 @@ class Routine final : public IEnumerator {
 };
 
 }  // namespace scenix
+
+// Inside a routine body: runs `routine` to its end, one of its steps per step of the caller, passing its
+// waits on. An exception it raises ends the caller too (a routine started on its own would only be logged).
+#define SCENIX_YIELD_FROM(routine)                                         \
+  for (::scenix::Routine scenix_inner_ = (routine); scenix_inner_.MoveNext();) \
+  co_yield scenix_inner_.Current()

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "scenix/text.h"
 #include "scenix/web_request_driver.h"
 #include "scenix/web_request_errors.h"
 #include "scenix/web_request_settings.h"
@@ -16,13 +17,6 @@ namespace scenix {
 namespace {
 
 CURL* Easy(void* handle) { return static_cast<CURL*>(handle); }
-
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n";
-  size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
@@ -128,7 +122,7 @@ void WebRequest::BeginTransfer() {
 }
 
 void WebRequest::OnHeaderLine(std::string_view line) {
-  line = Trim(line);
+  line = TrimWhiteSpace(line);
   if (line.empty()) return;
   if (line.starts_with("HTTP/")) {
     // A new response (after a redirect or an interim 1xx) replaces what the last one said.
@@ -136,16 +130,16 @@ void WebRequest::OnHeaderLine(std::string_view line) {
     announced_length_ = -1;
     size_t space = line.find(' ');
     http_version_ = std::string(line.substr(0, space));
-    std::string_view rest = space == std::string_view::npos ? std::string_view() : Trim(line.substr(space + 1));
+    std::string_view rest = space == std::string_view::npos ? std::string_view() : TrimWhiteSpace(line.substr(space + 1));
     size_t codeEnd = rest.find(' ');
     std::from_chars(rest.data(), rest.data() + std::min(codeEnd, rest.size()), response_code_);
-    status_reason_ = codeEnd == std::string_view::npos ? "" : std::string(Trim(rest.substr(codeEnd + 1)));
+    status_reason_ = codeEnd == std::string_view::npos ? "" : std::string(TrimWhiteSpace(rest.substr(codeEnd + 1)));
     return;
   }
   size_t colon = line.find(':');
   if (colon == std::string_view::npos) return;
-  std::string name(Trim(line.substr(0, colon)));
-  std::string value(Trim(line.substr(colon + 1)));
+  std::string name(TrimWhiteSpace(line.substr(0, colon)));
+  std::string value(TrimWhiteSpace(line.substr(colon + 1)));
   if (::strcasecmp(name.c_str(), "Content-Length") == 0) {
     std::from_chars(value.data(), value.data() + value.size(), announced_length_);
   }

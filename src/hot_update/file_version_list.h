@@ -1,0 +1,64 @@
+#pragma once
+// FileVersionList: one comparison run of a hot update. It loads the package's version list, fetches the
+// target version's list (retried every second until it arrives), compares every listed file with the
+// writable and in-package copies, 40 entries per frame, and hands the differing ones to a Downloader.
+//
+// A version list is gzip text, one "Name=MD5=Size" line per file. Every file is fetched from
+// VersionHostUrl(version) + "/" + Name + "." + MD5.
+//
+// Names come from the server: one that would leave the writable root is rejected with a logged error
+// and lands in RejectedFiles, never in the download lists.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hot_update/downloader.h"
+#include "hot_update/file_version.h"
+#include "hot_update/file_version_map.h"
+#include "scenix/routine.h"
+
+namespace HotUpdate {
+
+class FileVersionList {
+ public:
+  using ProgressText = std::function<void(std::string)>;
+
+  static constexpr int CheckPerFrame = 40;
+
+  FileVersionList(std::string remoteVersion, std::string downloadDir, bool compareHotUpdatedFiles);
+
+  std::vector<FileVersion> NeedDownloadFiles;
+  // NeedDownloadFiles plus the files found already current in the "PreHotUpdate" folder.
+  std::vector<FileVersion> AllDownloadFiles;
+  std::vector<FileVersion> RejectedFiles;
+  std::string RemoteVersionListContent;
+
+  // Package list, remote list, comparison; `callback` receives progress texts. Keep the list alive
+  // while its routines run.
+  scenix::Routine Prepare(ProgressText callback);
+  scenix::Routine Download(Downloader::Progress onProgress, std::function<void()> onFinish, int maxDownloadTasks);
+
+  void InitLocal(const ProgressText& callback);
+  scenix::Routine SyncRemote(ProgressText callback);
+  scenix::Routine GenDownloadList();
+  void AddNewFile(const FileVersion& remoteFile);
+  // Whether a writable file exists at relpath; one with another hash is added to the downloads.
+  bool CheckFileMD5(const std::string& relpath, const FileVersion& remoteFile);
+
+  static FileVersionMap Parse(const std::string& hostUrl, const std::string& content);
+  static std::string VersionListPath();
+
+ private:
+  // False (with the entry rejected) when its Name cannot be a path below the writable root.
+  bool IsSafe(const FileVersion& entry);
+  void Compare(const FileVersion& entry);
+
+  FileVersionMap _inApp;
+  FileVersionMap _remote;
+  std::string _remoteVersion;
+  std::string _downloadDir;
+  bool _compareHotUpdatedFiles;
+};
+
+}  // namespace HotUpdate
