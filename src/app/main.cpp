@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/pack_options.h"
+#include "app/publish_options.h"
 #include "app/run_command.h"
 
 #ifndef GF_DEFAULT_GAME_DIR
@@ -18,11 +21,15 @@ namespace {
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
 
+const std::vector<std::string> kPlatforms{"linux", "android", "ios", "windows", "macos"};
+
+std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+
 void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   CLI::App* cmd = app.add_subcommand("run", "Run a game (default: the sample game)");
   cmd->add_option("GAME_DIR", run.gameDir, "Game folder")->check(CLI::ExistingDirectory);
   cmd->add_option("--platform", run.platform, "Platform identity to emulate")
-      ->check(CLI::IsMember({"linux", "android", "ios", "windows", "macos"}));
+      ->check(CLI::IsMember(kPlatforms));
   cmd->add_flag("--editor", run.editor, "Run as the editor of that platform (development identity)");
   cmd->add_flag("--bundles,!--no-bundles", run.bundles,
                 "Assets, scripts and UI from bundles, or loose project files");
@@ -42,8 +49,18 @@ void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {
   CLI::App* cmd = app.add_subcommand("pack", "Build bundles, manifest, compiled scripts and the package version list");
   cmd->add_option("GAME_DIR", pack.gameDir, "Game folder")->required()->check(CLI::ExistingDirectory);
   cmd->add_option("--platform", pack.platform, "Platform whose bundle folder to build")
-      ->check(CLI::IsMember({"linux", "android", "ios", "windows", "macos"}));
+      ->check(CLI::IsMember(kPlatforms));
   cmd->add_flag("--bytecode", pack.bytecode, "Store scripts as Lua bytecode instead of source text");
+}
+
+void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
+  CLI::App* cmd =
+      app.add_subcommand("publish", "Lay out an update-server folder for a version (hashed file names + version list)");
+  cmd->add_option("GAME_DIR", publish.gameDir, "Game folder")->required()->check(CLI::ExistingDirectory);
+  cmd->add_option("--version", publish.version, "The version to publish, X.Y.Z")->required();
+  cmd->add_option("--out", publish.outDir, "The update-server folder to lay out")->required();
+  cmd->add_option("--platform", publish.platform, "Platform whose in-package copy to publish")
+      ->check(CLI::IsMember(kPlatforms));
 }
 
 }  // namespace
@@ -55,6 +72,8 @@ int main(int argc, char** argv) {
   AddRunCommand(app, run);
   gfapp::PackOptions pack;
   AddPackCommand(app, pack);
+  gfapp::PublishOptions publish;
+  AddPublishCommand(app, publish);
 
   try {
     app.parse(argc, argv);
@@ -68,12 +87,17 @@ int main(int argc, char** argv) {
   try {
     if (app.got_subcommand("run")) {
       if (run.gameDir.empty()) run.gameDir = GF_DEFAULT_GAME_DIR;
-      run.gameDir = std::filesystem::absolute(run.gameDir).lexically_normal().string();
+      run.gameDir = Absolute(run.gameDir);
       return gfapp::Run(run);
     }
     if (app.got_subcommand("pack")) {
-      pack.gameDir = std::filesystem::absolute(pack.gameDir).lexically_normal().string();
+      pack.gameDir = Absolute(pack.gameDir);
       return gfapp::Pack(pack);
+    }
+    if (app.got_subcommand("publish")) {
+      publish.gameDir = Absolute(publish.gameDir);
+      publish.outDir = Absolute(publish.outDir);
+      return gfapp::Publish(publish);
     }
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "gfhost: %s\n", e.what());

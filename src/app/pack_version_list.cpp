@@ -33,9 +33,28 @@ bool IsHidden(const fs::path& relative) {
   });
 }
 
+// A name holding the field or line separator would corrupt the list for every client.
+void CheckListable(const std::string& name) {
+  if (name.find('=') != std::string::npos)
+    throw GF::Error(fmt::format("{0}: a file whose name holds \"=\" cannot be listed in the version list", name));
+  if (name.find_first_of("\r\n") != std::string::npos)
+    throw GF::Error(
+        fmt::format("{0}: a file whose name holds a line break cannot be listed in the version list", name));
+}
+
+ListedFile Describe(const std::string& inPackageRoot, const std::string& name) {
+  const std::string full = inPackageRoot + "/" + name;
+  try {
+    return {name, GF::Utils::FileUtils::md5file(full), GF::Utils::FileUtils::fileSize(full)};
+  } catch (const GF::Error& e) {
+    throw GF::Error(fmt::format("{0}: cannot be read: {1}", full, e.what()));
+  }
+}
+
 }  // namespace
 
-std::string VersionListText(const std::string& inPackageRoot, const std::string& platformName) {
+std::vector<ListedFile> ListInPackageFiles(const std::string& inPackageRoot, const std::string& platformName,
+                                           const std::vector<std::string>& excluded) {
   const std::string ownList = "Bundles/" + platformName + "/" + kVersionListName;
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(inPackageRoot)) {
@@ -43,18 +62,29 @@ std::string VersionListText(const std::string& inPackageRoot, const std::string&
     const fs::path relative = entry.path().lexically_relative(inPackageRoot);
     const std::string name = relative.generic_string();
     if (IsHidden(relative) || name == ownList || BelongsToAnotherPlatform(name, platformName)) continue;
-    if (name.find('=') != std::string::npos)
-      throw GF::Error(fmt::format("{0}: a file whose name holds \"=\" cannot be listed in the version list", name));
+    if (std::find(excluded.begin(), excluded.end(), name) != excluded.end()) continue;
+    CheckListable(name);
     names.push_back(name);
   }
   std::sort(names.begin(), names.end());
+  std::vector<ListedFile> files;
+  files.reserve(names.size());
+  for (const std::string& name : names) files.push_back(Describe(inPackageRoot, name));
+  return files;
+}
+
+std::string VersionListText(const std::vector<ListedFile>& files) {
   std::string text;
-  for (const std::string& name : names) {
-    const std::string full = inPackageRoot + "/" + name;
+  for (const ListedFile& file : files) {
     if (!text.empty()) text += '\n';
-    text += fmt::format("{0}={1}={2}", name, GF::Utils::FileUtils::md5file(full), GF::Utils::FileUtils::fileSize(full));
+    text += fmt::format("{0}={1}={2}", file.name, file.md5, file.size);
   }
   return text;
+}
+
+std::string VersionListText(const std::string& inPackageRoot, const std::string& platformName,
+                            const std::vector<std::string>& excluded) {
+  return VersionListText(ListInPackageFiles(inPackageRoot, platformName, excluded));
 }
 
 bool WriteVersionList(const std::string& inPackageRoot, const std::string& platformName) {

@@ -4,14 +4,29 @@
 // Assets/StreamingAssets without the bundle folders of the other platforms, without hidden files and
 // without the list itself.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gfapp::pack {
 
 inline constexpr const char* kVersionListName = "version_list";
 
-// The list text (uncompressed).
-std::string VersionListText(const std::string& inPackageRoot, const std::string& platformName);
+struct ListedFile {
+  std::string name;  // relative to the in-package root, "/"-separated
+  std::string md5;
+  std::int64_t size = 0;
+};
+
+// The files of a platform's in-package copy, sorted by name, leaving out the relative names in
+// `excluded`. Raises GF::Error naming the file when a name cannot be listed or a file cannot be read.
+std::vector<ListedFile> ListInPackageFiles(const std::string& inPackageRoot, const std::string& platformName,
+                                           const std::vector<std::string>& excluded = {});
+
+// The list text (uncompressed) of `files`, in their order.
+std::string VersionListText(const std::vector<ListedFile>& files);
+std::string VersionListText(const std::string& inPackageRoot, const std::string& platformName,
+                            const std::vector<std::string>& excluded = {});
 
 // Writes Bundles/<Platform>/version_list when its content changed; returns whether it wrote.
 bool WriteVersionList(const std::string& inPackageRoot, const std::string& platformName);

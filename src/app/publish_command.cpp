@@ -1,0 +1,110 @@
+// gfhost publish GAME_DIR --version V --out DIR: the update-server folder for one version. The hashed
+// files go up first, then the version list that names them, then the latest pointer, so a client that
+// reads the server mid-publish never finds a list naming files that are not there yet.
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/pack_output.h"
+#include "app/pack_progress.h"
+#include "app/pack_version_list.h"
+#include "app/publish_files.h"
+#include "app/publish_options.h"
+#include "app/publish_version.h"
+#include "files/common.h"
+#include "files/errors.h"
+#include "files/file_utils.h"
+#include "files/res_path_mgr.h"
+#include "hot_update/version.h"
+
+namespace gfapp {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kExitFailure = 1;
+
+// The bundle folder a client of that platform reads; the Linux desktop plays the Windows build.
+std::string PlatformFolderName(const std::string& platform) {
+  if (platform == "linux" || platform == "windows") return ResPathMgr::PlatName_Windows;
+  if (platform == "android") return ResPathMgr::PlatName_Android;
+  if (platform == "ios") return ResPathMgr::PlatName_Ios;
+  if (platform == "macos") return ResPathMgr::PlatName_Mac;
+  throw GF::Error(fmt::format("platform \"{0}\": not one of linux, android, ios, windows, macos", platform));
+}
+
+std::string CheckedInPackageRoot(const std::string& gameDir) {
+  const std::string root = gameDir + "/Assets/StreamingAssets";
+  std::error_code error;
+  if (!fs::is_directory(root, error))
+    throw GF::Error(fmt::format("{0}: no in-package copy (Assets/StreamingAssets) to publish", root));
+  return root;
+}
+
+// Publishing into the in-package copy would list the published files in the next publish and pack.
+void CheckOutputFolder(const std::string& outDir, const std::string& inPackageRoot) {
+  std::error_code error;
+  if (fs::exists(outDir, error) && !fs::is_directory(outDir, error))
+    throw GF::Error(fmt::format("{0}: the output is not a folder", outDir));
+  std::error_code outError;
+  std::error_code rootError;
+  const fs::path out = fs::weakly_canonical(outDir, outError);
+  const fs::path root = fs::weakly_canonical(inPackageRoot, rootError);
+  const fs::path inside = out.lexically_relative(root);
+  if (!outError && !rootError && !inside.empty() && *inside.begin() != "..")
+    throw GF::Error(fmt::format("{0}: the output folder lies inside the in-package copy {1}", outDir, inPackageRoot));
+}
+
+void WriteList(const std::string& path, const std::vector<pack::ListedFile>& files) {
+  GF::Utils::FileUtils::EnsureHaveDir(path);
+  const GF::Utils::Bytes zipped = GF::Utils::FileUtils::Zip(pack::VersionListText(files));
+  pack::ReplaceFileIfChanged(path, std::string(zipped.begin(), zipped.end()));
+}
+
+std::string LatestNote(const publish::LatestOutcome& latest, const std::string& version) {
+  if (!latest.written) return fmt::format("latest stays {0}", latest.newer);
+  return fmt::format("latest is {0}", version);
+}
+
+}  // namespace
+
+int Publish(const PublishOptions& options) {
+  try {
+    publish::CheckPublishVersion(options.version);
+    const std::string platformName = PlatformFolderName(options.platform);
+    const std::string inPackage = CheckedInPackageRoot(options.gameDir);
+    CheckOutputFolder(options.outDir, inPackage);
+
+    // The writable "version.txt" is the update's commit mark, written by the client once every file is
+    // in; a listed one would be downloaded among the others and mark an unfinished update as done.
+    const std::vector<pack::ListedFile> files =
+        pack::ListInPackageFiles(inPackage, platformName, {HotUpdate::Version::VersionFileName});
+    const std::string versionFolder = options.outDir + "/" + GF::Utils::Common::GetBaseVersion(options.version);
+    int copied = 0;
+    {
+      ProgressBar progress(stderr, "publish " + platformName, static_cast<int>(files.size()));
+      for (const pack::ListedFile& file : files) {
+        progress.Step(file.name);
+        if (publish::PublishHashedFile(inPackage, file, versionFolder)) ++copied;
+      }
+    }
+    const std::string bundleFolder = ResPathMgr::BundleDirName() + "/" + platformName + "/";
+    const std::string list = versionFolder + "/" + bundleFolder + pack::kVersionListName + "." + options.version;
+    WriteList(list, files);
+    const publish::LatestOutcome latest =
+        publish::UpdateLatest(options.outDir + "/latest/" + platformName + ".txt", options.version);
+
+    std::printf("gfhost publish: %s for %s in %s: %zu files, %d copied, %zu already there; %s\n",
+                options.version.c_str(), platformName.c_str(), versionFolder.c_str(), files.size(), copied,
+                files.size() - static_cast<size_t>(copied), LatestNote(latest, options.version).c_str());
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gfhost publish: %s\n", e.what());
+    return kExitFailure;
+  }
+}
+
+}  // namespace gfapp

@@ -1,0 +1,21 @@
+#pragma once
+// What `gfhost publish` was asked to do.
+
+#include <string>
+
+namespace gfapp {
+
+struct PublishOptions {
+  std::string gameDir;
+  std::string version;             // X.Y.Z; names the version list and goes into latest/<Platform>.txt
+  std::string outDir;              // the update-server folder
+  std::string platform = "linux";  // linux|android|ios|windows|macos; linux publishes the "Windows" folder
+};
+
+// Lays out the update-server folder for one version of one platform: the in-package files under
+// <outDir>/<base version>/ with their MD5 appended to their names, the version list beside them and
+// latest/<Platform>.txt. Returns the process exit code: 0, or 1 with one line on stderr naming the file
+// and the reason.
+int Publish(const PublishOptions& options);
+
+}  // namespace gfapp

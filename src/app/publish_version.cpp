@@ -1,0 +1,86 @@
+#include "app/publish_version.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/pack_output.h"
+#include "files/errors.h"
+#include "files/file_utils.h"
+#include "hot_update/version.h"
+
+namespace gfapp::publish {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsDecimal(std::string_view piece) {
+  return !piece.empty() && piece.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::vector<std::string_view> SplitAtDots(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  for (size_t start = 0;;) {
+    const size_t dot = text.find('.', start);
+    pieces.push_back(text.substr(start, dot == std::string_view::npos ? dot : dot - start));
+    if (dot == std::string_view::npos) return pieces;
+    start = dot + 1;
+  }
+}
+
+// The pointer's text, or nothing when there is no file. Raises GF::Error when it cannot be read.
+std::optional<std::string> ReadIfPresent(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  return GF::Utils::FileUtils::GetFileText(path);
+}
+
+std::optional<HotUpdate::Version> ParsedOrNothing(const std::string& text) {
+  try {
+    return HotUpdate::Version(text);
+  } catch (const GF::Error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void CheckPublishVersion(const std::string& version) {
+  const auto refuse = [&version](std::string_view reason) {
+    throw GF::Error(fmt::format("version \"{0}\": {1}", version, reason));
+  };
+  // The text becomes a file name on the server and part of the address the client asks for.
+  if (version.find("..") != std::string::npos) refuse("cannot hold \"..\"");
+  if (version.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-_+") !=
+      std::string::npos)
+    refuse("may hold only letters, digits, \".\", \"-\", \"_\" and \"+\" (no \"/\", \"\\\", spaces)");
+  const std::vector<std::string_view> pieces = SplitAtDots(version);
+  if (pieces.size() < 3 || !std::all_of(pieces.begin(), pieces.begin() + 3, IsDecimal))
+    refuse("is not three numbers X.Y.Z");
+  if (pieces.back().empty()) refuse("cannot end with \".\"");
+  try {
+    HotUpdate::Version parsed(version);
+  } catch (const GF::Error& e) {
+    refuse(e.what());
+  }
+}
+
+LatestOutcome UpdateLatest(const std::string& path, const std::string& version) {
+  LatestOutcome outcome;
+  const std::optional<std::string> held = ReadIfPresent(path);
+  const std::optional<HotUpdate::Version> heldVersion = held ? ParsedOrNothing(*held) : std::nullopt;
+  if (heldVersion && HotUpdate::Version::Less(HotUpdate::Version(version), *heldVersion)) {
+    outcome.newer = heldVersion->String;
+    return outcome;
+  }
+  GF::Utils::FileUtils::EnsureHaveDir(path);
+  pack::ReplaceFileIfChanged(path, version);
+  outcome.written = true;
+  return outcome;
+}
+
+}  // namespace gfapp::publish
