@@ -43,6 +43,13 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   cmd->add_option("--build-target", run.buildTarget, "The editor's active build target");
   cmd->add_option("--apk", run.apkPath, "Android package file holding the in-package copy")
       ->check(CLI::ExistingFile);
+  cmd->add_option("--update-server", run.updateServer,
+                  "Base address of the update server for this run (a folder laid out by publish)")
+      ->check(
+          [](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://") ? "" : "an http:// or https:// address";
+          },
+          "URL");
 }
 
 void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/wiring.h"
+#include "hot_update/update_settings.h"
 #include "scenix/application.h"
 #include "scenix/clock.h"
 #include "scenix/engine.h"
@@ -74,6 +75,7 @@ void ReportFatal() {
 int Run(const RunOptions& options) {
   RunIdentity identity = ResolveIdentity(options);
   ConfigureApplication(options, identity);
+  HotUpdate::UpdateSettings::SetRunOverride(options.updateServer);
   scenix::Log::Info("gfhost: {0} as {1}, {2}", options.gameDir, scenix::PlatformName(identity.platform),
                     identity.useBundles ? "bundles" : "project files");
 

@@ -20,6 +20,7 @@ struct RunOptions {
   std::string dataDir;
   std::string buildTarget;
   std::string apkPath;
+  std::string updateServer;  // base address of the update server, in place of the build setting
 };
 
 // The identity a run emulates. Loose project files exist only in the editor, so a desktop platform

@@ -13,6 +13,7 @@
 // HotUpdate.GameVersion.CheckUpdate(url, json, function(err, body) end)   err is "" on success
 // HotUpdate.GameVersion.Update(version, baseAddress, function(text) end)  "" selects the build setting
 // HotUpdate.GameVersion.SetLocalVersion(text), .CleanHotUpdateStatus(), .CleanHotUpdateRes()
+// HotUpdate.UpdateSettings.RunOverride -> string   the server given to `gfhost run --update-server`, or ""
 //
 //   local url = HotUpdate.GameVersion.VersionListUrl("2.5.1")   -- .../2/Bundles/Android/version_list.2.5.1
 //   HotUpdate.GameVersion.Update("2.5.1", "", function(text) Debug.Log(text) end)
@@ -23,6 +24,7 @@
 #include "gflua/gflua.h"
 #include "hot_update/game_version.h"
 #include "hot_update/hot_update_lua.h"
+#include "hot_update/update_settings.h"
 #include "hot_update/version.h"
 
 namespace HotUpdate {
@@ -74,6 +76,8 @@ void BindHotUpdate(gflua::Env& env) {
       .Static("SetLocalVersion", &GameVersion::SetLocalVersion)
       .Static("CleanHotUpdateStatus", &GameVersion::CleanHotUpdateStatus)
       .Static("CleanHotUpdateRes", &GameVersion::CleanHotUpdateRes);
+  env.Class<UpdateSettings>("HotUpdate.UpdateSettings")
+      .StaticProperty("RunOverride", [] { return UpdateSettings::RunOverride(); });
 }
 
 }  // namespace HotUpdate

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "scenix/application.h"
 #include "scenix/log.h"
@@ -25,9 +26,19 @@ std::string ReadBaseAddress(const std::string& gameDir) {
   return "";
 }
 
+std::string& Override() {
+  static std::string address;
+  return address;
+}
+
 }  // namespace
 
+void UpdateSettings::SetRunOverride(std::string baseAddress) { Override() = std::move(baseAddress); }
+
+const std::string& UpdateSettings::RunOverride() { return Override(); }
+
 const std::string& UpdateSettings::DefaultBaseAddress() {
+  if (!Override().empty()) return Override();
   static std::string readFor;
   static std::string address;
   static bool read = false;

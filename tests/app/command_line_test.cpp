@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
+
+#include "gfhost_process.h"
 
 namespace {
 
-// Runs the real binary and answers its exit code.
-int RunGfhost(const std::string& arguments) {
-  std::string command = std::string(GF_GFHOST_BINARY) + " " + arguments + " >/dev/null 2>&1";
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using gftest::RunGfhost;
 
 struct UsageCase {
   const char* arguments;
@@ -30,6 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UsageCase{"--help", 0}, UsageCase{"run --help", 0}, UsageCase{"", 2},
                       UsageCase{"fly", 2}, UsageCase{"run --platform amiga", 2},
                       UsageCase{"run --frames 0", 2}, UsageCase{"run --frames 2 --seconds 1", 2},
-                      UsageCase{"run /no/such/game", 2}, UsageCase{"run --fps", 2}));
+                      UsageCase{"run /no/such/game", 2}, UsageCase{"run --fps", 2},
+                      UsageCase{"run --update-server ftp://host/updates", 2}));
 
 }  // namespace

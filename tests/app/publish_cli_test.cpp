@@ -1,20 +1,15 @@
 // The publish command through the real binary: usage errors answer 2, a failed publish 1, a good one 0.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "common/scratch_dir.h"
+#include "gfhost_process.h"
 
 namespace {
 
-int RunGfhost(const std::string& arguments) {
-  const std::string command = std::string(GF_GFHOST_BINARY) + " " + arguments + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using gftest::RunGfhost;
 
 TEST(PublishCommandTest, AnswersWithTheDocumentedExitCodes) {
   gftest::ScratchDir scratch;

@@ -1,31 +1,17 @@
 // The sample game packed and then played from its bundles, scripts included, through the real binary.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "gfhost_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int code = -1;
-  std::string output;
-};
-
-Outcome RunGfhost(const std::string& arguments, const fs::path& outputFile) {
-  const std::string command = std::string(GF_GFHOST_BINARY) + " " + arguments + " >" + outputFile.string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  std::ostringstream text;
-  text << std::ifstream(outputFile).rdbuf();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
-}
+using gftest::RunGfhost;
 
 TEST(RunFromBundles, TheSampleGamePlaysFromItsPackedBundles) {
   const fs::path scratch = fs::temp_directory_path() / ("gfhost-run-bundles-" + std::to_string(::getpid()));
@@ -36,11 +22,11 @@ TEST(RunFromBundles, TheSampleGamePlaysFromItsPackedBundles) {
   fs::remove_all(scratch / "game/Assets/StreamingAssets/Bundles");
   const fs::path log = scratch / "out.txt";
 
-  const Outcome pack = RunGfhost("pack " + (scratch / "game").string(), log);
+  const gftest::GfhostOutcome pack = RunGfhost("pack " + (scratch / "game").string(), log);
   ASSERT_EQ(pack.code, 0) << pack.output;
   ASSERT_TRUE(fs::exists(scratch / "game/Assets/StreamingAssets/Bundles"));
 
-  const Outcome run = RunGfhost("run " + (scratch / "game").string() + " --bundles --unlimited --data-dir " +
+  const gftest::GfhostOutcome run = RunGfhost("run " + (scratch / "game").string() + " --bundles --unlimited --data-dir " +
                                     (scratch / "data").string(),
                                 log);
   EXPECT_EQ(run.code, 0) << run.output;

@@ -1,6 +1,7 @@
 // Addresses on the update server and the default base address from the build settings.
 
 #include "hot_update/game_version.h"
+#include "hot_update/update_settings.h"
 #include "hot_update/version.h"
 #include "hot_update_fixture.h"
 
@@ -21,6 +22,14 @@ TEST_F(AddressTest, VersionHostIsTheScriptsChoiceOrTheBuildSetting) {
   EXPECT_EQ(GameVersion::VersionHost(), "https://cdn.example/s01/hotfix/develop");
   GameVersion::_updateVersionHost = "http://10.0.0.2:8080/a b/";
   EXPECT_EQ(GameVersion::VersionHost(), "http://10.0.0.2:8080/a b/");
+
+  // A run pointed at another server replaces the build setting, not the script's choice.
+  HotUpdate::UpdateSettings::SetRunOverride("http://127.0.0.1:9000/updates");
+  EXPECT_EQ(GameVersion::VersionHost(), "http://10.0.0.2:8080/a b/");
+  GameVersion::_updateVersionHost = "";
+  EXPECT_EQ(GameVersion::VersionHost(), "http://127.0.0.1:9000/updates");
+  HotUpdate::UpdateSettings::SetRunOverride("");
+  EXPECT_EQ(GameVersion::VersionHost(), "https://cdn.example/s01/hotfix/develop");
 }
 
 TEST_F(AddressTest, TheBuildSettingFollowsTheGameFolder) {

@@ -8,6 +8,7 @@
 //   server.Serve("/a.txt", "hello");
 //   server.ServeHeld("/slow", big, {10});   // sends 10 bytes of the body, then waits
 //   server.Release();                        // the held response sends on
+//   server.ServeDirectory("/tmp/site");      // other paths answer with the files below a folder
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,6 +19,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -98,6 +102,13 @@ class TestHttpServer {
     Handle(path, [response](const TestHttpRequest&) { return response; });
   }
 
+  // Paths without a route answer with the file below `root` (404 when there is none), as a static file
+  // server does.
+  void ServeDirectory(std::string root) {
+    std::lock_guard lock(mutex_);
+    directory_ = std::move(root);
+  }
+
   // Lets one held response go on past its next pause.
   void Release(int permits = 1) {
     std::lock_guard lock(mutex_);
@@ -159,7 +170,7 @@ class TestHttpServer {
       TestHttpResponse response;
       if (handler) {
         response = handler(*request);
-      } else {
+      } else if (!FromDirectory(request->path, response)) {
         response.status = 404;
         response.reason = "Not Found";
         response.body = "no route";
@@ -175,6 +186,22 @@ class TestHttpServer {
     std::lock_guard lock(mutex_);
     open_.erase(std::remove(open_.begin(), open_.end(), fd), open_.end());
     ::close(fd);
+  }
+
+  bool FromDirectory(const std::string& path, TestHttpResponse& response) {
+    std::string root;
+    {
+      std::lock_guard lock(mutex_);
+      root = directory_;
+    }
+    const std::filesystem::path relative = std::filesystem::path(path.substr(0, path.find('?'))).relative_path();
+    if (root.empty() || path.find("..") != std::string::npos) return false;
+    std::ifstream file(std::filesystem::path(root) / relative, std::ios::binary);
+    if (!file || std::filesystem::is_directory(std::filesystem::path(root) / relative)) return false;
+    std::ostringstream body;
+    body << file.rdbuf();
+    response.body = body.str();
+    return true;
   }
 
   std::optional<TestHttpRequest> ReadRequest(int fd, std::string& buffer) {
@@ -272,6 +299,7 @@ class TestHttpServer {
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::map<std::string, Handler> routes_;
+  std::string directory_;
   std::vector<TestHttpRequest> requests_;
   int permits_ = 0;
   bool stopping_ = false;

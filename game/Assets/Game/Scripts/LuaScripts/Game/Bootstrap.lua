@@ -18,6 +18,7 @@ local Greeting = require "Sample.Greeting"    -- Game root, overridden by the Lo
 local Countdown = require "Sample.Countdown"  -- a routine written as a step-sequence table
 local NetworkScene = require "Sample.NetworkScene"  -- TCP through GF.SocketDriver, to itself
 local SceneSwitch = require "Sample.SceneSwitch"    -- a prefab clone, then the battle scene via the loading scene
+local UpdateScene = require "Sample.UpdateScene"    -- a hot update first, when the run names an update server
 
 local started = false
 
@@ -38,32 +39,45 @@ function GlobalApplicationPause(paused)
   Debug.Log("paused: " .. tostring(paused))
 end
 
--- After a hot update has written new scripts, start over on them: the host disposes this
--- environment and runs Bootstrap again in a fresh one.
+-- After a hot update has written new files, start over on them: the bundles and caches opened from
+-- the old files go, the manifest is read again, and the host disposes this environment and runs
+-- Bootstrap again in a fresh one (the scripts then come from the downloaded bundles).
 function GlobalFinishHotUpdate()
+  GF.Resource.ResourceManager.DisposeAll()
+  GF.Resource.ResourceManager.PreloadManifest()
   GF.Main.Inst:ReEnterLua()
 end
 
--- A host object with its Lua half: the host runs Sample.Hero's New(target) and keeps the instance
--- as the object's peer table, which it can call into by name.
-local heroObject = GameObject("Hero")
-heroObject.transform.position = Vector3(2, 0, 0)
-local hero = GF.LuaModule.Inst:CreatePeerTable("Sample.Hero", heroObject)
-Debug.Log(hero:Call("Introduce", hero:GetTable()))
+-- The sample proper, once the files are current.
+local function Play()
+  -- A host object with its Lua half: the host runs Sample.Hero's New(target) and keeps the instance
+  -- as the object's peer table, which it can call into by name.
+  local heroObject = GameObject("Hero")
+  heroObject.transform.position = Vector3(2, 0, 0)
+  local hero = GF.LuaModule.Inst:CreatePeerTable("Sample.Hero", heroObject)
+  Debug.Log(hero:Call("Introduce", hero:GetTable()))
 
--- A routine: one step per second of game time.
-GF.CoUtil.StartCoroutine(Countdown.New(Settings.countdownFrom, function(n)
-  Debug.Log(string.format("countdown: %d", n))
-end))
+  -- A routine: one step per second of game time.
+  GF.CoUtil.StartCoroutine(Countdown.New(Settings.countdownFrom, function(n)
+    Debug.Log(string.format("countdown: %d", n))
+  end))
 
--- The network scene talks to itself over loopback while the countdown runs.
-NetworkScene.Run(function() end)
+  -- The network scene talks to itself over loopback while the countdown runs.
+  NetworkScene.Run(function() end)
 
--- Meanwhile the prefab is cloned and the battle scene loads through the loading scene.
-SceneSwitch.Run(function() end)
+  -- Meanwhile the prefab is cloned and the battle scene loads through the loading scene.
+  SceneSwitch.Run(function() end)
 
--- A delayed call: end the sample after a few seconds of game time.
-GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
-  Debug.Log(string.format("%s: done after %.1f s of game time, quitting", Settings.title, Time.time))
-  Application.Quit()
-end)
+  -- A delayed call: end the sample after a few seconds of game time.
+  GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
+    Debug.Log(string.format("%s: done after %.1f s of game time, quitting", Settings.title, Time.time))
+    Application.Quit()
+  end)
+end
+
+local updateServer = HotUpdate.UpdateSettings.RunOverride
+if updateServer ~= "" then
+  UpdateScene.Run(updateServer, Play)
+else
+  Play()
+end
