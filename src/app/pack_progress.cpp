@@ -16,8 +16,10 @@ ProgressBar::ProgressBar(std::FILE* out, std::string title, int total)
 
 ProgressBar::~ProgressBar() { Finish(); }
 
-void ProgressBar::Step(const std::string& label) {
-  done_ = std::min(done_ + 1, total_);
+void ProgressBar::Step(const std::string& label) { Show(done_ + 1, label); }
+
+void ProgressBar::Show(int done, const std::string& label) {
+  done_ = std::clamp(done, 0, total_);
   if (!terminal_) {
     std::fprintf(out_, "%s: [%d/%d] %s\n", title_.c_str(), done_, total_, label.c_str());
     return;

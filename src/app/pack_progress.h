@@ -15,6 +15,8 @@ class ProgressBar {
   ProgressBar& operator=(const ProgressBar&) = delete;
 
   void Step(const std::string& label);
+  // Shows `done` of the total (clamped) with the label, for work measured rather than counted.
+  void Show(int done, const std::string& label);
   // Ends the bar's line so that other output starts on a fresh one.
   void Finish();
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/update_progress.h"
 #include "app/wiring.h"
 #include "hot_update/update_settings.h"
 #include "scenix/application.h"
@@ -80,6 +81,7 @@ int Run(const RunOptions& options) {
                     identity.useBundles ? "bundles" : "project files");
 
   WireStartup();
+  ShowUpdateProgressOnTerminal();
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
