@@ -51,9 +51,9 @@ AssetsMgr::AsyncLoadAsset AssetsMgr::resAsyncLoadAsset;
 
 std::shared_ptr<scenix::Object> AssetsMgr::LoadFromBundle(const std::string& resPath, const std::string& extension,
                                                           bool nameStrip) {
-  const std::string key = scenix::ToLowerAscii(resPath);
-  if (auto hit = BundleAssetCache::Get(key)) return hit;
+  if (auto hit = BundleAssetCache::GetLowercased(resPath)) return hit;
   if (GlobalConfig::IsDevelopmentMode()) return GetAssetEditor(resPath, extension);
+  const std::string key = scenix::ToLowerAscii(resPath);
   const std::string bundleName = BundleConfig::GetBundleName(key, nameStrip, true);
   auto bundle = BundleMgr::Load(bundleName, false);
   if (!bundle) {
@@ -77,14 +77,14 @@ std::shared_ptr<scenix::Object> AssetsMgr::LoadSprite(const std::string& atlasNa
 }
 
 std::shared_ptr<AsyncResItem> AssetsMgr::LoadAssetAsync(const std::string& resPath, ObjectCallback callback) {
-  const std::string key = scenix::ToLowerAscii(resPath);
-  if (auto hit = BundleAssetCache::Get(key)) {
+  if (auto hit = BundleAssetCache::GetLowercased(resPath)) {
     if (callback) callback(hit);
     auto done = std::make_shared<AsyncResItem>();
     done->IsDone = true;
     done->Result = hit;
     return done;
   }
+  const std::string key = scenix::ToLowerAscii(resPath);
   for (const auto& queued : resAsyncLoadAsset.loadList) {
     if (queued->RelPath == key) {
       queued->AddCallback(std::move(callback));

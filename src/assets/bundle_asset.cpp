@@ -1,7 +1,7 @@
 #include "assets/bundle_asset.h"
 
 #include "assets/bundle_mgr.h"
-#include "files/common.h"
+#include "assets/used_at_clock.h"
 #include "scenix/log.h"
 
 namespace GF::Resource::Bundle {
@@ -11,13 +11,22 @@ void BundleAsset::Del() const {
   if (it != BundleAssetCache::Loaded().end() && it->second.get() == this) BundleAssetCache::Del(RelPath);
 }
 
-std::shared_ptr<scenix::Object> BundleAssetCache::Get(const std::string& relPath) {
+std::shared_ptr<scenix::Object> BundleAssetCache::Get(std::string_view relPath) {
   auto it = _loaded.find(relPath);
-  if (it == _loaded.end()) return nullptr;
-  const std::shared_ptr<BundleAsset> asset = it->second;
+  return it == _loaded.end() ? nullptr : Hit(it);
+}
+
+std::shared_ptr<scenix::Object> BundleAssetCache::GetLowercased(std::string_view path) {
+  auto it = _loaded.find(Lowercased(path));
+  return it == _loaded.end() ? nullptr : Hit(it);
+}
+
+std::shared_ptr<scenix::Object> BundleAssetCache::Hit(Map::iterator entry) {
+  const std::shared_ptr<BundleAsset>& asset = entry->second;  // retaining the bundle leaves the cache alone
+  const std::int64_t now = UsedAtNow();
   asset->RefCount += 1;
-  asset->UsedAt = Utils::Common::GetTimestamp();
-  BundleMgr::Retain(asset->BundlePath, asset);
+  asset->UsedAt = now;
+  BundleMgr::RetainCached(asset, now);
   return asset->Object;
 }
 
@@ -31,14 +40,14 @@ bool BundleAssetCache::Add(const std::string& relPath, const std::shared_ptr<sce
   asset->RelPath = relPath;
   asset->BundlePath = bundlePath.empty() ? relPath : bundlePath;
   asset->Object = obj;
-  asset->UsedAt = Utils::Common::GetTimestamp();
+  asset->UsedAt = UsedAtNow();
   asset->RefCount = 1;
   _loaded.emplace(relPath, asset);
-  BundleMgr::Retain(asset->BundlePath, asset);
+  BundleMgr::RetainCached(asset, asset->UsedAt);
   return true;
 }
 
-bool BundleAssetCache::Release(const std::string& relPath) {
+bool BundleAssetCache::Release(std::string_view relPath) {
   auto it = _loaded.find(relPath);
   if (it == _loaded.end() || it->second->RefCount == 0) return false;
   // The bundle release below may unload the bundle and drop this entry; keep what it needs.
@@ -48,13 +57,15 @@ bool BundleAssetCache::Release(const std::string& relPath) {
   return true;
 }
 
-void BundleAssetCache::Del(const std::string& relPath) { _loaded.erase(relPath); }
+void BundleAssetCache::Del(std::string_view relPath) {
+  if (auto it = _loaded.find(relPath); it != _loaded.end()) _loaded.erase(it);
+}
 
 void BundleAssetCache::Clear() { _loaded.clear(); }
 
-bool BundleAssetCache::Contains(const std::string& relPath) { return _loaded.count(relPath) != 0; }
+bool BundleAssetCache::Contains(std::string_view relPath) { return _loaded.find(relPath) != _loaded.end(); }
 
-std::shared_ptr<scenix::Object> BundleAssetCache::Peek(const std::string& relPath) {
+std::shared_ptr<scenix::Object> BundleAssetCache::Peek(std::string_view relPath) {
   auto it = _loaded.find(relPath);
   return it == _loaded.end() ? nullptr : it->second->Object;
 }

@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "android/asset_reader.h"
-#include "files/common.h"
+#include "assets/bundle_asset.h"
+#include "assets/used_at_clock.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
 #include "scenix/application.h"
@@ -16,6 +17,7 @@
 namespace GF::Resource::Bundle {
 
 std::map<std::string, BundleMgr::BundleRefInfo> BundleMgr::_bundleRefInfos;
+std::uint64_t BundleMgr::_recordGeneration = 1;  // above the generation of an empty slot
 std::map<std::string, BundleMgr::Bundle> BundleMgr::_openBundles;
 std::map<std::string, BundleMgr::Request> BundleMgr::_pendingRequests;
 std::map<std::string, BundleMgr::Request> BundleMgr::_runningTasks;
@@ -173,13 +175,31 @@ bool BundleMgr::TryGet(const std::string& relPath, Bundle& bundle) {
   return open != _openBundles.end();
 }
 
-void BundleMgr::Retain(const std::string& relPath, const std::shared_ptr<BundleAsset>& asset) {
+BundleMgr::BundleRefInfo& BundleMgr::RetainRecord(const std::string& relPath,
+                                                  const std::shared_ptr<BundleAsset>& asset, std::int64_t now) {
   auto [it, created] = _bundleRefInfos.try_emplace(relPath);
   BundleRefInfo& info = it->second;
   if (created) info.RelPath = relPath;
   info.RefCount += 1;
-  info.UsedAt = Utils::Common::GetTimestamp();
+  info.UsedAt = now;
   if (asset) info.AssetsSet.insert(asset);
+  return info;
+}
+
+void BundleMgr::Retain(const std::string& relPath, const std::shared_ptr<BundleAsset>& asset) {
+  RetainRecord(relPath, asset, UsedAtNow());
+}
+
+void BundleMgr::RetainCached(const std::shared_ptr<BundleAsset>& asset, std::int64_t now) {
+  RecordSlot& slot = asset->BundleRecord;
+  if (slot.generation != _recordGeneration) {
+    slot = {&RetainRecord(asset->BundlePath, asset, now), _recordGeneration};
+    return;
+  }
+  // A live slot was filled by a retain of this asset, and a record's set only shrinks by the record's
+  // erasure, so the asset is in the set already.
+  slot.info->RefCount += 1;
+  slot.info->UsedAt = now;
 }
 
 void BundleMgr::Release(const std::string& relPath) {
@@ -220,7 +240,7 @@ void BundleMgr::UnloadBundle(const std::string& relPath) {
   if (open == _openBundles.end()) return;
   Bundle bundle = open->second;
   _openBundles.erase(open);
-  _bundleRefInfos.erase(relPath);
+  if (_bundleRefInfos.erase(relPath) != 0) ++_recordGeneration;
   bundle->Unload(true);
 }
 
@@ -231,6 +251,7 @@ void BundleMgr::Reset() {
   _platformBundle = nullptr;
   _manifest = nullptr;
   _bundleRefInfos.clear();
+  ++_recordGeneration;
   _openBundles.clear();
   _pendingRequests.clear();
 }

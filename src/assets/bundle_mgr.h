@@ -38,6 +38,14 @@ class BundleMgr {
     std::set<std::shared_ptr<BundleAsset>> AssetsSet;
   };
 
+  // Where a bundle's record lives, kept by each cached asset so that a cache hit retains its bundle
+  // without a lookup. Records sit in a node-based map, so a slot stays valid until some record is erased;
+  // an erase makes every slot stale, and a stale slot is looked up again at its next retain.
+  struct RecordSlot {
+    BundleRefInfo* info = nullptr;
+    std::uint64_t generation = 0;
+  };
+
   // Opens the platform bundle and its manifest (bundle mode only, once).
   static void Init();
   // Opens one bundle file by bundle name; no bookkeeping. Null (with an error) when it is in neither copy.
@@ -53,6 +61,8 @@ class BundleMgr {
   static bool TryGet(const std::string& relPath, Bundle& bundle);
 
   static void Retain(const std::string& relPath, const std::shared_ptr<BundleAsset>& asset);
+  // Retain(asset->BundlePath, asset) stamped `now`, through the slot the asset keeps.
+  static void RetainCached(const std::shared_ptr<BundleAsset>& asset, std::int64_t now);
   static void Release(const std::string& relPath);
   static void ReleaseDependencies(const std::string& relPath);
   // Unloads an open bundle with its objects at once and drops its record; dependencies stay.
@@ -80,8 +90,13 @@ class BundleMgr {
   // The path an asynchronous open reads, or "" when the file is in neither copy.
   static std::string AsyncOpenPath(const std::string& relPath);
   static void Enter(const std::string& relPath, const Bundle& bundle, bool isDeep);
+  static BundleRefInfo& RetainRecord(const std::string& relPath, const std::shared_ptr<BundleAsset>& asset,
+                                     std::int64_t now);
 
+  // Kept ordered: scripts see the records in name order.
   static std::map<std::string, BundleRefInfo> _bundleRefInfos;
+  // Counts record erasures; a RecordSlot of an older generation is stale.
+  static std::uint64_t _recordGeneration;
   static std::map<std::string, Bundle> _openBundles;
   static std::map<std::string, Request> _pendingRequests;
   static std::map<std::string, Request> _runningTasks;
