@@ -144,8 +144,7 @@ scenix::Routine AssetsMgr::LoadAssetFromAsync(AsyncLoadAsset* asyncLoadAsset) {
   std::shared_ptr<scenix::Object> object;
   if (!GlobalConfig::IsDevelopmentMode()) {
     const std::string bundleName = BundleConfig::GetBundleName(item->RelPath, false, true);
-    auto open = BundleMgr::LoadAsync(bundleName, false);
-    while (open.MoveNext()) co_yield open.Current();
+    SCENIX_YIELD_FROM(BundleMgr::LoadAsync(bundleName, false));
     BundleMgr::Bundle bundle;
     if (BundleMgr::TryGet(bundleName, bundle) && scenix::IsAlive(bundle)) {
       object = BundleAssetCache::Get(item->RelPath);

@@ -148,8 +148,7 @@ scenix::Routine BundleMgr::LoadAsync(std::string relPath, bool isDeep) {
     co_return;
   }
   Enter(relPath, bundle, isDeep);
-  scenix::Routine dependencies = LoadDependenciesAsync(relPath);
-  while (dependencies.MoveNext()) co_yield dependencies.Current();
+  SCENIX_YIELD_FROM(LoadDependenciesAsync(relPath));
   _runningTasks.erase(relPath);
 }
 
@@ -159,8 +158,7 @@ void BundleMgr::LoadDependencies(const std::string& relPath) {
 
 scenix::Routine BundleMgr::LoadDependenciesAsync(std::string relPath) {
   for (const std::string& dependency : GetDependencies(relPath)) {
-    scenix::Routine open = LoadAsync(dependency, true);
-    while (open.MoveNext()) co_yield open.Current();
+    SCENIX_YIELD_FROM(LoadAsync(dependency, true));
   }
 }
 

@@ -40,8 +40,7 @@ void ResourceManager::LoadAsync(const std::string& relPath, BundleCallback callb
 
 scenix::Routine ResourceManager::LoadBundleAsync(std::string relPath, BundleCallback callback) {
   const std::string bundleName = BundleNameOf(relPath);
-  auto open = BundleMgr::LoadAsync(bundleName, false);
-  while (open.MoveNext()) co_yield open.Current();
+  SCENIX_YIELD_FROM(BundleMgr::LoadAsync(bundleName, false));
   Bundle bundle;
   if (!BundleMgr::TryGet(bundleName, bundle) || !scenix::IsAlive(bundle)) {
     scenix::Log::Error("LoadBundleAsync Parcel Is Null. \n bundleName:{0}", bundleName);
