@@ -6,9 +6,9 @@
 #include <exception>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/pack_options.h"
+#include "app/platform_names.h"
 #include "app/publish_options.h"
 #include "app/run_command.h"
 
@@ -21,15 +21,13 @@ namespace {
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
 
-const std::vector<std::string> kPlatforms{"linux", "android", "ios", "windows", "macos"};
-
 std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
 
 void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   CLI::App* cmd = app.add_subcommand("run", "Run a game (default: the sample game)");
   cmd->add_option("GAME_DIR", run.gameDir, "Game folder")->check(CLI::ExistingDirectory);
   cmd->add_option("--platform", run.platform, "Platform identity to emulate")
-      ->check(CLI::IsMember(kPlatforms));
+      ->check(CLI::IsMember(gfapp::PlatformOptions()));
   cmd->add_flag("--editor", run.editor, "Run as the editor of that platform (development identity)");
   cmd->add_flag("--bundles,!--no-bundles", run.bundles,
                 "Assets, scripts and UI from bundles, or loose project files");
@@ -56,7 +54,7 @@ void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {
   CLI::App* cmd = app.add_subcommand("pack", "Build bundles, manifest, compiled scripts and the package version list");
   cmd->add_option("GAME_DIR", pack.gameDir, "Game folder")->required()->check(CLI::ExistingDirectory);
   cmd->add_option("--platform", pack.platform, "Platform whose bundle folder to build")
-      ->check(CLI::IsMember(kPlatforms));
+      ->check(CLI::IsMember(gfapp::PlatformOptions()));
   cmd->add_flag("--bytecode", pack.bytecode, "Store scripts as Lua bytecode instead of source text");
 }
 
@@ -67,7 +65,7 @@ void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
   cmd->add_option("--version", publish.version, "The version to publish, X.Y.Z")->required();
   cmd->add_option("--out", publish.outDir, "The update-server folder to lay out")->required();
   cmd->add_option("--platform", publish.platform, "Platform whose in-package copy to publish")
-      ->check(CLI::IsMember(kPlatforms));
+      ->check(CLI::IsMember(gfapp::PlatformOptions()));
 }
 
 }  // namespace

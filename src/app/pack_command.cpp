@@ -14,6 +14,7 @@
 #include "app/pack_progress.h"
 #include "app/pack_sources.h"
 #include "app/pack_version_list.h"
+#include "app/platform_names.h"
 #include "assets/bundle_config.h"
 #include "files/errors.h"
 #include "files/file_utils.h"
@@ -38,14 +39,7 @@ constexpr int kExitFailure = 1;
 // that platform asks for.
 void ConfigureIdentity(const PackOptions& options) {
   auto settings = scenix::Application::ForGame(options.gameDir, scenix::RuntimePlatform::LinuxEditor, "");
-  if (options.platform == "android")
-    settings.buildTarget = "Android";
-  else if (options.platform == "ios")
-    settings.buildTarget = "iOS";
-  else if (options.platform == "macos")
-    settings.buildTarget = "StandaloneOSX";
-  else
-    settings.buildTarget = "StandaloneWindows64";
+  settings.buildTarget = BuildTargetOf(options.platform);
   scenix::Application::Configure(settings);
   scenix::Application::SetPlaying(false);
   GlobalConfig::IsUsedBundle = false;

@@ -11,6 +11,7 @@
 #include "app/pack_output.h"
 #include "app/pack_progress.h"
 #include "app/pack_version_list.h"
+#include "app/platform_names.h"
 #include "app/publish_files.h"
 #include "app/publish_options.h"
 #include "app/publish_version.h"
@@ -26,15 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kExitFailure = 1;
-
-// The bundle folder a client of that platform reads; the Linux desktop plays the Windows build.
-std::string PlatformFolderName(const std::string& platform) {
-  if (platform == "linux" || platform == "windows") return ResPathMgr::PlatName_Windows;
-  if (platform == "android") return ResPathMgr::PlatName_Android;
-  if (platform == "ios") return ResPathMgr::PlatName_Ios;
-  if (platform == "macos") return ResPathMgr::PlatName_Mac;
-  throw GF::Error(fmt::format("platform \"{0}\": not one of linux, android, ios, windows, macos", platform));
-}
 
 std::string CheckedInPackageRoot(const std::string& gameDir) {
   const std::string root = gameDir + "/Assets/StreamingAssets";
@@ -74,7 +66,7 @@ std::string LatestNote(const publish::LatestOutcome& latest, const std::string& 
 int Publish(const PublishOptions& options) {
   try {
     publish::CheckPublishVersion(options.version);
-    const std::string platformName = PlatformFolderName(options.platform);
+    const std::string platformName = BundleFolderOf(options.platform);
     const std::string inPackage = CheckedInPackageRoot(options.gameDir);
     CheckOutputFolder(options.outDir, inPackage);
 

@@ -7,15 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/platform_names.h"
+
 namespace gfapp {
 namespace {
-
-std::string DefaultBuildTarget(const std::string& platform) {
-  if (platform == "android") return "Android";
-  if (platform == "ios") return "iOS";
-  if (platform == "macos") return "StandaloneOSX";
-  return "StandaloneWindows64";
-}
 
 std::string ReadSetting(const nlohmann::json& settings, const char* key, const std::string& fallback) {
   auto it = settings.find(key);
@@ -39,7 +34,7 @@ RunIdentity ResolveIdentity(const RunOptions& options) {
   } else {
     scenix::ParsePlatform(name, editor, identity.platform);
   }
-  identity.buildTarget = options.buildTarget.empty() ? DefaultBuildTarget(name) : options.buildTarget;
+  identity.buildTarget = options.buildTarget.empty() ? BuildTargetOf(name) : options.buildTarget;
   identity.useBundles = editor ? useBundles : true;
   return identity;
 }
