@@ -1,4 +1,4 @@
-// MD5 texts, remembered name hashes and the fast 32-bit hash.
+// MD5 texts (whole, streamed and of files), remembered name hashes and the fast 32-bit hash.
 
 #include <fcntl.h>
 
@@ -9,6 +9,7 @@
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "files/file_utils_fs.h"
+#include "files/md5_stream.h"
 
 namespace GF::Utils {
 namespace {
@@ -48,20 +49,41 @@ std::string Md5Of(const void* data, size_t size) {
 std::string Md5OfFile(const std::string& path) {
   const fsutil::FileDescriptor file = fsutil::OpenForReading(path);
   ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-  DigestContext context(EVP_MD_CTX_new());
-  if (!context || EVP_DigestInit_ex2(context.get(), Md5Algorithm(), nullptr) != 1) throw Error("MD5 digest failed");
+  Md5Stream digest;
   constexpr size_t kChunk = 1 << 20;
   const std::unique_ptr<unsigned char[]> buffer(new unsigned char[kChunk]);
-  while (const size_t n = fsutil::ReadSome(file, buffer.get(), kChunk, path)) {
-    if (EVP_DigestUpdate(context.get(), buffer.get(), n) != 1) throw Error("MD5 digest failed");
-  }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) throw Error("MD5 digest failed");
-  return ToMd5Text(digest, length);
+  while (const size_t n = fsutil::ReadSome(file, buffer.get(), kChunk, path)) digest.Update(buffer.get(), n);
+  return digest.Finish();
 }
 
 }  // namespace
+
+struct Md5Stream::Context {
+  DigestContext digest{EVP_MD_CTX_new()};
+};
+
+Md5Stream::Md5Stream() : context_(std::make_unique<Context>()) {
+  if (!context_->digest) throw Error("MD5 digest failed");
+  Reset();
+}
+
+Md5Stream::~Md5Stream() = default;
+
+void Md5Stream::Update(const void* data, std::size_t size) {
+  if (EVP_DigestUpdate(context_->digest.get(), data, size) != 1) throw Error("MD5 digest failed");
+}
+
+void Md5Stream::Reset() {
+  if (EVP_DigestInit_ex2(context_->digest.get(), Md5Algorithm(), nullptr) != 1) throw Error("MD5 digest failed");
+}
+
+std::string Md5Stream::Finish() {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_DigestFinal_ex(context_->digest.get(), digest, &length) != 1) throw Error("MD5 digest failed");
+  Reset();
+  return ToMd5Text(digest, length);
+}
 
 std::unordered_map<std::string, std::string>& FileUtils::cachedMD5() {
   static std::unordered_map<std::string, std::string> table;

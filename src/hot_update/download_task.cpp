@@ -25,6 +25,31 @@ void RemoveQuietly(const std::string& path) {
   std::filesystem::remove(path, ignored);
 }
 
+// True when `path` is a file whose MD5 text is `md5` exactly; otherwise logs why. `digest` is asked
+// only for a file that exists.
+bool CheckWritten(const std::string& path, const std::string& md5, const std::function<std::string()>& digest) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Log::Error("Write file failed: {0}, file not found", path);
+    return false;
+  }
+  if (digest() != md5) {
+    Log::Error("Write file failed: {0}, md5 not match", path);
+    return false;
+  }
+  return true;
+}
+
+// The file handler for `path`, whose written bytes feed `md5` (from the start again whenever the file
+// is truncated).
+std::shared_ptr<scenix::DownloadHandlerFile> HashingFileHandler(const std::string& path,
+                                                                 const std::shared_ptr<GF::Utils::Md5Stream>& md5) {
+  scenix::FileWriteObserver observer;
+  observer.restarted = [md5] { md5->Reset(); };
+  observer.written = [md5](const char* bytes, std::size_t size) { md5->Update(bytes, size); };
+  return std::make_shared<scenix::DownloadHandlerFile>(path, std::move(observer));
+}
+
 }  // namespace
 
 DownloadTask::DownloadTask(FileVersion remoteFile, std::string writeTo)
@@ -37,7 +62,8 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
   std::int64_t lastReported = 0;
   Log::Error("{0}", "开始动态下载: [" + RemoteFile.Url + "]");
   Request = scenix::WebRequest::Get(RemoteFile.Url);
-  Request->downloadHandler = std::make_shared<scenix::DownloadHandlerFile>(TemporaryPathOf(WriteTo));
+  _received = std::make_shared<GF::Utils::Md5Stream>();
+  Request->downloadHandler = HashingFileHandler(TemporaryPathOf(WriteTo), _received);
   Request->SendWebRequest();
   std::int64_t lastGrowth = Now();
   while (true) {
@@ -79,7 +105,7 @@ void DownloadTask::Settle() {
     RemoveQuietly(received);
     return;
   }
-  Success = CheckFile(received, RemoteFile.MD5);
+  Success = CheckReceived(received);
   if (Success) {
     std::error_code error;
     std::filesystem::rename(received, WriteTo, error);
@@ -97,17 +123,12 @@ void DownloadTask::Fail(std::string error) {
   Log::Error("{0}", "UpdateRes failed: " + RemoteFile.Url + " err: " + Error);
 }
 
+bool DownloadTask::CheckReceived(const std::string& received) {
+  return CheckWritten(received, RemoteFile.MD5, [this] { return _received->Finish(); });
+}
+
 bool DownloadTask::CheckFile(const std::string& writeTo, const std::string& md5) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(writeTo, error)) {
-    Log::Error("Write file failed: {0}, file not found", writeTo);
-    return false;
-  }
-  if (GF::Utils::FileUtils::md5file(writeTo) != md5) {
-    Log::Error("Write file failed: {0}, md5 not match", writeTo);
-    return false;
-  }
-  return true;
+  return CheckWritten(writeTo, md5, [&writeTo] { return GF::Utils::FileUtils::md5file(writeTo); });
 }
 
 bool DownloadTask::WriteFile(const std::string& writeTo, const std::vector<std::uint8_t>& data,

@@ -1,7 +1,8 @@
 #pragma once
 // DownloadTask: one file of a hot update. The body streams into a temporary file beside the target and
 // replaces the target only once its MD5 matched, so a failed, stalled or interrupted transfer leaves the
-// file that was there untouched.
+// file that was there untouched. The MD5 is taken from the bytes as they are written, so a received file
+// is never read back.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/md5_stream.h"
 #include "hot_update/file_version.h"
 #include "scenix/routine.h"
 #include "scenix/web_request.h"
@@ -48,7 +50,12 @@ class DownloadTask {
  private:
   // After the transfer: checks the received file and moves it into place.
   void Settle();
+  // CheckFile's test and logs, with the MD5 of the bytes written into `received`.
+  bool CheckReceived(const std::string& received);
   void Fail(std::string error);
+
+  // MD5 of the body written so far (shared with the request's file handler, which may outlive the task).
+  std::shared_ptr<GF::Utils::Md5Stream> _received;
 };
 
 }  // namespace HotUpdate

@@ -286,6 +286,28 @@ TEST_F(DownloaderTest, AddTaskSortsByPriorityWhenOneIsGiven) {
   EXPECT_EQ(downloader.TotalSize, 60);
 }
 
+TEST_F(DownloaderTest, ARedirectsOwnBodyIsNeitherInTheFileNorInItsDigest) {
+  const std::string content(5000, 'r');
+  FileVersion file = Entry("moved.bin", content);
+  server.Serve("/elsewhere/moved.bin", content);
+  server.Handle(PathOf(file), [](const TestHttpRequest&) {
+    TestHttpResponse response;
+    response.status = 302;
+    response.reason = "Found";
+    response.headers = {{"Location", "/elsewhere/moved.bin"}};
+    response.body = "this file has moved";
+    return response;
+  });
+  auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
+  Run(downloader);
+  ASSERT_TRUE(StepUntil([&] { return Count("] 完成，") == 1; }));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "] 完成，True"));
+  EXPECT_FALSE(log.Contains("md5 not match"));
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_EQ(Read("data/moved.bin"), content);
+  EXPECT_EQ(server.RequestCount("/elsewhere/moved.bin"), 1);
+}
+
 TEST_F(DownloaderTest, ProgressReachesTheLoadingPercentHook) {
   std::vector<std::tuple<float, long, long>> reports;
   GF::Seams().setLoadingPercent = [&](float p, long done, long total) { reports.emplace_back(p, done, total); };

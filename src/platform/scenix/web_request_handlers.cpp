@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +29,7 @@ bool DownloadHandlerFile::Begin() {
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
   file_ = std::fopen(path_.c_str(), "wb");
   if (file_ == nullptr) return Fail("Cannot create file " + path_ + ": " + std::strerror(errno));
+  if (observer_.restarted) observer_.restarted();
   return true;
 }
 
@@ -35,6 +37,13 @@ bool DownloadHandlerFile::Receive(const char* bytes, std::size_t size) {
   if (file_ == nullptr) return Fail("File " + path_ + " is not open");
   if (std::fwrite(bytes, 1, size, file_) != size)
     return Fail("Cannot write file " + path_ + ": " + std::strerror(errno));
+  if (!observer_.written) return true;
+  // Runs inside the transfer's C callback, which no exception may cross.
+  try {
+    observer_.written(bytes, size);
+  } catch (const std::exception& e) {
+    return Fail("Cannot follow file " + path_ + ": " + e.what());
+  }
   return true;
 }
 

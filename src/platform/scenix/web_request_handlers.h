@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,19 @@ class DownloadHandlerBuffer final : public DownloadHandler {
   std::string body_;
 };
 
+// Sees what a DownloadHandlerFile puts into its file, so a caller can hash the body while it streams
+// instead of reading the file again: `restarted` each time the file is created or truncated empty,
+// `written` with every chunk that was written successfully (a later close error still fails the transfer).
+struct FileWriteObserver {
+  std::function<void()> restarted;
+  std::function<void(const char* bytes, std::size_t size)> written;
+};
+
 // Creates the file's folders, then creates or truncates the file when the transfer begins.
 class DownloadHandlerFile final : public DownloadHandler {
  public:
-  explicit DownloadHandlerFile(std::string path) : path_(std::move(path)) {}
+  explicit DownloadHandlerFile(std::string path, FileWriteObserver observer = {})
+      : path_(std::move(path)), observer_(std::move(observer)) {}
   ~DownloadHandlerFile() override;
   DownloadHandlerFile(const DownloadHandlerFile&) = delete;
   DownloadHandlerFile& operator=(const DownloadHandlerFile&) = delete;
@@ -60,6 +70,7 @@ class DownloadHandlerFile final : public DownloadHandler {
 
  private:
   std::string path_;
+  FileWriteObserver observer_;
   std::FILE* file_ = nullptr;
 };
 
