@@ -12,7 +12,7 @@ ctest --test-dir "$root/build/asan" --output-on-failure --timeout 600
 
 # Suites whose code runs on more than one thread.
 threaded=()
-for suite in test_net; do
+for suite in test_net test_hot_update; do
   [ -d "$root/tests/${suite#test_}" ] && threaded+=("$suite")
 done
 if [ ${#threaded[@]} -gt 0 ]; then

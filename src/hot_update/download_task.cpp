@@ -43,7 +43,7 @@ bool CheckWritten(const std::string& path, const std::string& md5, const std::fu
 // The file handler for `path`, whose written bytes feed `md5` (from the start again whenever the file
 // is truncated).
 std::shared_ptr<scenix::DownloadHandlerFile> HashingFileHandler(const std::string& path,
-                                                                 const std::shared_ptr<GF::Utils::Md5Stream>& md5) {
+                                                                 const std::shared_ptr<BackgroundMd5>& md5) {
   scenix::FileWriteObserver observer;
   observer.restarted = [md5] { md5->Reset(); };
   observer.written = [md5](const char* bytes, std::size_t size) { md5->Update(bytes, size); };
@@ -62,7 +62,7 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
   std::int64_t lastReported = 0;
   Log::Error("{0}", "开始动态下载: [" + RemoteFile.Url + "]");
   Request = scenix::WebRequest::Get(RemoteFile.Url);
-  _received = std::make_shared<GF::Utils::Md5Stream>();
+  _received = std::make_shared<BackgroundMd5>();
   Request->downloadHandler = HashingFileHandler(TemporaryPathOf(WriteTo), _received);
   Request->SendWebRequest();
   std::int64_t lastGrowth = Now();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "files/md5_stream.h"
+#include "hot_update/background_md5.h"
 #include "hot_update/file_version.h"
 #include "scenix/routine.h"
 #include "scenix/web_request.h"
@@ -55,7 +55,7 @@ class DownloadTask {
   void Fail(std::string error);
 
   // MD5 of the body written so far (shared with the request's file handler, which may outlive the task).
-  std::shared_ptr<GF::Utils::Md5Stream> _received;
+  std::shared_ptr<BackgroundMd5> _received;
 };
 
 }  // namespace HotUpdate

@@ -1,6 +1,7 @@
 #include "hot_update/downloader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "files/res_path_mgr.h"
@@ -18,7 +19,7 @@ Downloader::Downloader(std::int32_t maxDownload, std::string writePrefix)
 Downloader::Downloader(std::int32_t maxDownload, std::vector<FileVersion> files, Progress progress,
                        std::string writePrefix)
     : MaxDownload(maxDownload),
-      Files(std::move(files)),
+      Files(std::make_move_iterator(files.begin()), std::make_move_iterator(files.end())),
       WritePrefix(std::move(writePrefix)),
       TotalCount(static_cast<std::int32_t>(Files.size())),
       _progress(std::move(progress)) {}
@@ -50,7 +51,7 @@ scenix::Routine Downloader::Start(bool isDaemon) {
       if (!Files.empty() && _downloading < MaxDownload) {
         ++_downloading;
         FileVersion next = std::move(Files.front());
-        Files.erase(Files.begin());
+        Files.pop_front();
         GF::CoUtil::StartCoroutine(std::make_shared<scenix::Routine>(DownloadFile(std::move(next), _failed)));
       }
       co_yield nullptr;
@@ -63,7 +64,7 @@ scenix::Routine Downloader::Start(bool isDaemon) {
     scenix::Log::Warning("UpdateRes not complete! remaining: {0}", TotalCount - FinishedCount);
     if (_failed->empty()) co_return;
     // The next pass retries what failed in this one (a loop, so endless retries do not nest).
-    Files = std::move(*_failed);
+    Files.assign(std::make_move_iterator(_failed->begin()), std::make_move_iterator(_failed->end()));
     co_yield scenix::Wait::Seconds(1);
     BeginPass();
   }

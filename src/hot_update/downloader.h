@@ -4,6 +4,7 @@
 // apart, until a pass has no failures. Own it with std::shared_ptr: its routines keep it alive.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ class Downloader : public std::enable_shared_from_this<Downloader> {
   Downloader(std::int32_t maxDownload, std::vector<FileVersion> files, Progress progress, std::string writePrefix);
 
   std::int32_t MaxDownload;
-  std::vector<FileVersion> Files;  // waiting to start
+  std::deque<FileVersion> Files;  // waiting to start; taken from the front
   std::string WritePrefix;         // folder under the writable root; "" for the root itself
   std::int32_t TotalCount = 0;
   std::int32_t FinishedCount = 0;

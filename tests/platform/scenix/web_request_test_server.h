@@ -12,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -152,6 +153,9 @@ class TestHttpServer {
         if (fd >= 0) ::close(fd);
         return;
       }
+      // The head and the body go out in separate sends; without this the body can wait for a delayed ACK.
+      int noDelay = 1;
+      ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
       open_.push_back(fd);
       workers_.emplace_back([this, fd] { ServeConnection(fd); });
     }
