@@ -30,6 +30,17 @@ bool IsBelow(const std::filesystem::path& inner, std::filesystem::path outer) {
   return outerAt == outer.end() && innerAt != inner.end();
 }
 
+// The root as the system resolves it; the last answer is kept, as every name of a list shares its root.
+const std::filesystem::path& Resolved(const std::string& root, std::error_code& error) {
+  static std::string lastRoot;
+  static std::filesystem::path lastResolved;
+  if (root != lastRoot || lastResolved.empty()) {
+    lastResolved = std::filesystem::weakly_canonical(root, error);
+    lastRoot = error ? std::string() : root;
+  }
+  return lastResolved;
+}
+
 }  // namespace
 
 std::string ListedPath::Problem(std::string_view name) {
@@ -49,7 +60,7 @@ std::optional<std::string> ListedPath::UnderRoot(const std::string& root, const 
   if (problem.empty()) {
     // Links already in the tree count: the file must land inside the root as the system resolves it.
     std::error_code error;
-    auto resolvedRoot = std::filesystem::weakly_canonical(root, error);
+    const std::filesystem::path& resolvedRoot = Resolved(root, error);
     auto resolved = error ? std::filesystem::path() : std::filesystem::weakly_canonical(path, error);
     if (error) {
       problem = error.message();
