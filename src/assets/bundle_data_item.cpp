@@ -14,6 +14,7 @@
 #include "scenix/application.h"
 #include "scenix/asset_types.h"
 #include "scenix/bundle.h"
+#include "scenix/text.h"
 #include "shell/global_config.h"
 
 namespace GF::Resource::Bundle {
@@ -27,15 +28,8 @@ using nlohmann::json;
 // What the value reads as in text: strings as they are, other values as JSON writes them.
 std::string TextForm(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n\v\f";
-  const auto first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
 int32_t ParseInt32(const std::string& text) {
-  std::string_view digits = Trim(text);
+  std::string_view digits = scenix::TrimWhiteSpace(text);
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   int32_t value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -45,7 +39,7 @@ int32_t ParseInt32(const std::string& text) {
 }
 
 bool ParseBool(const std::string& text) {
-  const std::string lower = scenix::ToLowerAscii(Trim(text));
+  const std::string lower = scenix::ToLowerAscii(scenix::TrimWhiteSpace(text));
   if (lower == "true") return true;
   if (lower == "false") return false;
   throw FormatError(fmt::format("bundle.txt: \"UsedMD5\" \"{0}\" is not true or false", text));
