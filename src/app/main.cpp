@@ -12,6 +12,9 @@
 #include "app/publish_options.h"
 #include "app/run_command.h"
 
+#ifndef GF_HOST_VERSION
+#define GF_HOST_VERSION "0.0.0"
+#endif
 #ifndef GF_DEFAULT_GAME_DIR
 #define GF_DEFAULT_GAME_DIR "game"
 #endif
@@ -23,6 +26,15 @@ constexpr int kExitFailure = 1;
 
 std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
 
+// Runs for tests and tools: stepped game time, a fixed random seed, Lua errors as failures.
+void AddDeterministicRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
+  cmd.add_option("--step", run.step, "Game time per frame in seconds, whatever the wall clock (deterministic)")
+      ->check(CLI::Range(0.0001, 1.0 / 3).description("between 0.0001 and 1/3 of a second"));
+  cmd.add_option("--seed", run.seed, "The engine's random seed (default: from the system; under --step " +
+                                         std::to_string(gfapp::kSteppedRunSeed) + ")");
+  cmd.add_flag("--strict", run.strict, "Any Lua error in a hook, callback or routine ends the run with exit 1");
+}
+
 void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   CLI::App* cmd = app.add_subcommand("run", "Run a game (default: the sample game)");
   cmd->add_option("GAME_DIR", run.gameDir, "Game folder")->check(CLI::ExistingDirectory);
@@ -30,15 +42,16 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
       ->check(CLI::IsMember(gfapp::PlatformOptions()));
   cmd->add_flag("--editor", run.editor, "Run as the editor of that platform (development identity)");
   cmd->add_flag("--bundles,!--no-bundles", run.bundles,
-                "Assets, scripts and UI from bundles, or loose project files");
-  CLI::Option* frames = cmd->add_option("--frames", run.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+                "Assets, scripts and UI from bundles, or loose project files (default: loose files)");
+  CLI::Option* frames = cmd->add_option("--frames", run.frames, "Stop after N frames (default: until the game quits)")->check(CLI::PositiveNumber);
   cmd->add_option("--seconds", run.seconds, "Stop after S seconds of game time")
       ->check(CLI::PositiveNumber)
       ->excludes(frames);
   cmd->add_option("--fps", run.fps, "Frame pacing on the real clock")->check(CLI::Range(1, 1000));
   cmd->add_flag("--unlimited", run.unlimited, "Step frames as fast as possible");
-  cmd->add_option("--data-dir", run.dataDir, "The persistent data folder (writable copy)");
-  cmd->add_option("--build-target", run.buildTarget, "The editor's active build target");
+  cmd->add_option("--data-dir", run.dataDir,
+                 "The persistent data folder (writable copy; default: gfhost/<company>/<product> under XDG data home)");
+  cmd->add_option("--build-target", run.buildTarget, "The editor's active build target (default: the platform's own)");
   cmd->add_option("--apk", run.apkPath, "Android package file holding the in-package copy")
       ->check(CLI::ExistingFile);
   cmd->add_option("--update-server", run.updateServer,
@@ -48,6 +61,7 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
             return url.starts_with("http://") || url.starts_with("https://") ? "" : "an http:// or https:// address";
           },
           "URL");
+  AddDeterministicRunOptions(*cmd, run);
 }
 
 void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {
@@ -72,6 +86,8 @@ void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
 
 int main(int argc, char** argv) {
   CLI::App app{"gfhost: a native host for Lua-scripted games"};
+  app.set_version_flag("--version", std::string("gfhost ") + GF_HOST_VERSION);
+  app.option_defaults()->always_capture_default();
   app.require_subcommand(1);
   gfapp::RunOptions run;
   AddRunCommand(app, run);
@@ -83,6 +99,8 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "gfhost: %s (see --help)\n", e.what());

@@ -16,8 +16,10 @@
 #include "scenix/game_object.h"
 #include "scenix/log.h"
 #include "scenix/player_prefs.h"
+#include "scenix/random.h"
 #include "scenix/scene_manager.h"
 #include "scenix/time.h"
+#include "script_host/script_errors.h"
 #include "shell/main.h"
 
 namespace gfapp {
@@ -55,6 +57,21 @@ void CreateFirstScene(const RunIdentity& identity) {
   mainObject->SetActive(true);
 }
 
+// --step: a manual clock moved exactly SECONDS per frame (the wall-clock stamps move with it);
+// otherwise the system clock.
+std::shared_ptr<scenix::ManualClock> InstallClock(const RunOptions& options) {
+  scenix::Engine& engine = scenix::Engine::Get();
+  if (!options.step) {
+    engine.SetClock(std::make_shared<scenix::SystemClock>());
+    return nullptr;
+  }
+  // Starting on a whole second keeps the time stamps of a stepped run in step with its frames.
+  auto wallStart = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  auto clock = std::make_shared<scenix::ManualClock>(0.0, wallStart);
+  engine.SetClock(clock);
+  return clock;
+}
+
 void PaceFrame(const RunOptions& options, std::chrono::steady_clock::time_point& next) {
   if (options.unlimited) return;
   next += std::chrono::nanoseconds(1'000'000'000LL / options.fps);
@@ -86,18 +103,29 @@ int Run(const RunOptions& options) {
   std::signal(SIGTERM, OnInterrupt);
 
   scenix::Engine& engine = scenix::Engine::Get();
-  engine.SetClock(std::make_shared<scenix::SystemClock>());
+  std::shared_ptr<scenix::ManualClock> steppedClock = InstallClock(options);
+  if (auto seed = RunSeed(options)) scenix::Random::InitState(*seed);
   CreateFirstScene(identity);
 
   auto next = std::chrono::steady_clock::now();
+  long frame = 0;
   while (!engine.QuitRequested() && !interrupted && !LimitReached(options)) {
+    // Set from the frame count rather than advanced, so that no rounding accumulates.
+    if (steppedClock) steppedClock->Set(static_cast<double>(++frame) * *options.step);
     engine.Step();
+    if (options.strict && GF::ScriptErrors::Count() > 0) {
+      scenix::Log::Error("gfhost: --strict: a Lua error ends the run");
+      fatal = true;
+      break;
+    }
     PaceFrame(options, next);
   }
   engine.SendApplicationQuit();
   scenix::PlayerPrefs::Save();
-  scenix::Log::Info("gfhost: stopped after {0} frames, {1:.2f} s of game time", scenix::Time::frameCount(),
-                    scenix::Time::time());
+  GF::ScriptErrors::FlushRepeats();
+  scenix::Log::Info("gfhost: stopped after {0} frames, {1:.2f} s of game time, {2} Lua error(s) ({3} repeated)",
+                    scenix::Time::frameCount(), scenix::Time::time(), GF::ScriptErrors::Count(),
+                    GF::ScriptErrors::RepeatCount());
   return fatal ? 1 : 0;
 }
 

@@ -39,6 +39,12 @@ RunIdentity ResolveIdentity(const RunOptions& options) {
   return identity;
 }
 
+std::optional<std::uint64_t> RunSeed(const RunOptions& options) {
+  if (options.seed) return options.seed;
+  if (options.step) return kSteppedRunSeed;
+  return std::nullopt;
+}
+
 std::string DefaultDataDir(const std::string& gameDir) {
   namespace fs = std::filesystem;
   std::string company = "DefaultCompany";

@@ -1,6 +1,7 @@
 #pragma once
 // What `gfhost run` was asked to do, and how those options become the emulated identity.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,18 @@ struct RunOptions {
   std::string buildTarget;
   std::string apkPath;
   std::string updateServer;  // base address of the update server, in place of the build setting
+
+  // Runs for tests and tools.
+  std::optional<double> step;         // --step: game seconds per frame, whatever the wall clock
+  std::optional<std::uint64_t> seed;  // --seed: the engine's random seed
+  bool strict = false;                // --strict: a Lua error ends the run with exit 1
 };
+
+// The seed under --step when none is given, so that a stepped run repeats exactly.
+constexpr std::uint64_t kSteppedRunSeed = 1;
+
+// The engine's random seed for the run: --seed, or the fixed one under --step; none lets the system seed it.
+std::optional<std::uint64_t> RunSeed(const RunOptions& options);
 
 // The identity a run emulates. Loose project files exist only in the editor, so a desktop platform
 // without --bundles runs as its editor; Android and iOS have no editor of their own and run as

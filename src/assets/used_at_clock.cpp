@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "files/common.h"
+#include "scenix/engine.h"
 
 namespace GF::Resource::Bundle {
 
@@ -14,6 +15,7 @@ std::int64_t UsedAtFromCoarse(std::int64_t seconds, long nanoseconds, std::int64
 }
 
 std::int64_t UsedAtNow() {
+  if (!scenix::Engine::Get().clock().IsSystemWallClock()) return Utils::Common::GetTimestamp();
 #ifdef CLOCK_REALTIME_COARSE
   // A fraction of the cost of a precise read.
   timespec now{};

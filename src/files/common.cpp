@@ -1,10 +1,12 @@
 #include "files/common.h"
 
 #include "files/core_extend.h"
+#include "scenix/engine.h"
 
 namespace GF::Utils {
 
-int64_t Common::GetTimestamp() { return SecondsSince1970(std::chrono::system_clock::now()); }
+// The engine's clock: a stepped run moves its time stamps with the time it steps.
+int64_t Common::GetTimestamp() { return SecondsSince1970(scenix::Engine::Get().clock().WallNow()); }
 
 int64_t Common::SecondsSince1970(std::chrono::system_clock::time_point utc) {
   using std::chrono::nanoseconds;

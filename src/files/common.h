@@ -12,7 +12,8 @@ class Common {
  public:
   Common() = delete;
 
-  // Whole seconds since 1970-01-01 00:00:00 UTC, rounded to the nearest second (halves to even).
+  // Whole seconds since 1970-01-01 00:00:00 UTC by the engine's wall clock, rounded to the nearest
+  // second (halves to even).
   static int64_t GetTimestamp();
   // The rounding GetTimestamp applies to the current time.
   static int64_t SecondsSince1970(std::chrono::system_clock::time_point utc);

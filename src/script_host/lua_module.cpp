@@ -1,11 +1,15 @@
 #include "script_host/lua_module.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include <utility>
 
 #include "scenix/application.h"
 #include "scenix/log.h"
+#include "scenix/random.h"
 #include "scenix/time.h"
 #include "script_host/lua_bindings.h"
 #include "shell/global_config.h"
@@ -50,14 +54,17 @@ void LuaModule::LaunchLua() {
 }
 
 void LuaModule::CreateLua() {
-  // An environment launched over: its hooks may still hold it until the new ones replace them.
+  // An environment launched over: its hooks may still hold it until the new ones replace them. The
+  // values Import cached are its values, not the new environment's.
   if (_luaEnv) _retiredEnvs.push_back(std::move(_luaEnv));
+  importCache.clear();
   _luaEnv = std::make_unique<gflua::Env>();
   gflua::Env& env = *_luaEnv;
   env.SetErrorReporter([](std::string_view message) { scenix::Log::Error("{0}", message); });
   env.SetGcStepMultiplier(kGcStepMultiplier);
   env.SetGcPause(kGcPause);
   env.GcRestart();
+  env.SeedRandom(scenix::Random::NextSeed());
   env.AddLoader(&LuaModule::CustomLoader);
   // Bundles carry the scripts compiled by the packer; loose project files are always source text.
   env.SetBinaryChunksAllowed(!GlobalConfig::IsDevelopmentMode());
@@ -66,14 +73,39 @@ void LuaModule::CreateLua() {
 
 void LuaModule::InitLuaFunction() {
   gflua::Env& env = RequireEnv();
-  OnApplicationFocusAction = env.GetGlobal<FuncBool>("GlobalApplicationFocus");
-  OnApplicationPauseAction = env.GetGlobal<FuncBool>("GlobalApplicationPause");
-  OnGameUpdateAction = env.GetGlobal<std::function<void()>>("GlobalUpdate");
-  OnGameFixedUpdateAction = env.GetGlobal<std::function<void()>>("GlobalFixedUpdate");
-  OnGameLateUpdateAction = env.GetGlobal<std::function<void()>>("GlobalLateUpdate");
-  OnGameDebugAction = env.GetGlobal<std::function<void()>>("OpenDebugLua");
-  OnFinishHotUpdate = env.GetGlobal<std::function<void()>>("GlobalFinishHotUpdate");
-  OnSetLoadingPercent = env.GetGlobal<LoadingPercentAction>("GlobalLoadingPercent");
+  // Every global is read before any hook is installed: one that does not convert leaves all the hooks
+  // as they were, never half of them from each environment.
+  auto focus = env.GetGlobal<FuncBool>("GlobalApplicationFocus");
+  auto pause = env.GetGlobal<FuncBool>("GlobalApplicationPause");
+  auto update = env.GetGlobal<std::function<void()>>("GlobalUpdate");
+  auto fixedUpdate = env.GetGlobal<std::function<void()>>("GlobalFixedUpdate");
+  auto lateUpdate = env.GetGlobal<std::function<void()>>("GlobalLateUpdate");
+  auto debug = env.GetGlobal<std::function<void()>>("OpenDebugLua");
+  auto finishHotUpdate = env.GetGlobal<std::function<void()>>("GlobalFinishHotUpdate");
+  auto loadingPercent = env.GetGlobal<LoadingPercentAction>("GlobalLoadingPercent");
+  OnApplicationFocusAction = std::move(focus);
+  OnApplicationPauseAction = std::move(pause);
+  OnGameUpdateAction = std::move(update);
+  OnGameFixedUpdateAction = std::move(fixedUpdate);
+  OnGameLateUpdateAction = std::move(lateUpdate);
+  OnGameDebugAction = std::move(debug);
+  OnFinishHotUpdate = std::move(finishHotUpdate);
+  OnSetLoadingPercent = std::move(loadingPercent);
+  _hooksEnv = &env;
+  if (GlobalConfig::IsDevelopmentMode()) WarnUnknownHooks(env);
+}
+
+void LuaModule::WarnUnknownHooks(gflua::Env& env) {
+  static constexpr std::array<std::string_view, 7> kHooks{
+      "GlobalApplicationFocus", "GlobalApplicationPause", "GlobalUpdate",        "GlobalFixedUpdate",
+      "GlobalLateUpdate",       "GlobalFinishHotUpdate",  "GlobalLoadingPercent"};
+  for (const auto& [key, value] : env.GetGlobal<gflua::Ref>("_G").Pairs()) {
+    if (key.Type() != LUA_TSTRING || value.Type() != LUA_TFUNCTION) continue;
+    auto name = key.As<std::string>();
+    if (!name.starts_with("Global") || std::find(kHooks.begin(), kHooks.end(), name) != kHooks.end()) continue;
+    scenix::Log::Warning("LuaModule: the global function {0} is not a hook the host calls (the hooks are {1})", name,
+                         fmt::join(kHooks, ", "));
+  }
 }
 
 void LuaModule::DisableLua() {
@@ -96,6 +128,13 @@ scenix::Routine LuaModule::DisposeSteps(std::shared_ptr<LuaModule> self) {
   if (env) env->Tick();
   co_yield scenix::Wait::EndOfFrame();
 
+  // The hot-update hooks outlive DisableLua so that a report during the frame still reaches the scripts;
+  // the environment that installed them is going now, and they must not be what keeps it open.
+  if (env && self->_hooksEnv == env.get()) {
+    self->OnFinishHotUpdate = nullptr;
+    self->OnSetLoadingPercent = nullptr;
+    self->_hooksEnv = nullptr;
+  }
   // A refusal has been reported with the callbacks that hold the environment; it stays open for them.
   if (env && !env->Dispose()) self->_retiredEnvs.push_back(std::move(env));
   env.reset();

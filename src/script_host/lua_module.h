@@ -55,10 +55,12 @@ class LuaModule : public SingletonMono<LuaModule> {
   // (with the Lua traceback) and leaves every hook empty.
   void LaunchLua();
   void CreateLua();
-  // Reads the eight script globals into the hooks; a nil global leaves its hook empty.
+  // Reads the eight script globals into the hooks; a nil global leaves its hook empty. All are read
+  // before any is installed. In development mode a function global named Global* that is no hook gets
+  // a warning (a misspelt hook is otherwise silently never called).
   void InitLuaFunction();
-  // Empties the frame, physics, debug, focus and pause hooks. The hot-update hooks stay until the next
-  // InitLuaFunction, so a disposal that follows meets them as live callbacks.
+  // Empties the frame, physics, debug, focus and pause hooks. The hot-update hooks stay until the
+  // disposal closes the environment that installed them (or the next InitLuaFunction replaces them).
   void DisableLua();
   // The teardown routine: detaches the environment and disables the hooks, waits for the end of the
   // frame, disposes the environment, waits 0.2 s of game time, then closes earlier environments whose
@@ -122,8 +124,11 @@ class LuaModule : public SingletonMono<LuaModule> {
   static gflua::Ref ExtendFunctionOf(const gflua::Value& o);
   static gflua::Ref FirstTable(const gflua::Rest& results, std::string_view function, std::string_view what);
   void CloseRetiredEnvironments();
+  static void WarnUnknownHooks(gflua::Env& env);
 
   std::unique_ptr<gflua::Env> _luaEnv;
+  // The environment whose globals the hooks were read from.
+  const gflua::Env* _hooksEnv = nullptr;
   // Environments whose disposal was refused because host callbacks still held them.
   std::vector<std::unique_ptr<gflua::Env>> _retiredEnvs;
 };

@@ -5,10 +5,12 @@
 
 #include "scenix/log.h"
 #include "script_host/lua_module.h"
+#include "script_host/script_errors.h"
 
 namespace GF {
 
 void ConnectLuaHost(StartupSeams& seams, std::function<void()> onLaunchFailure) {
+  ScriptErrors::Install();
   seams.ensureLuaModule = [](scenix::GameObject& mainObject) {
     if (!mainObject.GetComponent<LuaModule>()) mainObject.AddComponent<LuaModule>();
   };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scenix/application.h"
+#include "scenix/log.h"
 #include "scenix/player_prefs.h"
 #include "shell/global_config.h"
 #include "shell/startup_seams.h"
@@ -44,11 +45,21 @@ void Main::Start() {
 
 void Main::OnApplicationQuit() { GlobalConfig::IsUsedBundle = false; }
 
-void Main::ReEnterLua() { StartCoroutine(std::make_shared<scenix::Routine>(CoReEnter())); }
+// One re-entry at a time: a second call (twice in one frame, or from a hook while the first disposes)
+// would launch a second environment beside the first.
+void Main::ReEnterLua() {
+  if (_reEntering) {
+    scenix::Log::Warning("Main.ReEnterLua: a re-entry is already under way; this call is ignored");
+    return;
+  }
+  _reEntering = true;
+  StartCoroutine(std::make_shared<scenix::Routine>(CoReEnter()));
+}
 
 scenix::Routine Main::CoReEnter() {
   StartupSeams& seams = Seams();
   if (seams.disposeLua) co_yield StartCoroutine(seams.disposeLua());
+  _reEntering = false;
   CallIfWired(seams.launchLua);
 }
 

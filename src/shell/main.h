@@ -17,6 +17,7 @@ class Main : public SingletonMono<Main> {
   void Start() override;
   void OnApplicationQuit() override;
 
+  // Disposes the Lua environment and launches it again; ignored while a re-entry is under way.
   void ReEnterLua();
   void FinishHotUpdate();
   void SetLoadingPercent(float percent, long finishedSize, long totalSize);
@@ -24,6 +25,8 @@ class Main : public SingletonMono<Main> {
 
  private:
   scenix::Routine CoReEnter();
+
+  bool _reEntering = false;
 };
 
 }  // namespace GF

@@ -63,6 +63,8 @@ TEST_F(RunHotUpdateTest, ThePackageUpdatesAndRestartsOnTheNewScripts) {
   ASSERT_NE(greeted, std::string::npos) << first.output;
   EXPECT_GT(greeted, finished);
   EXPECT_TRUE(Has(first.output, "gfhost sample: done")) << first.output;
+  // The documented GlobalFinishHotUpdate (DisposeAll, PreloadManifest, ReEnterLua) disposes cleanly.
+  EXPECT_FALSE(Has(first.output, "cannot dispose the Lua environment")) << first.output;
   EXPECT_EQ(scratch.Read("data/version.txt"), "1.0.1");
   EXPECT_EQ(scratch.Read("data/transfered_version.txt"), "1.0.0");
 

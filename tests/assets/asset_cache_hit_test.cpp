@@ -2,12 +2,15 @@
 // bundle records reached from a cached asset without a lookup.
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "assets/cache_key.h"
 #include "assets/used_at_clock.h"
 #include "assets_test_world.h"
 #include "files/common.h"
+#include "scenix/clock.h"
+#include "scenix/engine.h"
 
 namespace bundle_test {
 namespace {
@@ -72,6 +75,15 @@ TEST(UsedAtClockTest, ReadsTheWallClock) {
     ASSERT_GE(stamp, before);
     ASSERT_LE(stamp, after);
   }
+}
+
+TEST(UsedAtClockTest, MovesWithAManualClock) {
+  auto clock = std::make_shared<scenix::ManualClock>(
+      0.0, std::chrono::system_clock::time_point(std::chrono::seconds(1'700'000'000)));
+  scenix::Engine::Get().SetClock(clock);
+  clock->Advance(61.0);
+  EXPECT_EQ(GF::Resource::Bundle::UsedAtNow(), 1'700'000'061);
+  scenix::Engine::Get().SetClock(std::make_shared<scenix::SystemClock>());
 }
 
 class AssetCacheHitTest : public AssetsWorld {};

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <memory>
+
+#include "scenix/clock.h"
+#include "scenix/engine.h"
 
 using GF::Utils::Common;
 using std::chrono::milliseconds;
@@ -40,6 +44,15 @@ TEST(CommonTimestamp, GetTimestampIsNow) {
   const int64_t stamp = Common::GetTimestamp();
   EXPECT_GE(stamp, before);
   EXPECT_LE(stamp, std::time(nullptr) + 1);
+}
+
+TEST(CommonTimestamp, FollowsTheEnginesClockWhenItIsStepped) {
+  auto clock = std::make_shared<scenix::ManualClock>(0.0, system_clock::time_point(seconds(1'700'000'000)));
+  scenix::Engine::Get().SetClock(clock);
+  EXPECT_EQ(Common::GetTimestamp(), 1'700'000'000);
+  clock->Advance(90.25);
+  EXPECT_EQ(Common::GetTimestamp(), 1'700'000'090);
+  scenix::Engine::Get().SetClock(std::make_shared<scenix::SystemClock>());
 }
 
 TEST(CommonVersion, BaseVersionIsTheTextBeforeTheFirstDot) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "lua_host_fixture.h"
@@ -55,34 +56,28 @@ TEST_F(LuaModuleDisposal, NoHookRunsWhileTheRoutineRuns) {
   auto calls = Env().GetGlobal<gflua::Ref>("_G");
   StartDisposal();
   calls.Set("calls", gflua::Value());
-  Frames(3, 0.05);
   scenix::Engine::Get().SendApplicationFocus(true);
   scenix::Engine::Get().SendApplicationPause(false);
   host->GameDebug();
-  // The environment is still open (its hot-update hooks hold it), and nothing was recorded.
-  EXPECT_FALSE(calls.IsDisposed());
   EXPECT_TRUE(calls.Get<gflua::Value>("calls").IsNil());
+  Frames(3, 0.05);
+  EXPECT_TRUE(calls.IsDisposed());
 }
 
-TEST_F(LuaModuleDisposal, LiveCallbacksRefuseTheDisposalListedUntilTheyAreGone) {
+TEST_F(LuaModuleDisposal, TheHotUpdateHooksReachTheScriptsUntilTheDisposalReleasesThem) {
   Launch("all_hooks");  // defines GlobalFinishHotUpdate and GlobalLoadingPercent
   auto old = Env().GetGlobal<gflua::Ref>("_G");
   scenix::LogCapture log;
   StartDisposal();
-  Frames(1);
-  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "cannot dispose the Lua environment while 2 host callback(s)"));
-  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "function at Bootstrap.lua:11"));
-  EXPECT_FALSE(old.IsDisposed());
-
-  // The hot-update hooks still reach the old scripts until a new launch replaces them.
+  // Within the frame a report of the update flow still reaches the scripts...
   host->FinishHotUpdate();
   EXPECT_EQ(old.Get<gflua::Ref>("calls").Get<std::string>(1), "finish");
-  Frames(12);
-
-  host->LaunchLua();
+  Frames(1);
+  // ...then the hooks go with the environment that installed them, which closes without a refusal.
   EXPECT_TRUE(old.IsDisposed());
-  host->FinishHotUpdate();
-  EXPECT_EQ(Env().GetGlobal<gflua::Ref>("calls").Get<std::string>(1), "finish");
+  EXPECT_FALSE(host->OnFinishHotUpdate);
+  EXPECT_FALSE(host->OnSetLoadingPercent);
+  EXPECT_EQ(log.Count(scenix::LogLevel::Error), 0);
 }
 
 TEST_F(LuaModuleDisposal, AScriptCallbackHeldElsewhereKeepsTheEnvironmentUntilItIsReleased) {
@@ -151,6 +146,27 @@ TEST_F(LuaReEntry, TheMainObjectsReEntryLaunchesAFreshEnvironment) {
   Env().DoString("calls = {}");
   Frames(1);
   EXPECT_EQ(Env().DoString("return calls[#calls]").front().As<std::string>(), "late");
+}
+
+TEST_F(LuaReEntry, TwoReEntriesInOneFrameLaunchOneEnvironment) {
+  UseGame("reentry");
+  Frames(1);
+  auto old = Env().GetGlobal<gflua::Ref>("_G");
+  scenix::LogCapture log;
+  Env().DoString("ReEnterTwice()");
+  Frames(20);
+  EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
+                          [](const scenix::LogEntry& e) { return e.text == "bootstrap ran"; }),
+            1);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Warning, "a re-entry is already under way"));
+  EXPECT_TRUE(old.IsDisposed());
+  EXPECT_EQ(log.Count(scenix::LogLevel::Error), 0);
+
+  // Once done, the scripts can re-enter again.
+  log.Clear();
+  Env().DoString("GF.Main.Inst:ReEnterLua()");
+  Frames(20);
+  EXPECT_TRUE(log.Contains("bootstrap ran"));
 }
 
 TEST_F(LuaReEntry, AFailedLaunchIsReported) {

@@ -84,6 +84,38 @@ TEST_F(LuaModuleHooks, ANonFunctionGlobalIsRefusedByName) {
   EXPECT_THAT(ErrorFrom([&] { host->InitLuaFunction(); }), HasSubstr("GlobalLateUpdate"));
 }
 
+TEST_F(LuaModuleHooks, AGlobalThatFailsToConvertLeavesEveryHookFromTheEnvironmentBefore) {
+  Launch("all_hooks");
+  auto old = Env().GetGlobal<gflua::Ref>("_G");
+  // The next launch's globals: an update of its own, then a late update that is no function.
+  Env().DoString("calls = {}");
+  host->CreateLua();
+  Env().DoString("function GlobalUpdate() end  GlobalLateUpdate = 5");
+  EXPECT_THAT(ErrorFrom([&] { host->InitLuaFunction(); }), HasSubstr("GlobalLateUpdate"));
+  host->OnGameUpdateAction();
+  host->OnGameLateUpdateAction();
+  auto calls = old.Get<gflua::Ref>("calls");
+  ASSERT_EQ(calls.Length(), 2u);
+  EXPECT_EQ(calls.Get<std::string>(1), "update");
+  EXPECT_EQ(calls.Get<std::string>(2), "late");
+}
+
+TEST_F(LuaModuleHooks, ALaunchOverALiveEnvironmentForgetsItsImports) {
+  Launch("library");
+  host->Import("Sample.Silent");
+  host->LaunchLua();
+  EXPECT_TRUE(host->importCache.empty());
+  host->Import("Sample.Silent");
+  EXPECT_EQ(Env().GetGlobal<int>("silentRuns"), 1);  // run again, in the new environment
+}
+
+TEST_F(LuaModuleHooks, AMisspeltHookIsWarnedOfInDevelopmentMode) {
+  scenix::LogCapture log;
+  Launch("reentry");
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Warning, "the global function GlobalUpdata is not a hook"));
+  EXPECT_FALSE(log.Contains(scenix::LogLevel::Warning, "GlobalUpdate is not"));
+}
+
 // Queues one registry slot for the maintenance tick to release.
 void DropAReference(gflua::Env& env) { env.DoString("return {}"); }
 

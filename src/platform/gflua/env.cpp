@@ -57,6 +57,17 @@ void Env::AddLoader(Loader loader) { detail::AddSearcher(State(), *state_, std::
 
 void Env::SetBinaryChunksAllowed(bool allowed) { state_->chunkMode = allowed ? "bt" : "t"; }
 
+void Env::SeedRandom(std::uint64_t seed) {
+  lua_State* L = State();
+  int handler = detail::PushMessageHandler(L);
+  detail::StackRestore restore(L, handler - 1);
+  lua_getglobal(L, "math");
+  lua_getfield(L, -1, "randomseed");
+  lua_remove(L, -2);
+  lua_pushinteger(L, static_cast<lua_Integer>(seed));
+  detail::ProtectedCall(L, handler, 1, 0);
+}
+
 std::vector<Value> Env::DoString(std::string_view code, std::string_view chunkName) {
   lua_State* L = State();
   int handler = detail::PushMessageHandler(L);

@@ -4,6 +4,7 @@
 // and disposal. Main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -43,6 +44,9 @@ class Env {
   // Loaders and DoString take Lua text only unless precompiled chunks are allowed (they are not
   // checked by Lua and can corrupt memory when damaged).
   void SetBinaryChunksAllowed(bool allowed);
+
+  // math.randomseed(seed): the environment's random numbers repeat for the same seed.
+  void SeedRandom(std::uint64_t seed);
 
   // Runs code as a chunk named chunkName (a name starting with "@" reads as a file name in messages).
   std::vector<Value> DoString(std::string_view code, std::string_view chunkName = "chunk");

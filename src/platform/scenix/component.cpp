@@ -8,6 +8,7 @@
 
 #include "scenix/behaviour_list.h"
 #include "scenix/engine.h"
+#include "scenix/exception_report.h"
 #include "scenix/game_object.h"
 #include "scenix/hook_call.h"
 #include "scenix/log.h"
@@ -79,14 +80,7 @@ std::string TypeName(const std::type_info& type) {
 }  // namespace
 
 void LogHookError(const MonoBehaviour& behaviour, const char* hook, std::exception_ptr error) {
-  std::string what = "an exception that is not a std::exception";
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
-  Log::Error("{0}\n  in {1}.{2} of \"{3}\"", what, TypeName(typeid(behaviour)), hook, behaviour.name());
+  ReportException(error, fmt::format("  in {0}.{1} of \"{2}\"", TypeName(typeid(behaviour)), hook, behaviour.name()));
 }
 
 }  // namespace detail

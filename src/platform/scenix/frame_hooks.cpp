@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "scenix/exception_report.h"
 #include "scenix/log.h"
 
 namespace scenix::detail {
@@ -43,10 +44,8 @@ void FrameHooks::Run(FrameStage stage) {
     if (entry.removed) continue;
     try {
       entry.hook();
-    } catch (const std::exception& e) {
-      Log::Error("{0}", e.what());
     } catch (...) {
-      Log::Error("A frame hook failed with an exception that is not a std::exception");
+      ReportException(std::current_exception());
     }
   }
   s.running = false;

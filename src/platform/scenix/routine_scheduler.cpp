@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "scenix/component.h"
+#include "scenix/exception_report.h"
 #include "scenix/log.h"
 #include "scenix/time.h"
 
@@ -30,15 +31,7 @@ const std::shared_ptr<WaitForFixedUpdate>& Wait::FixedUpdate() {
 namespace detail {
 namespace {
 
-void LogRoutineError(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Log::Error("{0}", e.what());
-  } catch (...) {
-    Log::Error("A routine failed with an exception that is not a std::exception");
-  }
-}
+void LogRoutineError(std::exception_ptr error) { ReportException(error); }
 
 enum class Poll { Waiting, Done, Failed };
 

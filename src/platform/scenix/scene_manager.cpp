@@ -5,6 +5,7 @@
 
 #include "scenix/engine.h"
 #include "scenix/game_object.h"
+#include "scenix/exception_report.h"
 #include "scenix/log.h"
 #include "scenix/scene_data.h"
 
@@ -192,8 +193,8 @@ void SceneManager::NotifySceneLoaded(const Scene& scene, LoadSceneMode mode) {
   for (const auto& [id, handler] : handlers) {
     try {
       handler(scene, mode);
-    } catch (const std::exception& e) {
-      Log::Error("{0}", e.what());
+    } catch (...) {
+      ReportException(std::current_exception());
     }
   }
 }

@@ -1,0 +1,57 @@
+// Runs for tests and tools, through the real binary: stepped game time, repeatable random numbers and
+// time stamps, and Lua errors that count (and fail the run under --strict).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "common/scratch_dir.h"
+#include "gfhost_process.h"
+
+namespace {
+
+using gftest::RunGfhost;
+
+std::string Game(const char* name) { return std::string(GF_FIXTURES_DIR) + "/app/" + name; }
+
+class RunSteppedTest : public ::testing::Test {
+ protected:
+  gftest::GfhostOutcome Run(const std::string& arguments) {
+    return RunGfhost("run " + arguments + " --unlimited --data-dir " + scratch.Path("data"), scratch.Path("out.txt"));
+  }
+  static std::string Report(const std::string& output) {
+    std::smatch match;
+    return std::regex_search(output, match, std::regex("time [^\n]*")) ? match.str() : "";
+  }
+  gftest::ScratchDir scratch;
+};
+
+TEST_F(RunSteppedTest, GameTimeAndTimeStampsAdvanceByTheStepAndTheRunRepeats) {
+  const gftest::GfhostOutcome first = Run(Game("stepped") + " --step 0.25");
+  ASSERT_EQ(first.code, 0) << first.output;
+  // 241 frames of 0.25 s; the stamps of frames 1 and 241 lie 60 s apart.
+  EXPECT_TRUE(Report(first.output).starts_with("time 60.250000, stamps 60, random ")) << first.output;
+  EXPECT_NE(first.output.find("stopped after 241 frames, 60.25 s of game time"), std::string::npos) << first.output;
+
+  const gftest::GfhostOutcome again = Run(Game("stepped") + " --step 0.25");
+  EXPECT_EQ(Report(again.output), Report(first.output));
+  const gftest::GfhostOutcome reseeded = Run(Game("stepped") + " --step 0.25 --seed 7");
+  EXPECT_NE(Report(reseeded.output), Report(first.output));
+  EXPECT_EQ(Report(Run(Game("stepped") + " --step 0.25 --seed 7").output), Report(reseeded.output));
+}
+
+TEST_F(RunSteppedTest, LuaErrorsAreCountedAndEndAStrictRun) {
+  const gftest::GfhostOutcome lenient = Run(Game("failing_hook") + " --step 0.25 --frames 12");
+  EXPECT_EQ(lenient.code, 0) << lenient.output;
+  EXPECT_NE(lenient.output.find("stopped after 12 frames, 3.00 s of game time, 10 Lua error(s) (9 repeated)"),
+            std::string::npos)
+      << lenient.output;
+
+  const gftest::GfhostOutcome strict = Run(Game("failing_hook") + " --step 0.25 --frames 12 --strict");
+  EXPECT_EQ(strict.code, 1) << strict.output;
+  EXPECT_NE(strict.output.find("stopped after 3 frames"), std::string::npos) << strict.output;
+}
+
+}  // namespace
