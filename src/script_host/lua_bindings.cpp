@@ -11,6 +11,7 @@
 #include "script_host/engine_lua.h"
 #include "script_host/lua_module.h"
 #include "shell/shell_lua.h"
+#include "util/util_lua.h"
 
 namespace GF {
 
@@ -48,6 +49,7 @@ void RegisterBindings(gflua::Env& env) {
   BindSocketDriver(env);
   Utils::BindNetworkManager(env);
   HotUpdate::BindHotUpdate(env);
+  Utils::BindYaml(env);
   Resource::Scenes::SceneManager::CollectLua() = CollectLiveLua;
 }
 

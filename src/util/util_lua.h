@@ -1,0 +1,13 @@
+#pragma once
+// The Lua faces of the utilities folder; the script host registers them in every environment.
+
+namespace gflua {
+class Env;
+}
+
+namespace GF::Utils {
+
+// YAML, YAML.Node, YAMLClassIDReference.
+void BindYaml(gflua::Env& env);
+
+}  // namespace GF::Utils

@@ -1,0 +1,137 @@
+#include <cctype>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "util/yaml.h"
+
+namespace yaml_detail {
+
+// Owns every node of one tree, made in chunks so that nodes never move and cost no allocation each.
+class NodeTree : public std::enable_shared_from_this<NodeTree> {
+ public:
+  NodeTree() = default;
+  NodeTree(const NodeTree&) = delete;
+  NodeTree& operator=(const NodeTree&) = delete;
+  ~NodeTree() {
+    for (std::size_t c = 0; c < chunks_.size(); ++c) {
+      std::size_t count = c + 1 == chunks_.size() ? used_ : kChunkNodes;
+      for (std::size_t i = 0; i < count; ++i) At(c, i).~Node();
+    }
+  }
+
+  YAML::Node& Make() {
+    if (chunks_.empty() || used_ == kChunkNodes) {
+      chunks_.push_back(std::make_unique<Chunk>());
+      used_ = 0;
+    }
+    return *new (&At(chunks_.size() - 1, used_++)) YAML::Node(YAML::Node::Key{}, this);
+  }
+
+ private:
+  static constexpr std::size_t kChunkNodes = 256;
+  struct Chunk {
+    alignas(YAML::Node) std::byte storage[sizeof(YAML::Node) * kChunkNodes];
+  };
+
+  YAML::Node& At(std::size_t chunk, std::size_t index) {
+    return reinterpret_cast<YAML::Node*>(chunks_[chunk]->storage)[index];
+  }
+
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace yaml_detail
+
+namespace {
+
+bool IsTrimmed(unsigned char c) { return std::isspace(c) != 0; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsTrimmed(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && IsTrimmed(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+// Pre-order from `node` (itself first); stops when visit returns false. Trees are at most 257 levels
+// deep (indents are held in 8 bits), so recursion is safe.
+template <class Visit>
+bool PreOrder(YAML::Node* node, Visit& visit) {
+  if (!visit(node)) return false;
+  for (YAML::Node* child : node->Children()) {
+    if (!PreOrder(child, visit)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+YAML::Node* YAML::Node::ChildList::at(std::size_t i) const {
+  if (i >= size()) throw std::out_of_range("YAML.Node: child " + std::to_string(i) + " of " + std::to_string(size()));
+  iterator it = begin();
+  while (i-- > 0) ++it;
+  return *it;
+}
+
+YAML::NodePtr YAML::Node::Create() {
+  auto tree = std::make_shared<yaml_detail::NodeTree>();
+  return NodePtr(tree, &tree->Make());
+}
+
+YAML::NodePtr YAML::Node::shared() const { return NodePtr(tree_->shared_from_this(), const_cast<Node*>(this)); }
+
+YAML::Node& YAML::Node::AddNode(std::string key, std::optional<std::string> val, int currentDepth,
+                                std::string rootFileID, std::string classId) {
+  Node* parent = this;
+  while (currentDepth <= parent->depth && parent->parent_ != nullptr) parent = parent->parent_;
+  Node& node = tree_->Make();
+  node.Name = std::move(key);
+  node.Value = std::move(val);
+  node.depth = currentDepth;
+  node.RootFileID = std::move(rootFileID);
+  node.ClassId = std::move(classId);
+  node.parent_ = parent;
+  if (parent->last_child_) {
+    parent->last_child_->next_sibling_ = &node;
+  } else {
+    parent->first_child_ = &node;
+  }
+  parent->last_child_ = &node;
+  ++parent->child_count_;
+  return node;
+}
+
+YAML::Node* YAML::Node::Find(std::string_view name) {
+  const std::string_view wanted = Trim(name);
+  Node* found = nullptr;
+  auto visit = [&](Node* node) {
+    if (Trim(node->Name) != wanted) return true;
+    found = node;
+    return false;
+  };
+  PreOrder(this, visit);
+  return found;
+}
+
+void YAML::Node::Find(std::string_view name, std::vector<Node*>& nodes) {
+  auto visit = [&](Node* node) {
+    if (node->Name == name) nodes.push_back(node);
+    return true;
+  };
+  PreOrder(this, visit);
+}
+
+std::vector<YAML::Node*>& YAML::Node::AttributeForGenerateCode() {
+  Attribute.clear();
+  auto visit = [&](Node* node) {
+    // A bare "m_Name" line has no value at all; it names nothing, like a blank one.
+    if (node != this && node->Name == "m_Name" && node->Value && !Trim(*node->Value).empty()) {
+      Attribute.push_back(node);
+    }
+    return true;
+  };
+  PreOrder(this, visit);
+  return Attribute;
+}
