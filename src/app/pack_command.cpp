@@ -13,6 +13,7 @@
 #include "app/pack_plan.h"
 #include "app/pack_progress.h"
 #include "app/pack_sources.h"
+#include "app/pack_ui_packages.h"
 #include "app/pack_version_list.h"
 #include "app/platform_names.h"
 #include "assets/bundle_config.h"
@@ -115,6 +116,7 @@ int Pack(const PackOptions& options) {
   if (!problems.empty()) return Report(problems);
   PackPlan plan;
   CollectBundleAssets(options.gameDir, plan, problems);
+  CollectUIPackages(options.gameDir, plan, problems);
   CollectScripts(options.gameDir, options.bytecode, plan, problems);
   std::vector<BundleFile> files = LayOutBundles(plan, layout, problems);
   if (!problems.empty()) return Report(problems);

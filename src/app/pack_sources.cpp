@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/pack_lua.h"
+#include "app/pack_ui_packages.h"
 #include "assets/bundle_config.h"
 #include "assets/resource_manager.h"
 #include "files/errors.h"
@@ -119,12 +120,13 @@ void CollectBundleAssets(const std::string& gameDir, PackPlan& plan, Problems& p
   const fs::path root = fs::path(gameDir) / kSourceRoot;
   for (const std::string& relative : FilesBelow(root, problems, kSourceRoot)) {
     if (relative.starts_with(std::string(kConfigFolder) + "/")) continue;
+    if (IsUIPackageSource(gameDir, relative)) continue;
     const std::string shown = std::string(kSourceRoot) + "/" + relative;
     const auto kind = scenix::AssetFileKindOf(relative);
     if (!kind) {
       problems.Add(shown,
                    "no asset kind reads files of this kind (.txt .json .bytes .xml, .atlas.json, .sprite.json, "
-                   ".prefab.json, .scene.json, .ui.json, .mat.json, .audio.json, .font.json)");
+                   ".prefab.json, .scene.json, .ui.json, .mat.json, .audio.json, .font.json, .ttf, .otf, .png)");
       continue;
     }
     const std::string assetPath = relative.substr(0, relative.size() - kind->suffix.size());

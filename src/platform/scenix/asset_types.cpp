@@ -24,6 +24,8 @@ const char* AssetTypeName(AssetType type) {
       return "UIPackage";
     case AssetType::Manifest:
       return "AssetBundleManifest";
+    case AssetType::Texture:
+      return "Texture";
   }
   return nullptr;
 }

@@ -29,6 +29,7 @@ enum class AssetType : std::uint8_t {
   Scene = 8,
   UIPackage = 9,
   Manifest = 10,
+  Texture = 11,
 };
 
 // Raised while decoding an asset whose data does not have its type's form; the message says why.
@@ -96,11 +97,21 @@ class AudioClip final : public Object {
   int samples() const { return static_cast<int>(length * static_cast<float>(frequency)); }
 };
 
+// A font: a description (family names and size) or the TrueType bytes of a font file in `data`.
 class Font final : public Object {
  public:
   std::vector<std::string> fontNames;  // family names, preferred first
   int fontSize = 16;
   std::string data;
+};
+
+// An image: the bytes of a PNG file with the size its header gives. Sprites, atlases, UI images and
+// materials refer to textures by name; the drawer decodes the pixels.
+class Texture final : public Object {
+ public:
+  std::string png;
+  int width = 0;
+  int height = 0;
 };
 
 // Shader name and property values; texture properties name textures and carry offset and scale.
@@ -126,11 +137,25 @@ class Material final : public Object {
 // The description of a UI package: identity, the packages it needs and its items.
 class UIPackageDescription final : public Object {
  public:
+  // One child of a component item, in child order: an object made from another item ("item", the
+  // item's name or "Package/Item"), or a plain object of its own kind.
+  struct Child {
+    std::string name;
+    std::string kind;   // "component", "button", "text" or "image" when no item is named
+    std::string item;
+    std::string text;   // text fields and button titles
+    std::string image;  // image objects: the image item shown
+    std::string sound;  // buttons: the sound item played on a click
+    float x = 0, y = 0, width = 0, height = 0;
+    bool visible = true;
+  };
   struct Item {
     std::string id;
     std::string name;
-    std::string kind;
-    std::vector<std::string> children;  // names of the item's children
+    std::string kind;  // "component", "button", "image" or "sound"
+    float width = 0, height = 0;
+    std::string file;  // image and sound items: the file, relative to the package folder
+    std::vector<Child> children;
   };
 
   std::string id;

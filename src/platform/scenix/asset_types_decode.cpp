@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <string_view>
+
 #include "scenix/asset_types_json.h"
 #include "scenix/bundle_manifest.h"
 #include "scenix/object_template.h"
@@ -82,6 +85,23 @@ std::shared_ptr<Object> ReadMaterial(const json& doc) {
   return material;
 }
 
+UIPackageDescription::Child ReadUIChild(const json& entry) {
+  detail::RequireObject(entry, "an item child");
+  UIPackageDescription::Child child;
+  child.name = detail::JsonString(entry, "name");
+  child.kind = detail::JsonString(entry, "kind");
+  child.item = detail::JsonString(entry, "item");
+  child.text = detail::JsonString(entry, "text");
+  child.image = detail::JsonString(entry, "image");
+  child.sound = detail::JsonString(entry, "sound");
+  child.x = detail::JsonFloat(entry, "x", 0);
+  child.y = detail::JsonFloat(entry, "y", 0);
+  child.width = detail::JsonFloat(entry, "width", 0);
+  child.height = detail::JsonFloat(entry, "height", 0);
+  child.visible = detail::JsonBool(entry, "visible", true);
+  return child;
+}
+
 std::shared_ptr<Object> ReadUIPackage(const json& doc) {
   auto package = std::make_shared<UIPackageDescription>();
   package->id = detail::JsonString(doc, "id");
@@ -100,12 +120,40 @@ std::shared_ptr<Object> ReadUIPackage(const json& doc) {
     item.id = detail::JsonString(entry, "id");
     item.name = detail::JsonString(entry, "name");
     item.kind = detail::JsonString(entry, "kind");
-    for (const json& child : detail::JsonArray(entry, "children")) {
-      detail::RequireObject(child, "an item child");
-      item.children.push_back(detail::JsonString(child, "name"));
-    }
+    item.width = detail::JsonFloat(entry, "width", 0);
+    item.height = detail::JsonFloat(entry, "height", 0);
+    item.file = detail::JsonString(entry, "file");
+    for (const json& child : detail::JsonArray(entry, "children")) item.children.push_back(ReadUIChild(child));
   }
   return package;
+}
+
+// PNG: the signature, then the IHDR chunk whose first fields are the width and the height.
+std::shared_ptr<Object> ReadTexture(std::string bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || std::string_view(bytes).substr(0, 8) != kSignature ||
+      std::string_view(bytes).substr(12, 4) != "IHDR")
+    throw AssetFormatError("a texture must be a PNG file (signature and IHDR header)");
+  auto bigEndian = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  const std::uint32_t width = bigEndian(16), height = bigEndian(20);
+  constexpr std::uint32_t kLargest = 1u << 16;
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest)
+    throw AssetFormatError("a texture's PNG header gives a size of 0 or above 65536 pixels");
+  auto texture = std::make_shared<Texture>();
+  texture->width = static_cast<int>(width);
+  texture->height = static_cast<int>(height);
+  texture->png = std::move(bytes);
+  return texture;
+}
+
+// TrueType and OpenType files (and collections) by their first four bytes.
+bool IsFontFile(std::string_view bytes) {
+  const std::string_view tag = bytes.substr(0, 4);
+  return tag == std::string_view("\0\1\0\0", 4) || tag == "true" || tag == "OTTO" || tag == "ttcf";
 }
 
 std::shared_ptr<Object> DecodeJson(AssetType type, const std::string& bytes) {
@@ -141,6 +189,12 @@ std::shared_ptr<Object> DecodeAsset(AssetType type, std::string bytes, const std
   std::shared_ptr<Object> object;
   if (type == AssetType::TextAsset) {
     object = std::make_shared<TextAsset>(std::move(bytes));
+  } else if (type == AssetType::Texture) {
+    object = ReadTexture(std::move(bytes));
+  } else if (type == AssetType::Font && IsFontFile(bytes)) {
+    auto font = std::make_shared<Font>();
+    font->data = std::move(bytes);
+    object = std::move(font);
   } else {
     try {
       object = DecodeJson(type, bytes);

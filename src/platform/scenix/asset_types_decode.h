@@ -2,7 +2,9 @@
 // Turns an object's stored bytes into its typed engine object. Bundles store each object this way, and
 // the project files of development mode hold the same bytes, so both read through here.
 //
-// Text assets are their raw bytes; every other type is a JSON document:
+// Text assets are their raw bytes, textures the bytes of a PNG file (width and height read from its
+// header), fonts either the bytes of a TrueType/OpenType file or a JSON description; every other type
+// is a JSON document:
 //   SpriteAtlas     {"texture": "page", "sprites": [{"name", "rect": [x, y, w, h], "pivot": [x, y],
 //                    "pixelsPerUnit"}, ...]}
 //   Sprite          {"texture", "rect", "pivot", "pixelsPerUnit"}
@@ -13,7 +15,10 @@
 //   ObjectTemplate  a node tree (object_template.h)
 //   Scene           {"name", "roots": [node, ...]}
 //   UIPackage       {"id", "name", "dependencies": [{"name": ...}, ...],
-//                    "items": [{"id", "name", "kind", "children": [{"name"}, ...]}, ...]}
+//                    "items": [{"id", "name", "kind", "width", "height", "file",
+//                               "children": [{"name", "kind", "item", "text", "image", "sound",
+//                                             "x", "y", "width", "height", "visible"}, ...]}, ...]}
+//                   (docs/ui-packages.md describes the fields)
 //   Manifest        {"bundles": {name: [dependency, ...]}}
 
 #include <memory>

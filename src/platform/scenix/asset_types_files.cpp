@@ -15,7 +15,7 @@ namespace scenix {
 namespace {
 
 // Longer suffixes first, so that the first match is the longest.
-constexpr std::array<AssetFileKind, 12> kKinds{{
+constexpr std::array<AssetFileKind, 15> kKinds{{
     {".prefab.json", AssetType::ObjectTemplate},
     {".sprite.json", AssetType::Sprite},
     {".atlas.json", AssetType::SpriteAtlas},
@@ -28,6 +28,9 @@ constexpr std::array<AssetFileKind, 12> kKinds{{
     {".json", AssetType::TextAsset},
     {".txt", AssetType::TextAsset},
     {".xml", AssetType::TextAsset},
+    {".png", AssetType::Texture, true},
+    {".ttf", AssetType::Font, true},
+    {".otf", AssetType::Font, true},
 }};
 
 std::string ReadWholeFile(const std::string& path) {
@@ -53,7 +56,7 @@ AssetFile ReadAssetFile(const std::string& path, const std::string& name) {
   const auto kind = AssetFileKindOf(std::filesystem::path(path).filename().string());
   if (!kind) throw AssetFormatError("no asset kind reads files of this kind");
   AssetFile file{kind->type, ReadWholeFile(path), nullptr, {}};
-  if (file.type != AssetType::TextAsset) {
+  if (file.type != AssetType::TextAsset && !kind->binary) {
     const nlohmann::json doc = detail::ParseAssetJson(file.payload);
     file.references = CollectAssetRefs(doc);
     try {

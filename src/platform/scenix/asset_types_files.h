@@ -7,7 +7,7 @@
 //   .atlas.json         SpriteAtlas      .scene.json    Scene
 //   .sprite.json        Sprite           .ui.json       UIPackage
 //   .audio.json         AudioClip        .mat.json      Material
-//   .font.json          Font
+//   .font.json .ttf .otf Font          .png           Texture
 // The longest matching suffix wins, case-insensitively (so x.atlas.json is an atlas, x.json a text).
 
 #include <memory>
@@ -25,6 +25,7 @@ namespace scenix {
 struct AssetFileKind {
   std::string_view suffix;  // lower case, with its leading dot
   AssetType type;
+  bool binary = false;  // stored as the file's bytes (else JSON in canonical form, or text)
 };
 
 // The kind of a file by its name; nullopt for a file no kind covers.

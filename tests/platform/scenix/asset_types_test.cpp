@@ -8,6 +8,7 @@
 #include "scenix/log.h"
 #include "scenix/object_template.h"
 #include "scenix_test.h"
+#include "common/png_header.h"
 #include "common/scratch_dir.h"
 
 namespace scenix_test {
@@ -28,7 +29,10 @@ TEST(AssetFileKindTest, TheLongestSuffixWinsWhateverTheCase) {
       {"a.audio.json", AssetType::AudioClip},
       {"a.font.json", AssetType::Font},
       {"a.sprite.json", AssetType::Sprite},
-      {"a.png", std::nullopt},
+      {"a.PNG", AssetType::Texture},
+      {"a.ttf", AssetType::Font},
+      {"a.otf", AssetType::Font},
+      {"a.psd", std::nullopt},
       {".json", std::nullopt},
       {"json", std::nullopt},
   };
@@ -68,12 +72,34 @@ TEST(AssetDecodeTest, ReadsEachTypedObject) {
   EXPECT_EQ(package->packageName, "Main");
   EXPECT_EQ(package->dependencies.at(0).at("name"), "Common");
   ASSERT_TRUE(package->FindItem("MainWindow"));
-  EXPECT_THAT(package->FindItem("MainWindow")->children, ::testing::ElementsAre("start"));
+  ASSERT_EQ(package->FindItem("MainWindow")->children.size(), 1u);
+  EXPECT_EQ(package->FindItem("MainWindow")->children[0].name, "start");
 
   auto text =
       std::dynamic_pointer_cast<scenix::TextAsset>(scenix::DecodeAsset(AssetType::TextAsset, "\xEF\xBB\xBFhi", "t"));
   EXPECT_EQ(text->text(), "hi");
   EXPECT_EQ(text->bytes().size(), 5u);
+}
+
+TEST(AssetDecodeTest, TexturesKeepTheirPngBytesAndFontFilesTheirBytes) {
+  const std::string png = gftest::PngHeader(300, 2);
+  auto texture = std::dynamic_pointer_cast<scenix::Texture>(scenix::DecodeAsset(AssetType::Texture, png, "bg"));
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->width, 300);
+  EXPECT_EQ(texture->height, 2);
+  EXPECT_EQ(texture->png, png);
+  EXPECT_STREQ(scenix::AssetTypeName(AssetType::Texture), "Texture");
+
+  const std::string ttf("\0\1\0\0glyphs", 10);
+  auto font = std::dynamic_pointer_cast<scenix::Font>(scenix::DecodeAsset(AssetType::Font, ttf, "Sans"));
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->data, ttf);
+
+  gftest::ScratchDir dir;
+  dir.Write("Fonts/Sans.ttf", ttf);
+  dir.Write("UI/bg.png", png);
+  EXPECT_EQ(scenix::ReadAssetFile(dir.Path("Fonts/Sans.ttf"), "Sans").payload, ttf);
+  EXPECT_EQ(scenix::ReadAssetFile(dir.Path("UI/bg.png"), "bg").type, AssetType::Texture);
 }
 
 TEST(AssetDecodeTest, MalformedDataRaisesWithTheReason) {
@@ -85,6 +111,8 @@ TEST(AssetDecodeTest, MalformedDataRaisesWithTheReason) {
       {AssetType::SpriteAtlas, R"([])", "must be a JSON object"},
       {AssetType::Sprite, R"({"rect": [1, 2, 3]})", "[x, y, width, height]"},
       {AssetType::Scene, "not json", "not JSON"},
+      {AssetType::Texture, "GIF89a", "must be a PNG file"},
+      {AssetType::Texture, gftest::PngHeader(0, 4), "size of 0"},
   };
   for (const auto& [type, text, reason] : cases) {
     try {
@@ -120,12 +148,12 @@ TEST(AssetFileTest, DevelopmentReadsLogAndGiveNullOnBadFiles) {
   scenix::LogCapture log;
   dir.Write("Common.atlas.json", R"({"sprites": [{"name": "a"}]})");
   dir.Write("Broken.atlas.json", R"({"sprites": )");
-  dir.Write("image.png", "png");
+  dir.Write("image.psd", "psd");
   auto atlas = std::dynamic_pointer_cast<scenix::SpriteAtlas>(scenix::LoadAssetFile(dir.Path("Common.atlas.json")));
   ASSERT_TRUE(atlas);
   EXPECT_EQ(atlas->name(), "Common");
   EXPECT_FALSE(scenix::LoadAssetFile(dir.Path("Broken.atlas.json")));
-  EXPECT_FALSE(scenix::LoadAssetFile(dir.Path("image.png")));
+  EXPECT_FALSE(scenix::LoadAssetFile(dir.Path("image.psd")));
   EXPECT_FALSE(scenix::LoadAssetFile(dir.Path("absent.txt")));
   EXPECT_EQ(log.Count(scenix::LogLevel::Error), 3);
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "no asset kind reads files of this kind"));

@@ -1,0 +1,199 @@
+#include "paneui/package.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "paneui/error.h"
+#include "paneui/object_factory.h"
+#include "paneui/ui_address.h"
+#include "scenix/log.h"
+
+namespace paneui {
+namespace {
+
+std::vector<std::shared_ptr<UIPackage>>& Packages() {
+  static std::vector<std::shared_ptr<UIPackage>> packages;
+  return packages;
+}
+
+std::shared_ptr<scenix::UIPackageDescription> DescriptionIn(const UIPackage::Bundle& bundle) {
+  for (const auto& object : bundle->LoadAllAssets()) {
+    if (auto description = std::dynamic_pointer_cast<scenix::UIPackageDescription>(object)) return description;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool UIPackage::unloadBundlesOnRemove = true;
+
+std::string ResourceObjectName(std::string_view packageName, std::string_view file) {
+  std::string name = "ui/";
+  name.append(packageName).append("/").append(file);
+  return scenix::ToLowerAscii(name);
+}
+
+std::string PackageItem::url() const {
+  auto package = owner();
+  return package ? ItemUrl(package->id(), id()) : std::string();
+}
+
+std::shared_ptr<scenix::Texture> PackageItem::texture() {
+  if (!resource_) {
+    if (auto package = owner()) resource_ = package->LoadResource(description_.file, scenix::AssetType::Texture);
+  }
+  return std::dynamic_pointer_cast<scenix::Texture>(resource_);
+}
+
+std::shared_ptr<scenix::AudioClip> PackageItem::audio() {
+  if (!resource_) {
+    if (auto package = owner()) resource_ = package->LoadResource(description_.file, scenix::AssetType::AudioClip);
+  }
+  return std::dynamic_pointer_cast<scenix::AudioClip>(resource_);
+}
+
+UIPackage::UIPackage(std::shared_ptr<scenix::UIPackageDescription> description, Bundle descriptionBundle,
+                     Bundle resources, std::string assetPath, AssetLoader loader)
+    : description_(std::move(description)),
+      descriptionBundle_(std::move(descriptionBundle)),
+      resourceBundle_(std::move(resources)),
+      assetPath_(std::move(assetPath)),
+      loader_(std::move(loader)) {}
+
+std::shared_ptr<UIPackage> UIPackage::Register(std::shared_ptr<UIPackage> package) {
+  if (auto existing = GetById(package->id())) return existing;
+  for (const auto& item : package->description_->items) {
+    package->items_.push_back(std::make_shared<PackageItem>(package, item));
+  }
+  Packages().push_back(package);
+  return package;
+}
+
+std::shared_ptr<UIPackage> UIPackage::AddPackage(const Bundle& description, const Bundle& resources) {
+  if (!description) throw Error("UIPackage.AddPackage: the description bundle is null");
+  auto found = DescriptionIn(description);
+  if (!found) {
+    scenix::Log::Error("UIPackage.AddPackage: the bundle {0} holds no UI package description", description->path());
+    return nullptr;
+  }
+  return Register(std::make_shared<UIPackage>(found, description, resources ? resources : description, "", nullptr));
+}
+
+std::shared_ptr<UIPackage> UIPackage::AddPackage(const Bundle& description) { return AddPackage(description, nullptr); }
+
+std::shared_ptr<UIPackage> UIPackage::AddPackage(const std::string& assetPath, AssetLoader loader) {
+  if (!loader) throw Error("UIPackage.AddPackage: no asset loader for " + assetPath);
+  auto found = std::dynamic_pointer_cast<scenix::UIPackageDescription>(
+      loader(assetPath + "/package.json", scenix::AssetType::UIPackage));
+  if (!found) {
+    scenix::Log::Error("UIPackage.AddPackage: {0}/package.json is not a UI package description", assetPath);
+    return nullptr;
+  }
+  return Register(std::make_shared<UIPackage>(found, nullptr, nullptr, assetPath, std::move(loader)));
+}
+
+void UIPackage::RemovePackage(std::string_view idOrName) {
+  auto& packages = Packages();
+  auto it = std::find_if(packages.begin(), packages.end(),
+                         [&](const auto& package) { return package->id() == idOrName || package->name() == idOrName; });
+  if (it == packages.end()) return;
+  auto package = *it;
+  packages.erase(it);
+  if (unloadBundlesOnRemove) package->UnloadBundles();
+}
+
+void UIPackage::RemoveAllPackages() {
+  auto packages = std::exchange(Packages(), {});
+  if (!unloadBundlesOnRemove) return;
+  for (const auto& package : packages) package->UnloadBundles();
+}
+
+void UIPackage::UnloadBundles() {
+  for (const Bundle& bundle : {descriptionBundle_, resourceBundle_}) {
+    if (scenix::IsAlive(bundle)) bundle->Unload(true);
+  }
+}
+
+std::shared_ptr<UIPackage> UIPackage::GetById(std::string_view id) {
+  for (const auto& package : Packages()) {
+    if (package->id() == id) return package;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<UIPackage> UIPackage::GetByName(std::string_view name) {
+  for (const auto& package : Packages()) {
+    if (package->name() == name) return package;
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<UIPackage>> UIPackage::GetPackages() { return Packages(); }
+
+std::shared_ptr<PackageItem> UIPackage::GetItemByURL(std::string_view url) {
+  auto body = UrlBody(url);
+  if (!body) return nullptr;
+  if (auto named = SplitNamedItem(*body)) {
+    auto package = GetByName(named->package);
+    return package ? package->GetItem(named->item) : nullptr;
+  }
+  // Ids are written together: the package id is the prefix that leaves an item id of that package.
+  for (const auto& package : Packages()) {
+    if (!body->starts_with(package->id())) continue;
+    if (auto item = package->GetItemById(body->substr(package->id().size()))) return item;
+  }
+  return nullptr;
+}
+
+std::string UIPackage::GetItemURL(std::string_view packageName, std::string_view itemName) {
+  auto package = GetByName(packageName);
+  auto item = package ? package->GetItem(itemName) : nullptr;
+  return item ? item->url() : std::string();
+}
+
+std::shared_ptr<UIObject> UIPackage::CreateObject(std::string_view packageName, std::string_view itemName) {
+  auto package = GetByName(packageName);
+  auto item = package ? package->GetItem(itemName) : nullptr;
+  return item ? ObjectFactory::NewObject(item) : nullptr;
+}
+
+std::shared_ptr<UIObject> UIPackage::CreateObjectFromURL(std::string_view url) {
+  auto item = GetItemByURL(url);
+  return item ? ObjectFactory::NewObject(item) : nullptr;
+}
+
+std::shared_ptr<PackageItem> UIPackage::GetItem(std::string_view name) const {
+  for (const auto& item : items_) {
+    if (item->name() == name) return item;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<PackageItem> UIPackage::GetItemById(std::string_view id) const {
+  for (const auto& item : items_) {
+    if (item->id() == id) return item;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<PackageItem> UIPackage::ResolveItem(std::string_view reference) const {
+  if (UrlBody(reference)) return GetItemByURL(reference);
+  if (auto named = SplitNamedItem(reference)) {
+    auto package = GetByName(named->package);
+    return package ? package->GetItem(named->item) : nullptr;
+  }
+  return GetItem(reference);
+}
+
+std::shared_ptr<scenix::Object> UIPackage::LoadResource(const std::string& file, scenix::AssetType type) const {
+  std::shared_ptr<scenix::Object> object;
+  if (loader_) {
+    object = loader_(assetPath_ + "/" + file, type);
+  } else if (scenix::IsAlive(resourceBundle_)) {
+    object = resourceBundle_->LoadAsset(ResourceObjectName(name(), file));
+  }
+  if (!object) scenix::Log::Error("UIPackage {0}: the resource {1} cannot be loaded", name(), file);
+  return object;
+}
+
+}  // namespace paneui

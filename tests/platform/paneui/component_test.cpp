@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "paneui/error.h"
+#include "paneui_fixture.h"
+
+namespace paneui_test {
+namespace {
+
+using ::testing::ElementsAre;
+using paneui::UIButton;
+using paneui::UIComponent;
+using paneui::UIPackage;
+
+std::vector<std::string> ChildNames(const UIComponent& component) {
+  std::vector<std::string> names;
+  for (const auto& child : component.children()) names.push_back(child->name);
+  return names;
+}
+
+TEST_F(ToolkitTest, ComponentsAreBuiltFromTheirItem) {
+  AddBundledPackages();
+  auto window = std::dynamic_pointer_cast<UIComponent>(UIPackage::CreateObject("Login", "LoginWindow"));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->width(), 400);
+  EXPECT_THAT(ChildNames(*window), ElementsAre("bg", "_btnOk", "_title", "hint"));
+  auto ok = std::dynamic_pointer_cast<UIButton>(window->GetChild("_btnOk"));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->text, "OK");
+  EXPECT_EQ(ok->x(), 20);
+  EXPECT_EQ(ok->width(), 120);  // the button item's size
+  EXPECT_EQ(ok->sound, "ui://c0s1");
+  auto icon = std::dynamic_pointer_cast<paneui::UIImage>(ok->GetChild("_icon"));
+  ASSERT_TRUE(icon && icon->texture);
+  EXPECT_EQ(icon->texture->width, 32);
+  EXPECT_FALSE(window->GetChild("hint")->visible());
+  EXPECT_EQ(window->GetChild("_title")->text, "Welcome");
+  EXPECT_EQ(UIPackage::CreateObject("Common", "click"), nullptr);  // sounds make no object
+  EXPECT_EQ(UIPackage::CreateObject("Login", "Missing"), nullptr);
+}
+
+TEST_F(ToolkitTest, AChildNamingAMissingItemIsLeftOutWithAnError) {
+  // Login without Common: its button cannot be made.
+  scenix::LogCapture log;
+  login = UIPackage::AddPackage(
+      Bundle("login_pkg", {{"ui/login_pkg", scenix::AssetType::UIPackage, CompactJson(kLoginPackage)}}));
+  auto window = std::dynamic_pointer_cast<UIComponent>(UIPackage::CreateObject("Login", "LoginWindow"));
+  ASSERT_TRUE(window);
+  EXPECT_THAT(ChildNames(*window), ElementsAre("bg", "_title", "hint"));
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "names the item Common/Button"));
+}
+
+TEST_F(ToolkitTest, ExtensionsMakeTheComponentAndItsPeerSeesChildrenThenCtorThenConstruct) {
+  AddBundledPackages();
+  std::vector<std::string> events;
+  int made = 0;
+  paneui::ObjectFactory::SetPackageItemExtension(UIPackage::GetItemURL("Login", "LoginWindow"), [&] {
+    ++made;
+    auto component = std::make_shared<UIComponent>();
+    component->SetLuaPeer(std::make_shared<RecordingPeer>(events));
+    component->onConstruct = [&] { events.push_back("constructed"); };
+    return component;
+  });
+  auto window = std::dynamic_pointer_cast<UIComponent>(UIPackage::CreateObject("Login", "LoginWindow"));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(made, 1);
+  EXPECT_THAT(events, ElementsAre("bind _btnOk", "bind _title", "Ctor LoginWindow", "constructed"));
+  auto* peer = dynamic_cast<RecordingPeer*>(window->peer().get());
+  EXPECT_EQ(peer->bound.at("_btnOk"), window->GetChild("_btnOk"));
+
+  // The named form of the address works as well; each object gets its own creator call.
+  paneui::ObjectFactory::SetPackageItemExtension("ui://Common/Button", [&] {
+    ++made;
+    return std::make_shared<UIButton>();
+  });
+  UIPackage::CreateObject("Common", "Button");
+  EXPECT_EQ(made, 2);
+}
+
+TEST_F(ToolkitTest, DisposalGoesChildrenFirstThenDtorReleaseAndTheDisposeCallback) {
+  std::vector<std::string> events;
+  auto parent = std::make_shared<UIComponent>();
+  parent->name = "parent";
+  auto child = std::make_shared<UIComponent>();
+  child->name = "child";
+  child->onDispose = [&] { events.push_back("child disposed"); };
+  parent->AddChild(child);
+  parent->SetLuaPeer(std::make_shared<RecordingPeer>(events));
+  parent->onDispose = [&] { events.push_back("parent disposed"); };
+  auto root = paneui::UIRoot::inst();
+  root->AddChild(parent);
+
+  parent->Dispose();
+  EXPECT_THAT(events, ElementsAre("child disposed", "Dtor parent", "release", "parent disposed"));
+  EXPECT_TRUE(parent->isDisposed() && child->isDisposed());
+  EXPECT_EQ(parent->peer(), nullptr);
+  EXPECT_EQ(parent->onDispose, nullptr);
+  EXPECT_EQ(root->numChildren(), 0);
+  parent->Dispose();  // once only
+  EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(ToolkitTest, NamedLookupsSkipChildrenBeingDisposed) {
+  auto parent = std::make_shared<UIComponent>();
+  auto first = std::make_shared<UIComponent>();
+  auto second = std::make_shared<UIComponent>();
+  first->name = second->name = "slot";
+  parent->AddChild(first);
+  parent->AddChild(second);
+  std::shared_ptr<paneui::UIObject> seen;
+  first->onDispose = [&] { seen = parent->GetChild("slot"); };
+  first->Dispose();
+  EXPECT_EQ(seen, second);
+}
+
+TEST_F(ToolkitTest, AClickPlaysTheButtonSoundAtFullVolumeThenRunsListeners) {
+  AddBundledPackages();
+  auto window = std::dynamic_pointer_cast<UIComponent>(UIPackage::CreateObject("Login", "LoginWindow"));
+  auto ok = std::dynamic_pointer_cast<UIButton>(window->GetChild("_btnOk"));
+  std::vector<std::string> events;
+  ok->AddClickListener([&] { events.push_back("clicked"); });
+  EXPECT_THROW(ok->FireClick(), paneui::Error);  // no player installed
+
+  const auto click = common->GetItem("click")->audio();
+  paneui::Sounds::SetPlayer([&](const std::shared_ptr<scenix::AudioClip>& clip, float volume) {
+    events.push_back(std::string(clip == click ? "click" : "other") + " at " + std::to_string(volume));
+  });
+  ok->FireClick();
+  EXPECT_THAT(events, ElementsAre("click at 1.000000", "clicked"));
+}
+
+TEST_F(ToolkitTest, TheRootBringsAChildAddedAgainToTheTopAndAnswersTheTouchTarget) {
+  auto root = paneui::UIRoot::inst();
+  EXPECT_EQ(root->width(), paneui::UIRoot::kDefaultWidth);
+  auto back = std::make_shared<UIComponent>();
+  back->name = "back";
+  back->SetSize(500, 500);
+  auto front = std::make_shared<UIComponent>();
+  front->name = "front";
+  front->SetPosition(100, 100);
+  front->SetSize(100, 100);
+  auto inner = std::make_shared<paneui::UITextField>();
+  inner->name = "inner";
+  inner->SetPosition(10, 10);
+  inner->SetSize(20, 20);
+  front->AddChild(inner);
+  root->AddChild(back);
+  root->AddChild(front);
+
+  EXPECT_EQ(root->HitTest({115, 115}), inner);
+  EXPECT_EQ(inner->LocalToRoot({0, 0}).x, 110);
+  EXPECT_EQ(root->HitTest({150, 150}), front);
+  EXPECT_EQ(root->HitTest({50, 50}), back);
+  EXPECT_EQ(root->HitTest({900, 600}), nullptr);
+
+  root->AddChild(back);  // on top now
+  EXPECT_EQ(root->numChildren(), 2);
+  EXPECT_EQ(root->GetChildAt(1), back);
+  EXPECT_EQ(root->HitTest({150, 150}), back);
+
+  back->SetVisible(false);
+  EXPECT_EQ(root->HitTest({150, 150}), front);
+  front->SetSortingOrder(-1);  // drawn below a visible back again
+  back->SetVisible(true);
+  EXPECT_EQ(root->HitTest({115, 115}), back);
+
+  back->MakeFullScreen();
+  EXPECT_EQ(back->height(), paneui::UIRoot::kDefaultHeight);
+}
+
+}  // namespace
+}  // namespace paneui_test
