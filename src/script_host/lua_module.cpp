@@ -65,7 +65,8 @@ void LuaModule::CreateLua() {
   env.SetGcPause(kGcPause);
   env.GcRestart();
   env.SeedRandom(scenix::Random::NextSeed());
-  env.AddLoader(&LuaModule::CustomLoader);
+  env.AddLoader(&LuaModule::CustomLoader, &LuaModule::SearchedPlaces);
+  if (auto debuggerCore = DebuggerCorePath()) env.PreloadNativeModule("emmy_core", *debuggerCore);
   // Bundles carry the scripts compiled by the packer; loose project files are always source text.
   env.SetBinaryChunksAllowed(!GlobalConfig::IsDevelopmentMode());
   RegisterBindings(env);

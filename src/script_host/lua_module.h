@@ -86,6 +86,11 @@ class LuaModule : public SingletonMono<LuaModule> {
   // One script file by its path below the script roots (development mode) or as a compiled-script
   // asset (bundle mode); none, with a logged error, when it is missing.
   static std::optional<std::string> GetData(const std::string& filePath);
+  // Where GetData looked for a path, for the error of a module that is not found.
+  static std::string SearchedPlaces(const std::string& filePath);
+  // The script debugger's native core: only in the editor, only from the build setting
+  // "debuggerCorePath" of ProjectSettings/host.json.
+  static std::optional<std::string> DebuggerCorePath();
 
   // The instance table made by the class module's New(target): Import(luaPath).New(target). A module
   // that is not a table logs "LuaModule CreateByNew failed: <path>" and raises; so do a missing New

@@ -1,11 +1,17 @@
 // Script lookup: module names to file paths, and the files behind them in development mode (loose
 // files of the four roots, the later root winning) and in bundle mode (compiled-script assets).
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <filesystem>
 
+#include "assets/bundle_config.h"
 #include "assets/resource_manager.h"
 #include "files/res_path_mgr.h"
 #include "scenix/application.h"
+#include "scenix/asset_types.h"
+#include "scenix/build_settings.h"
 #include "scenix/log.h"
 #include "script_host/lua_module.h"
 #include "shell/global_config.h"
@@ -15,6 +21,7 @@ namespace {
 
 constexpr std::string_view kDebuggerCore = "emmy_core.lua";
 constexpr std::string_view kScriptAssetPrefix = "Luac/";
+constexpr std::string_view kDebuggerCoreSetting = "debuggerCorePath";
 
 std::optional<std::string> ProjectScript(const std::string& filePath) {
   // Joined as text: a module name cannot reach outside the roots through an absolute path.
@@ -38,6 +45,26 @@ std::optional<std::string> BundleScript(const std::string& filePath) {
 }
 
 }  // namespace
+
+std::string LuaModule::SearchedPlaces(const std::string& filePath) {
+  if (GlobalConfig::IsDevelopmentMode()) {
+    return fmt::format("in the script roots {0} (below the game folder {1})", fmt::join(vornFilePath, ", "),
+                       scenix::Application::gameDir());
+  }
+  auto assetPath = Resource::ResourceManager::ScriptAssetPath(filePath);
+  if (!assetPath) return "(the binding layer supplies it)";
+  std::string key = scenix::ToLowerAscii(*assetPath);
+  return fmt::format("as the asset '{0}' in the bundle '{1}{2}'", key, ResPathMgr::BundlePathRelative(),
+                     Resource::Bundle::BundleConfig::GetBundleName(key, false, true));
+}
+
+std::optional<std::string> LuaModule::DebuggerCorePath() {
+  // Native code only for the developer's own debugger, named by the build, never found by a search.
+  if (!scenix::Application::isEditor()) return std::nullopt;
+  std::string path = scenix::BuildSettings::Path(kDebuggerCoreSetting);
+  if (path.empty()) return std::nullopt;
+  return path;
+}
 
 std::optional<std::string> LuaModule::CustomLoader(std::string& filePath) {
   for (char& c : filePath) {

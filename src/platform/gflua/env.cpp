@@ -14,7 +14,9 @@ extern "C" {
 
 namespace gflua {
 namespace detail {
-void AddSearcher(lua_State* L, EnvState& state, Env::Loader loader);
+void AddSearcher(lua_State* L, EnvState& state, Env::Loader loader, Env::SearchDescription searched);
+void RestrictModuleSearch(lua_State* L);
+void PreloadNativeModule(lua_State* L, const std::string& module, const std::string& libraryPath);
 }  // namespace detail
 
 namespace {
@@ -34,6 +36,7 @@ Env::Env() : state_(std::make_shared<detail::EnvState>()) {
   state_->L = L;
   state_->reportError = ReportToStderr;
   luaL_openlibs(L);
+  detail::RestrictModuleSearch(L);
   luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
   lua_pushcfunction(L, luaopen_cjson);
   lua_setfield(L, -2, "cjson");
@@ -53,7 +56,13 @@ lua_State* Env::State() const {
 
 bool Env::IsDisposed() const { return state_->Disposed(); }
 
-void Env::AddLoader(Loader loader) { detail::AddSearcher(State(), *state_, std::move(loader)); }
+void Env::AddLoader(Loader loader, SearchDescription searched) {
+  detail::AddSearcher(State(), *state_, std::move(loader), std::move(searched));
+}
+
+void Env::PreloadNativeModule(const std::string& module, const std::string& libraryPath) {
+  detail::PreloadNativeModule(State(), module, libraryPath);
+}
 
 void Env::SetBinaryChunksAllowed(bool allowed) { state_->chunkMode = allowed ? "bt" : "t"; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One Lua environment: the state with its standard libraries and the preloaded "cjson" module, the
-// host's loaders, globals, class and enumeration bindings, collector control, the maintenance tick
+// host's loaders as the only way to other modules, globals, class and enumeration bindings, collector control, the maintenance tick
 // and disposal. Main thread only.
 
 #include <cstddef>
@@ -28,6 +28,8 @@ class Env {
   // Gets a module name as a file path that it may rewrite (the chunk is then named after it, so
   // errors show that file and line); returns the file's bytes, or nothing to let other loaders try.
   using Loader = std::function<std::optional<std::string>(std::string& path)>;
+  // What a loader looked through for a path it did not find, for require's error ("in the roots a, b").
+  using SearchDescription = std::function<std::string(const std::string& path)>;
   using ErrorReporter = std::function<void(std::string_view message)>;
 
   Env();
@@ -39,8 +41,11 @@ class Env {
   lua_State* State() const;
   bool IsDisposed() const;
 
-  // Loaders run after package.preload and before Lua's own searchers, in the order added.
-  void AddLoader(Loader loader);
+  // Loaders run after package.preload, in the order added; Lua's own searchers (the working directory,
+  // the system's Lua folders, native libraries) are not there, and package.path and cpath are empty.
+  void AddLoader(Loader loader, SearchDescription searched = {});
+  // require(module) loads luaopen_<module> from that native library, and no other native code loads.
+  void PreloadNativeModule(const std::string& module, const std::string& libraryPath);
   // Loaders and DoString take Lua text only unless precompiled chunks are allowed (they are not
   // checked by Lua and can corrupt memory when damaged).
   void SetBinaryChunksAllowed(bool allowed);

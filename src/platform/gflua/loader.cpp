@@ -10,14 +10,16 @@ namespace {
 
 class LoaderSearcher final : public Callable {
  public:
-  explicit LoaderSearcher(Env::Loader loader) : loader_(std::move(loader)) {}
+  LoaderSearcher(Env::Loader loader, Env::SearchDescription searched)
+      : loader_(std::move(loader)), searched_(std::move(searched)) {}
 
   int Invoke(lua_State* L) const override {  // module name
     std::string name = Convert<std::string>::Check(L, 1);
     std::string path = name;
     std::optional<std::string> bytes = loader_(path);
     if (!bytes) {
-      lua_pushstring(L, fmt::format("no file '{}' from the host loader", path).c_str());
+      std::string where = searched_ ? searched_(path) : "from the host loader";
+      lua_pushstring(L, fmt::format("no file '{}' {}", path, where).c_str());
       return 1;
     }
     std::string chunkName = "@" + path;
@@ -31,12 +33,13 @@ class LoaderSearcher final : public Callable {
 
  private:
   Env::Loader loader_;
+  Env::SearchDescription searched_;
 };
 
 }  // namespace
 
-// Inserts the searcher after package.preload's and the searchers added before it.
-void AddSearcher(lua_State* L, EnvState& state, Env::Loader loader) {
+// Adds the searcher after package.preload's and the searchers added before it.
+void AddSearcher(lua_State* L, EnvState& state, Env::Loader loader, Env::SearchDescription searched) {
   StackRestore restore(L);
   static constexpr char kCount[] = "gflua.loaders";
   lua_getfield(L, LUA_REGISTRYINDEX, kCount);
@@ -51,7 +54,7 @@ void AddSearcher(lua_State* L, EnvState& state, Env::Loader loader) {
     lua_rawgeti(L, -1, i);
     lua_rawseti(L, -2, i + 1);
   }
-  PushCallable(L, state.Keep(std::make_unique<LoaderSearcher>(std::move(loader))));
+  PushCallable(L, state.Keep(std::make_unique<LoaderSearcher>(std::move(loader), std::move(searched))));
   lua_rawseti(L, -2, position);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The game's build settings: the text values of ProjectSettings/host.json in the game folder.
+
+#include <string>
+#include <string_view>
+
+namespace scenix {
+
+class BuildSettings {
+ public:
+  // The text under `key`; "" when the file, the key or a text value is missing. A file that is not a
+  // JSON object is logged once per read.
+  static std::string Text(std::string_view key);
+  // A path setting: relative paths are taken from the game folder; "" when unset.
+  static std::string Path(std::string_view key);
+};
+
+}  // namespace scenix
