@@ -5,7 +5,8 @@
 // Component: c.gameObject, c.transform, c.tag, c:CompareTag(tag); Behaviour: b.enabled (read/write)
 // GameObject: GameObject(name), GameObject.Create(name), GameObject.Find(nameOrPath),
 //             GameObject.Destroy(go [, delay]), go.tag, go.layer (read/write), go.activeSelf,
-//             go.activeInHierarchy, go.transform, go:SetActive(active), go:CompareTag(tag)
+//             go.activeInHierarchy, go.transform, go:SetActive(active), go:CompareTag(tag),
+//             go:AddComponent(typeName) -> component|nil (any registered component type)
 // Transform: t.position, t.localPosition (Vector3, read/write), t.parent (read/write),
 //            t:SetParent(parent [, worldPositionStays]), t.childCount, t:GetChild(i) (from 0),
 //            t:Find("a/b")
@@ -18,7 +19,9 @@
 #include <optional>
 #include <string>
 
+#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
+#include "scenix/log.h"
 #include "scenix/transform.h"
 #include "script_host/engine_lua.h"
 #include "script_host/vector_convert.h"
@@ -34,6 +37,16 @@ using scenix::Transform;
 
 void DestroyObject(const std::shared_ptr<Object>& object, std::optional<float> delay) {
   Object::Destroy(object, delay.value_or(0.0f));
+}
+
+// The component registry's types, by name; an unknown name logs an error and adds nothing.
+std::shared_ptr<Component> AddComponentByName(GameObject& go, const std::string& typeName) {
+  const scenix::ComponentType* type = scenix::ComponentRegistry::Find(typeName);
+  if (!type) {
+    scenix::Log::Error("AddComponent asking for invalid type \"{0}\"", typeName);
+    return nullptr;
+  }
+  return type->add(go);
 }
 
 std::shared_ptr<GameObject> CreateGameObject(std::optional<std::string> name) {
@@ -74,7 +87,8 @@ void BindGameObject(gflua::Env& env) {
       .Property("activeInHierarchy", &GameObject::activeInHierarchy)
       .Property("transform", [](const GameObject& go) { return go.transformPtr(); })
       .Method("SetActive", &GameObject::SetActive)
-      .Method("CompareTag", &GameObject::CompareTag);
+      .Method("CompareTag", &GameObject::CompareTag)
+      .Method("AddComponent", &AddComponentByName);
 }
 
 void BindTransform(gflua::Env& env) {

@@ -3,11 +3,13 @@
 #include "assets/assets_lua.h"
 #include "assets/bundle_mgr_lua.h"
 #include "assets/scene_manager.h"
+#include "diagnostics/diagnostics_lua.h"
 #include "files/files_lua.h"
 #include "gflua/gflua.h"
 #include "hot_update/hot_update_lua.h"
 #include "net/net_lua.h"
 #include "net/network_manager_lua.h"
+#include "scenix/profiler.h"
 #include "script_host/engine_lua.h"
 #include "script_host/lua_module.h"
 #include "shell/shell_lua.h"
@@ -24,6 +26,14 @@ void CollectLiveLua() {
   if (!env) return;
   lua_gc(env->State(), LUA_GCCOLLECT);
   env->Tick();
+}
+
+// The memory statistics' script heap: the live environment's, in bytes.
+std::int64_t LiveLuaHeapBytes() {
+  auto module = LuaModule::ExistInstance() ? LuaModule::Inst() : scenix::Object::FindObjectOfType<LuaModule>();
+  gflua::Env* env = module ? module->LuaEnv() : nullptr;
+  if (!env) return 0;
+  return std::int64_t{lua_gc(env->State(), LUA_GCCOUNT)} * 1024 + lua_gc(env->State(), LUA_GCCOUNTB);
 }
 
 }  // namespace
@@ -50,6 +60,8 @@ void RegisterBindings(gflua::Env& env) {
   Utils::BindNetworkManager(env);
   HotUpdate::BindHotUpdate(env);
   Utils::BindYaml(env);
+  BindDiagnostics(env);
+  scenix::Profiler::SetScriptHeapSource(LiveLuaHeapBytes);
   Resource::Scenes::SceneManager::CollectLua() = CollectLiveLua;
 }
 

@@ -4,9 +4,11 @@
 #include "scenix/game_object.h"
 #include "scenix/hook_call.h"
 #include "scenix/log.h"
+#include "scenix/overlay.h"
 #include "scenix/player_prefs.h"
 #include "scenix/routine_scheduler.h"
 #include "scenix/scene_data.h"
+#include "scenix/screen.h"
 #include "scenix/time.h"
 
 namespace scenix {
@@ -63,6 +65,8 @@ std::shared_ptr<ManualClock> Engine::ResetForTests() {
   engine.clock_ = clock;
   detail::FrameTime::Current().Restart(clock->Now());
   PlayerPrefs::ResetForTests();
+  Overlay::ResetForTests();
+  Screen::ResetForTests();
   return clock;
 }
 
