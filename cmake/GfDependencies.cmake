@@ -16,6 +16,8 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 # CRC-32 with the processor's carry-less multiply: bundle objects are checked on every load.
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+# Ed25519 signatures of version lists.
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 
 # lua-cjson ships a static archive; it is linked in and preloaded, never loaded from disk.
 find_library(LUA_CJSON_LIBRARY NAMES lua5.4-cjson.a liblua5.4-cjson.a lua5.4-cjson REQUIRED)

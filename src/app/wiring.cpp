@@ -9,8 +9,10 @@
 #include "assets/assets_wiring.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
+#include "hot_update/update_staging.h"
 #include "script_host/lua_startup.h"
 #include "shell/engine_init.h"
+#include "shell/global_config.h"
 #include "shell/startup_seams.h"
 
 namespace gfapp {
@@ -19,7 +21,11 @@ void WireStartup() {
   // Whether bundle files carry the name prefix is the settings asset's call.
   GF::Utils::FileUtils::SetBundleEncryptProvider([] { return EngineInit::Inst()->BundleEncrypt(); });
   GF::StartupSeams& seams = GF::Seams();
-  seams.createResPathMgr = [] { ResPathMgr::Instance(); };
+  seams.createResPathMgr = [] {
+    ResPathMgr::Instance();
+    // An update cut short by a crash is completed before any file of the writable copy is read.
+    if (GlobalConfig::IsGameUpdate) HotUpdate::UpdateStaging::CompleteInterrupted();
+  };
   GF::Resource::ConnectAssets(seams);
   // A bootstrap that fails to run ends the run with exit code 1.
   GF::ConnectLuaHost(seams, [] { ReportFatal(); });

@@ -1,5 +1,7 @@
 #include "hot_update/download_task.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -25,35 +27,62 @@ void RemoveQuietly(const std::string& path) {
   std::filesystem::remove(path, ignored);
 }
 
-// True when `path` is a file whose MD5 text is `md5` exactly; otherwise logs why. `digest` is asked
-// only for a file that exists.
-bool CheckWritten(const std::string& path, const std::string& md5, const std::function<std::string()>& digest) {
+// "" when `path` is a file whose MD5 text is `md5` exactly; otherwise logs why and answers it. `digest`
+// is asked only for a file that exists.
+std::string CheckWritten(const std::string& path, const std::string& md5, const std::function<std::string()>& digest) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     Log::Error("Write file failed: {0}, file not found", path);
-    return false;
+    return "file not found";
   }
-  if (digest() != md5) {
+  const std::string actual = digest();
+  if (actual != md5) {
     Log::Error("Write file failed: {0}, md5 not match", path);
-    return false;
+    return fmt::format("md5 not match (listed {0}, received {1})", md5, actual.empty() ? "unreadable" : actual);
   }
-  return true;
+  return "";
 }
 
-// The file handler for `path`, whose written bytes feed `md5` (from the start again whenever the file
-// is truncated).
-std::shared_ptr<scenix::DownloadHandlerFile> HashingFileHandler(const std::string& path,
-                                                                 const std::shared_ptr<BackgroundMd5>& md5) {
-  scenix::FileWriteObserver observer;
-  observer.restarted = [md5] { md5->Reset(); };
-  observer.written = [md5](const char* bytes, std::size_t size) { md5->Update(bytes, size); };
-  return std::make_shared<scenix::DownloadHandlerFile>(path, std::move(observer));
-}
+// Streams the body into a file whose written bytes feed `md5` (from the start again whenever the file
+// is truncated), refusing every byte of a file past `limit` (0: no limit). An error page is not the
+// file: its status, not its length, fails the transfer.
+class ReceivingFile final : public scenix::DownloadHandler {
+ public:
+  // `request` owns the handler.
+  ReceivingFile(const scenix::WebRequest& request, const std::string& path, const std::shared_ptr<BackgroundMd5>& md5,
+                std::int64_t limit)
+      : request_(request), file_(path, Observer(md5)), limit_(limit) {}
+
+  bool Begin() override {
+    received_ = 0;
+    return file_.Begin() || Fail(file_.error());
+  }
+  bool Receive(const char* bytes, std::size_t size) override {
+    received_ += static_cast<std::int64_t>(size);
+    if (limit_ > 0 && received_ > limit_ && request_.responseCode() < 400)
+      return Fail(fmt::format("more bytes than the listed size of {0}", limit_));
+    return file_.Receive(bytes, size) || Fail(file_.error());
+  }
+  bool Complete() override { return file_.Complete() || Fail(file_.error()); }
+
+ private:
+  static scenix::FileWriteObserver Observer(const std::shared_ptr<BackgroundMd5>& md5) {
+    scenix::FileWriteObserver observer;
+    observer.restarted = [md5] { md5->Reset(); };
+    observer.written = [md5](const char* bytes, std::size_t size) { md5->Update(bytes, size); };
+    return observer;
+  }
+
+  const scenix::WebRequest& request_;
+  scenix::DownloadHandlerFile file_;
+  std::int64_t limit_;
+  std::int64_t received_ = 0;
+};
 
 }  // namespace
 
-DownloadTask::DownloadTask(FileVersion remoteFile, std::string writeTo)
-    : RemoteFile(std::move(remoteFile)), WriteTo(std::move(writeTo)) {}
+DownloadTask::DownloadTask(FileVersion remoteFile, std::string writeTo, std::string receiveTo)
+    : RemoteFile(std::move(remoteFile)), WriteTo(std::move(writeTo)), ReceiveTo(std::move(receiveTo)) {}
 
 void DownloadTask::SetClock(std::function<std::int64_t()> clock) { Clock() = std::move(clock); }
 
@@ -63,7 +92,7 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
   Log::Error("{0}", "开始动态下载: [" + RemoteFile.Url + "]");
   Request = scenix::WebRequest::Get(RemoteFile.Url);
   _received = std::make_shared<BackgroundMd5>();
-  Request->downloadHandler = HashingFileHandler(TemporaryPathOf(WriteTo), _received);
+  Request->downloadHandler = std::make_shared<ReceivingFile>(*Request, ReceiveTo, _received, RemoteFile.Size);
   Request->SendWebRequest();
   std::int64_t lastGrowth = Now();
   while (true) {
@@ -89,7 +118,7 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
       Log::Error("{0}", "UpdateRes failed: " + RemoteFile.Url + " err: timeout");
       Request->Abort();
       Request->Dispose();
-      RemoveQuietly(TemporaryPathOf(WriteTo));
+      RemoveQuietly(ReceiveTo);
       IsDone = true;
       co_return;
     }
@@ -98,23 +127,24 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
 }
 
 void DownloadTask::Settle() {
-  const std::string received = TemporaryPathOf(WriteTo);
   if (Request->result() != scenix::WebRequest::Result::Success) {
     std::string error = Request->error();
     Fail(error.empty() ? fmt::format("http error: {0}", Request->responseCode()) : error);
-    RemoveQuietly(received);
+    RemoveQuietly(ReceiveTo);
     return;
   }
-  Success = CheckReceived(received);
-  if (Success) {
+  Error = CheckReceived();
+  if (Error.empty()) {
     std::error_code error;
-    std::filesystem::rename(received, WriteTo, error);
+    std::filesystem::create_directories(std::filesystem::path(WriteTo).parent_path(), error);
+    std::filesystem::rename(ReceiveTo, WriteTo, error);
     if (error) {
-      Success = false;
+      Error = "cannot move into place: " + error.message();
       Log::Error("Write file failed: {0}, {1}", WriteTo, error.message());
     }
   }
-  if (!Success) RemoveQuietly(received);
+  Success = Error.empty();
+  if (!Success) RemoveQuietly(ReceiveTo);
   Log::Error("{0}", "动态下载: [" + RemoteFile.Url + "] 完成，" + (Success ? "True" : "False"));
 }
 
@@ -123,12 +153,12 @@ void DownloadTask::Fail(std::string error) {
   Log::Error("{0}", "UpdateRes failed: " + RemoteFile.Url + " err: " + Error);
 }
 
-bool DownloadTask::CheckReceived(const std::string& received) {
-  return CheckWritten(received, RemoteFile.MD5, [this] { return _received->Finish(); });
+std::string DownloadTask::CheckReceived() {
+  return CheckWritten(ReceiveTo, RemoteFile.MD5, [this] { return _received->Finish(); });
 }
 
 bool DownloadTask::CheckFile(const std::string& writeTo, const std::string& md5) {
-  return CheckWritten(writeTo, md5, [&writeTo] { return GF::Utils::FileUtils::md5file(writeTo); });
+  return CheckWritten(writeTo, md5, [&writeTo] { return GF::Utils::FileUtils::md5file(writeTo); }).empty();
 }
 
 bool DownloadTask::WriteFile(const std::string& writeTo, const std::vector<std::uint8_t>& data,

@@ -1,8 +1,9 @@
 #pragma once
-// DownloadTask: one file of a hot update. The body streams into a temporary file beside the target and
+// DownloadTask: one file of a hot update. The body streams into a receiving file of its own and
 // replaces the target only once its MD5 matched, so a failed, stalled or interrupted transfer leaves the
 // file that was there untouched. The MD5 is taken from the bytes as they are written, so a received file
-// is never read back.
+// is never read back. A body that grows past the listed size (when the list gives one) ends the
+// transfer at once as a failed attempt.
 
 #include <cstdint>
 #include <functional>
@@ -22,13 +23,15 @@ class DownloadTask {
   // Seconds without growth after which the task gives up (tested on a clock of whole seconds).
   static constexpr int DownloadTimeout = 10;
 
-  DownloadTask(FileVersion remoteFile, std::string writeTo);
+  // `receiveTo` holds the body until it is checked; it must be a path no other file of the batch uses.
+  DownloadTask(FileVersion remoteFile, std::string writeTo, std::string receiveTo);
 
   FileVersion RemoteFile;
   std::string WriteTo;
+  std::string ReceiveTo;
   std::int64_t DownloadedSize = 0;
   bool Success = false;
-  std::string Error;  // stays empty after a time-out
+  std::string Error;  // why the file failed; stays empty after a time-out
   bool IsDone = false;
   std::shared_ptr<scenix::WebRequest> Request;
 
@@ -41,17 +44,14 @@ class DownloadTask {
   // Writes `data` (creating the folder) and checks it.
   static bool WriteFile(const std::string& writeTo, const std::vector<std::uint8_t>& data, const std::string& md5);
 
-  // Where the body of `writeTo` is received before it is checked.
-  static std::string TemporaryPathOf(const std::string& writeTo) { return writeTo + ".download"; }
-
   // The whole-second Unix clock of the stall test; an empty function restores the system's.
   static void SetClock(std::function<std::int64_t()> clock);
 
  private:
   // After the transfer: checks the received file and moves it into place.
   void Settle();
-  // CheckFile's test and logs, with the MD5 of the bytes written into `received`.
-  bool CheckReceived(const std::string& received);
+  // CheckFile's test and logs with the MD5 of the bytes received; "" when they match, else why not.
+  std::string CheckReceived();
   void Fail(std::string error);
 
   // MD5 of the body written so far (shared with the request's file handler, which may outlive the task).

@@ -1,12 +1,14 @@
 #include "hot_update/downloader.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <utility>
 
 #include "files/res_path_mgr.h"
 #include "hot_update/download_task.h"
 #include "hot_update/listed_path.h"
+#include "hot_update/update_staging.h"
 #include "scenix/log.h"
 #include "shell/co_util.h"
 #include "shell/main.h"
@@ -80,7 +82,8 @@ scenix::Routine Downloader::DownloadFile(FileVersion remoteFile,
     if (_progress) _progress(*this);
     co_return;
   }
-  auto task = std::make_shared<DownloadTask>(remoteFile, *writeTo);
+  auto task = std::make_shared<DownloadTask>(remoteFile, *writeTo,
+                                             UpdateStaging::ReceivingPath(WritePrefix, remoteFile.Name));
   scenix::Routine transfer = task->Start([this, task](std::int64_t increment) {
     if (_progress) _progress(*this);
     if (_onFileProgress) {
@@ -108,8 +111,13 @@ void Downloader::ReportLoadingPercent(Downloader& downloader) {
   const float percent = downloader.TotalSize > 0
                             ? static_cast<float>(downloader.FinishedSize) / static_cast<float>(downloader.TotalSize)
                             : 0.0f;
-  GF::Main::Inst()->SetLoadingPercent(percent, static_cast<long>(downloader.FinishedSize),
-                                      static_cast<long>(downloader.TotalSize));
+  // The scripts' hook only watches the update: its error is theirs, and the update goes on.
+  try {
+    GF::Main::Inst()->SetLoadingPercent(percent, static_cast<long>(downloader.FinishedSize),
+                                        static_cast<long>(downloader.TotalSize));
+  } catch (const std::exception& e) {
+    scenix::Log::Error("{0}\n  in GlobalLoadingPercent", e.what());
+  }
 }
 
 }  // namespace HotUpdate

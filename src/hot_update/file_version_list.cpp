@@ -10,6 +10,7 @@
 #include "files/res_path_mgr.h"
 #include "hot_update/game_version.h"
 #include "hot_update/listed_path.h"
+#include "hot_update/update_staging.h"
 #include "hot_update/version.h"
 #include "scenix/log.h"
 #include "scenix/text.h"
@@ -39,7 +40,7 @@ FileVersionMap FileVersionList::Parse(const std::string& hostUrl, const std::str
     entry.Name = fields[0];
     entry.MD5 = fields[1];
     entry.Size = CoreExtend::ToInt64(fields[2]);
-    entry.Url = hostUrl + "/" + entry.Name + "." + entry.MD5;
+    entry.Url = hostUrl + "/" + ListedPath::AsUrlPath(entry.Name + "." + entry.MD5);
     Log::Info("file Name: {0},Url:{1},MD5:{2},Size:{3}", entry.Name, entry.Url, entry.MD5, entry.Size);
     map.Add(std::move(entry));
   }
@@ -52,29 +53,6 @@ void FileVersionList::InitLocal(const ProgressText& callback) {
   const std::string hostUrl = GameVersion::VersionHostUrl(_remoteVersion);
   callback("加载远端版本地址:" + hostUrl);
   _inApp = Parse(hostUrl, text);
-}
-
-scenix::Routine FileVersionList::SyncRemote(ProgressText callback) {
-  // Retried every second without limit: the update cannot go on without the target's list.
-  while (true) {
-    callback("开始同步远端文件");
-    const std::string url = GameVersion::VersionListUrl(_remoteVersion);
-    callback("远端地址：" + url);
-    auto request = scenix::WebRequest::Get(url);
-    request->timeout = 10;
-    co_yield request->SendWebRequest();
-    if (request->result() == scenix::WebRequest::Result::Success) {
-      const std::vector<std::uint8_t> body = request->downloadHandler->data();
-      request->Dispose();
-      const std::string text = GF::Utils::FileUtils::Unzip(body);
-      _remote = Parse(GameVersion::VersionHostUrl(_remoteVersion), text);
-      RemoteVersionListContent = text;
-      co_return;
-    }
-    Log::Info("Get remote version list failed: {0} {1}", url, request->error());
-    request->Dispose();
-    co_yield scenix::Wait::Seconds(1);
-  }
 }
 
 bool FileVersionList::IsSafe(const FileVersion& entry) {
@@ -130,9 +108,24 @@ scenix::Routine FileVersionList::Prepare(ProgressText callback) {
 
 scenix::Routine FileVersionList::Download(Downloader::Progress onProgress, std::function<void()> onFinish,
                                           int maxDownloadTasks) {
-  auto downloader = std::make_shared<Downloader>(maxDownloadTasks, NeedDownloadFiles, std::move(onProgress), _downloadDir);
+  // Nothing of an earlier, unfinished download is trusted: its list may have named other files.
+  UpdateStaging::ClearLeftovers();
+  auto downloader = std::make_shared<Downloader>(maxDownloadTasks, NeedDownloadFiles, std::move(onProgress),
+                                                 UpdateStaging::StagedPrefix(_downloadDir));
   SCENIX_YIELD_FROM(downloader->Start(false));
+  if (downloader->FinishedCount != downloader->TotalCount) {
+    Log::Error("hot update: {0} file(s) of {1} could not be fetched; nothing is moved into place",
+               downloader->TotalCount - downloader->FinishedCount, _remoteVersion);
+    co_return;
+  }
+  std::vector<std::string> names;
+  names.reserve(NeedDownloadFiles.size());
+  for (const FileVersion& file : NeedDownloadFiles)
+    names.push_back(_downloadDir.empty() ? file.Name : _downloadDir + "/" + file.Name);
+  // Only a download into the root makes a version; "version.txt" is then written by onFinish.
+  UpdateStaging::Commit(names, _downloadDir.empty() ? _remoteVersion : "");
   if (onFinish) onFinish();
+  UpdateStaging::Finish();
 }
 
 }  // namespace HotUpdate

@@ -8,6 +8,7 @@
 #include "hot_update/downloader.h"
 #include "hot_update/file_version_list.h"
 #include "hot_update/game_version.h"
+#include "hot_update/update_staging.h"
 #include "hot_update/version.h"
 #include "scenix/log.h"
 #include "shell/co_util.h"
@@ -61,6 +62,8 @@ std::string GameVersion::ToPrettyString(const WebRequest::Headers* dict) {
 }
 
 void GameVersion::Update(const std::string& targetVer, const std::string& updateVersionHost, ProgressText callback) {
+  // The files of an update cut short are put in place first, so the comparison sees one version.
+  UpdateStaging::CompleteInterrupted();
   CheckDelOldRes();
   auto remote = std::make_shared<Version>(targetVer);
   InitVars(remote, updateVersionHost);

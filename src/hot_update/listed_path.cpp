@@ -1,9 +1,11 @@
 #include "hot_update/listed_path.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "hot_update/update_staging.h"
 #include "scenix/log.h"
 
 namespace HotUpdate {
@@ -16,6 +18,21 @@ bool HasDotDotSegment(std::string_view name) {
     if (slash == std::string_view::npos) return false;
     name.remove_prefix(slash + 1);
   }
+}
+
+bool IsInStagingFolder(std::string_view name) {
+  const std::string_view first = name.substr(0, name.find('/'));
+  if (first.size() != UpdateStaging::Folder.size()) return false;
+  // Compared without case: the staging folder must not be reachable on a file system that ignores it.
+  for (size_t i = 0; i < first.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(first[i])) != UpdateStaging::Folder[i]) return false;
+  }
+  return true;
+}
+
+// The characters a path segment may hold as they are (RFC 3986 "pchar" without "%").
+bool StandsInPath(unsigned char c) {
+  return std::isalnum(c) || std::string_view("-._~!$&'()*+,;=:@").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool HasDrivePrefix(std::string_view name) {
@@ -50,7 +67,25 @@ std::string ListedPath::Problem(std::string_view name) {
   if (name.find('\\') != std::string_view::npos) return "backslash";
   if (HasDrivePrefix(name)) return "drive prefix";
   if (HasDotDotSegment(name)) return "\"..\" segment";
+  if (IsInStagingFolder(name)) return "inside the update's staging folder";
   return "";
+}
+
+std::string ListedPath::AsUrlPath(std::string_view name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(name.size());
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '/' || StandsInPath(byte)) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0xF];
+    }
+  }
+  return encoded;
 }
 
 std::optional<std::string> ListedPath::UnderRoot(const std::string& root, const std::string& prefix,

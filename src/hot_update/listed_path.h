@@ -1,7 +1,8 @@
 #pragma once
 // File names in a version list come from the update server: outside input. Before such a name becomes a
 // path it must stay below the writable root: no absolute path, no ".." segment, no backslash or drive
-// prefix, no NUL byte, and no folder link that leads elsewhere.
+// prefix, no NUL byte, no folder link that leads elsewhere, and nothing inside the update's staging
+// folder.
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ class ListedPath {
   // nullopt, with an error logged.
   static std::optional<std::string> UnderRoot(const std::string& root, const std::string& prefix,
                                               const std::string& name);
+  // `name` as the path of an address: every "/"-separated segment percent-encoded, so a name holding
+  // a space, "#", "?" or "%" still names its file on the server.
+  static std::string AsUrlPath(std::string_view name);
 };
 
 }  // namespace HotUpdate

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include "scenix/application.h"
@@ -12,18 +13,45 @@
 namespace HotUpdate {
 namespace {
 
-constexpr const char* kKey = "updateServerBaseAddress";
+constexpr const char* kBaseAddressKey = "updateServerBaseAddress";
+constexpr const char* kPublicKeyKey = "updatePublicKey";
 
-std::string ReadBaseAddress(const std::string& gameDir) {
+struct Settings {
+  std::string file;
+  std::optional<std::string> baseAddress;
+  std::string publicKey;
+  bool missingReported = false;
+};
+
+Settings ReadSettings(const std::string& gameDir) {
   std::filesystem::path file = std::filesystem::path(gameDir) / "ProjectSettings" / "host.json";
   std::ifstream in(file);
   nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-  if (json.is_object()) {
-    auto entry = json.find(kKey);
-    if (entry != json.end() && entry->is_string()) return entry->get<std::string>();
+  const auto text = [&json](const char* key) -> std::optional<std::string> {
+    if (!json.is_object()) return std::nullopt;
+    auto entry = json.find(key);
+    if (entry == json.end() || !entry->is_string()) return std::nullopt;
+    return entry->get<std::string>();
+  };
+  Settings settings;
+  settings.file = file.string();
+  settings.baseAddress = text(kBaseAddressKey);
+  settings.publicKey = text(kPublicKeyKey).value_or("");
+  return settings;
+}
+
+// The settings of the current game folder, read once per folder.
+Settings& Current() {
+  static std::string readFor;
+  static Settings settings;
+  static bool read = false;
+  const std::string& gameDir = scenix::Application::gameDir();
+  if (!read || readFor != gameDir) {
+    settings = ReadSettings(gameDir);
+    readFor = gameDir;
+    read = true;
   }
-  scenix::Log::Error("{0}: no \"{1}\" text", file.string(), kKey);
-  return "";
+  return settings;
 }
 
 std::string& Override() {
@@ -39,16 +67,14 @@ const std::string& UpdateSettings::RunOverride() { return Override(); }
 
 const std::string& UpdateSettings::DefaultBaseAddress() {
   if (!Override().empty()) return Override();
-  static std::string readFor;
-  static std::string address;
-  static bool read = false;
-  const std::string& gameDir = scenix::Application::gameDir();
-  if (!read || readFor != gameDir) {
-    address = ReadBaseAddress(gameDir);
-    readFor = gameDir;
-    read = true;
-  }
-  return address;
+  static const std::string kNone;
+  Settings& settings = Current();
+  if (settings.baseAddress) return *settings.baseAddress;
+  if (!settings.missingReported) scenix::Log::Error("{0}: no \"{1}\" text", settings.file, kBaseAddressKey);
+  settings.missingReported = true;
+  return kNone;
 }
+
+const std::string& UpdateSettings::PublicKey() { return Current().publicKey; }
 
 }  // namespace HotUpdate

@@ -1,7 +1,11 @@
 #pragma once
-// The build setting "updateServerBaseAddress" of the game's ProjectSettings/host.json: the update server's
-// default base address, used whenever a script has not chosen one. A run may point at another server
-// (a studio's staging server, a test folder) without touching the build setting.
+// The hot update's build settings in the game's ProjectSettings/host.json:
+//   "updateServerBaseAddress"  the update server's default base address, used whenever a script has not
+//                              chosen one. A run may point at another server (a studio's staging
+//                              server, a test folder) without touching the build setting.
+//   "updatePublicKey"          the Ed25519 public key (64 hex digits, from `gfhost keygen`) that signs
+//                              the version lists; when set, only signed lists are used, and bytecode
+//                              may then come from downloaded bundles.
 
 #include <string>
 
@@ -15,6 +19,8 @@ class UpdateSettings {
   // The run's server in place of the build setting; "" gives the build setting back.
   static void SetRunOverride(std::string baseAddress);
   static const std::string& RunOverride();
+  // The signing key's public half as written in the setting; "" when the game does not sign its lists.
+  static const std::string& PublicKey();
 };
 
 }  // namespace HotUpdate

@@ -1,6 +1,6 @@
 #include "hot_update/version_files.h"
 
-#include "files/file_utils.h"
+#include "files/durable_file.h"
 #include "files/res_path_mgr.h"
 #include "files/text_encoding.h"
 
@@ -13,7 +13,7 @@ std::optional<std::string> VersionFiles::ReadWritable(const std::string& name) {
 }
 
 void VersionFiles::WriteWritable(const std::string& name, const std::string& content) {
-  GF::Utils::FileUtils::WriteTextFile(ResPathMgr::DocumentPath() + name, content, false);
+  GF::Utils::WriteFileDurably(ResPathMgr::DocumentPath() + name, content);
 }
 
 }  // namespace HotUpdate

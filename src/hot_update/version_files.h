@@ -11,7 +11,8 @@ class VersionFiles {
  public:
   // A file of the writable copy as text; nullopt when it does not exist.
   static std::optional<std::string> ReadWritable(const std::string& name);
-  // Writes `content` exactly (no line end, no byte-order mark) into the writable copy.
+  // Writes `content` exactly (no line end, no byte-order mark) into the writable copy, through a
+  // temporary file and a rename: a crash leaves the old text or the new one, never an empty file.
   static void WriteWritable(const std::string& name, const std::string& content);
 };
 

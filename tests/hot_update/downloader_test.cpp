@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "files/file_utils.h"
+#include "hot_update/update_staging.h"
 #include "hot_update_fixture.h"
 #include "platform/scenix/web_request_test_server.h"
 #include "shell/co_util.h"
@@ -128,7 +129,8 @@ TEST_F(DownloaderTest, WrongBytesAreRetriedOneSecondLaterUntilTheServerIsFixed) 
   ASSERT_TRUE(StepUntil([&] { return Count("UpdateRes not complete! remaining: 1") == 1; }));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "md5 not match"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "] 完成，False"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateRes failed: b.txt err: "));
+  // The failure names its reason.
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateRes failed: b.txt err: md5 not match (listed " + file.MD5));
   EXPECT_EQ(Read("data/b.txt"), "old");
   EXPECT_EQ(downloader->FinishedSize, 0);
   EXPECT_EQ(downloader->TotalSize, file.Size);
@@ -223,16 +225,17 @@ TEST_F(DownloaderTest, AnInterruptedTransferLeavesTheOldFileAndALeftoverIsReplac
     return response;
   });
   Put("data/cfg/data.bin", "the old file");
-  Put("data/cfg/data.bin.download", std::string(9000, 'L'));  // left by an earlier run
+  const std::string receiving = HotUpdate::UpdateStaging::ReceivingPath("", file.Name);
+  dir.Write(std::filesystem::path(receiving).lexically_relative(dir.path()).string(), std::string(9000, 'L'));
   auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
   Run(downloader);
 
   ASSERT_TRUE(StepUntil([&] { return Count("UpdateRes not complete!") == 1; }));
   EXPECT_EQ(Read("data/cfg/data.bin"), "the old file");
-  EXPECT_FALSE(Exists("data/cfg/data.bin.download"));
+  EXPECT_FALSE(std::filesystem::exists(receiving));
   ASSERT_TRUE(StepUntil([&] { return *ended; }));
   EXPECT_EQ(Read("data/cfg/data.bin"), content);
-  EXPECT_FALSE(Exists("data/cfg/data.bin.download"));
+  EXPECT_FALSE(std::filesystem::exists(receiving));
 }
 
 TEST_F(DownloaderTest, HttpErrorsFailTheFileWithTheRequestsText) {
@@ -333,6 +336,42 @@ TEST_F(DownloaderTest, ProgressReachesTheLoadingPercentHook) {
     EXPECT_GE(fraction, 0.0f);
     EXPECT_LE(fraction, 1.0f);
   }
+}
+
+TEST_F(DownloaderTest, ABodyPastTheListedSizeIsCutAtOnceAndRetried) {
+  const std::string content = "thirteen byte";
+  FileVersion file = Entry("small.txt", content);
+  std::atomic<int> requests = 0;
+  server.Handle(PathOf(file), [&](const TestHttpRequest&) {
+    TestHttpResponse response;
+    // The first answer would go on far past the listed 13 bytes; it is held after 64 KiB.
+    response.body = ++requests == 1 ? std::string(4 << 20, 'x') : content;
+    if (requests == 1) response.pauses = {64 << 10};
+    return response;
+  });
+  auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
+  Run(downloader);
+  ASSERT_TRUE(StepUntil([&] { return Count("UpdateRes not complete! remaining: 1") == 1; }));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateRes failed: small.txt err: more bytes than the listed size of 13"));
+  EXPECT_FALSE(Exists("data/small.txt"));
+  EXPECT_FALSE(std::filesystem::exists(HotUpdate::UpdateStaging::ReceivingPath("", file.Name)));
+  server.Release();
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_EQ(Read("data/small.txt"), content);
+}
+
+TEST_F(DownloaderTest, AnErrorOfTheLoadingPercentHookIsLoggedAndTheBatchGoesOn) {
+  GF::Seams().setLoadingPercent = [](float, long, long) { throw std::runtime_error("attempt to index a nil value"); };
+  auto downloader = std::make_shared<Downloader>(
+      5, std::vector<FileVersion>{Published("a.txt", std::string(300, 'a')), Published("b.txt", "b")},
+      &Downloader::ReportLoadingPercent, "");
+  Run(downloader);
+  const bool ended = StepUntil([&] { return *this->ended; });
+  GF::Seams().setLoadingPercent = nullptr;
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(Read("data/a.txt"), std::string(300, 'a'));
+  EXPECT_EQ(Read("data/b.txt"), "b");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "attempt to index a nil value\n  in GlobalLoadingPercent"));
 }
 
 }  // namespace

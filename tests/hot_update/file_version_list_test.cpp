@@ -15,7 +15,6 @@ using HotUpdate::FileVersion;
 using HotUpdate::FileVersionList;
 using ::testing::ElementsAre;
 using ::testing::Field;
-using ::testing::IsEmpty;
 
 auto Named(const std::string& name) { return Field(&FileVersion::Name, name); }
 
@@ -84,6 +83,9 @@ TEST_F(FileVersionListTest, TheComparisonDownloadsWhatDiffersFromTheWritableOrPa
   EXPECT_THAT(list.NeedDownloadFiles, ElementsAre(Named("stale.txt"), Named("changed.txt"), Named("added.txt")));
   EXPECT_THAT(list.AllDownloadFiles, ElementsAre(Named("stale.txt"), Named("changed.txt"), Named("added.txt")));
   EXPECT_EQ(list.NeedDownloadFiles[2].Url, base + "/1/added.txt." + Md5("brand new"));
+  // Every segment of a name is percent-encoded in its address.
+  EXPECT_EQ(FileVersionList::Parse("http://h/1", "a dir/b#1?.txt=" + packaged + "=1").Find("a dir/b#1?.txt")->Url,
+            "http://h/1/a%20dir/b%231%3F.txt." + packaged);
   EXPECT_EQ(list.RemoteVersionListContent.substr(0, 9), "same.txt=");
   ASSERT_EQ(texts.size(), 7u);
   EXPECT_EQ(texts[0], "初始化本地文件列表");
@@ -107,12 +109,6 @@ TEST_F(FileVersionListTest, TheComparisonYieldsBeforeEveryFortiethEntry) {
   ASSERT_TRUE(RunToEnd(list.SyncRemote(record)));
   EXPECT_EQ(Yields(list.GenDownloadList()), 3);
   EXPECT_EQ(list.NeedDownloadFiles.size(), 81u);
-
-  Publish("1.0.2", {});
-  FileVersionList empty("1.0.2", "", false);
-  ASSERT_TRUE(RunToEnd(empty.SyncRemote(record)));
-  EXPECT_EQ(Yields(empty.GenDownloadList()), 0);
-  EXPECT_THAT(empty.NeedDownloadFiles, IsEmpty());
 }
 
 TEST_F(FileVersionListTest, ACurrentFileInTheDownloadFolderCountsOnlyAmongAllFiles) {

@@ -5,7 +5,7 @@
 #include "files/errors.h"
 #include "hot_update/version.h"
 #include "shell/startup_seams.h"
-#include "update_server_fixture.h"
+#include "update_flow_fixture.h"
 
 namespace {
 
@@ -15,31 +15,6 @@ using ::testing::Contains;
 using ::testing::Field;
 using ::testing::ElementsAre;
 using ::testing::Not;
-
-class GameVersionTest : public UpdateServerTest {
- protected:
-  void SetUp() override {
-    UpdateServerTest::SetUp();
-    GF::Seams().finishHotUpdate = [this] {
-      ++finished;
-      versionAtFinish = Read("data/version.txt");
-    };
-  }
-  void TearDown() override {
-    GF::Seams().finishHotUpdate = nullptr;
-    UpdateServerTest::TearDown();
-  }
-
-  // Starts an update to `version` on the test server and steps frames until it finished.
-  bool UpdateTo(const std::string& version) {
-    GameVersion::Update(version, base, [this](std::string text) { texts.push_back(std::move(text)); });
-    return StepUntil([this] { return finished > 0; });
-  }
-
-  int finished = 0;
-  std::string versionAtFinish;
-  std::vector<std::string> texts;
-};
 
 struct CheckResult {
   bool called = false;

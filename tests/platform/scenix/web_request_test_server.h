@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -192,14 +193,30 @@ class TestHttpServer {
     ::close(fd);
   }
 
+  // The path with its percent-encoded bytes decoded, as a file server reads it.
+  static std::string Decoded(const std::string& path) {
+    std::string decoded;
+    for (size_t i = 0; i < path.size(); ++i) {
+      if (path[i] == '%' && i + 2 < path.size() && std::isxdigit(static_cast<unsigned char>(path[i + 1])) &&
+          std::isxdigit(static_cast<unsigned char>(path[i + 2]))) {
+        decoded += static_cast<char>(std::stoi(path.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+      } else {
+        decoded += path[i];
+      }
+    }
+    return decoded;
+  }
+
   bool FromDirectory(const std::string& path, TestHttpResponse& response) {
     std::string root;
     {
       std::lock_guard lock(mutex_);
       root = directory_;
     }
-    const std::filesystem::path relative = std::filesystem::path(path.substr(0, path.find('?'))).relative_path();
-    if (root.empty() || path.find("..") != std::string::npos) return false;
+    const std::string decoded = Decoded(path.substr(0, path.find('?')));
+    const std::filesystem::path relative = std::filesystem::path(decoded).relative_path();
+    if (root.empty() || decoded.find("..") != std::string::npos) return false;
     std::ifstream file(std::filesystem::path(root) / relative, std::ios::binary);
     if (!file || std::filesystem::is_directory(std::filesystem::path(root) / relative)) return false;
     std::ostringstream body;

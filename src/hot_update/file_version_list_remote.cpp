@@ -1,0 +1,77 @@
+// The target version's list, fetched from the update server. It is used only when it describes a
+// version: signed by the game's key when the build setting names one, gzip, and every line an entry.
+// Anything else counts as a failed fetch and is retried a second later, without limit.
+
+#include <memory>
+#include <utility>
+
+#include "hot_update/file_version_list.h"
+#include "hot_update/game_version.h"
+#include "hot_update/list_signature.h"
+#include "hot_update/update_settings.h"
+#include "hot_update/version_list_check.h"
+#include "scenix/log.h"
+#include "scenix/web_request.h"
+
+namespace HotUpdate {
+namespace {
+
+using scenix::Log;
+using scenix::WebRequest;
+
+constexpr int kListTimeoutSeconds = 10;
+
+std::shared_ptr<WebRequest> ListRequest(const std::string& url) {
+  auto request = WebRequest::Get(url);
+  request->timeout = kListTimeoutSeconds;
+  return request;
+}
+
+// Fetches the detached signature of the list at `url` and checks `body` against it; *refusal
+// receives why the list cannot be used ("" when it can).
+scenix::Routine CheckSignature(std::string url, std::vector<std::uint8_t> body, std::shared_ptr<std::string> refusal) {
+  const std::string signatureUrl = url + ListSignature::Suffix;
+  auto request = ListRequest(signatureUrl);
+  co_yield request->SendWebRequest();
+  if (request->result() != WebRequest::Result::Success) {
+    *refusal = "it is not signed (" + signatureUrl + ": " + request->error() + ")";
+  } else {
+    *refusal = ListSignature::Problem(body, request->downloadHandler->data(), UpdateSettings::PublicKey());
+  }
+  request->Dispose();
+}
+
+}  // namespace
+
+scenix::Routine FileVersionList::SyncRemote(ProgressText callback) {
+  while (true) {
+    callback("开始同步远端文件");
+    const std::string url = GameVersion::VersionListUrl(_remoteVersion);
+    callback("远端地址：" + url);
+    auto request = ListRequest(url);
+    co_yield request->SendWebRequest();
+    const bool fetched = request->result() == WebRequest::Result::Success;
+    const std::string error = request->error();
+    const std::vector<std::uint8_t> body = fetched ? request->downloadHandler->data() : std::vector<std::uint8_t>();
+    request->Dispose();
+    if (!fetched) {
+      Log::Info("Get remote version list failed: {0} {1}", url, error);
+      co_yield scenix::Wait::Seconds(1);
+      continue;
+    }
+    auto refusal = std::make_shared<std::string>();
+    if (!UpdateSettings::PublicKey().empty()) SCENIX_YIELD_FROM(CheckSignature(url, body, refusal));
+    std::string text;
+    if (refusal->empty()) *refusal = VersionListCheck::ProblemOfBody(body, text);
+    if (refusal->empty()) {
+      _remote = Parse(GameVersion::VersionHostUrl(_remoteVersion), text);
+      RemoteVersionListContent = text;
+      co_return;
+    }
+    Log::Error("Remote version list {0} refused: {1}", url, *refusal);
+    Log::Info("Get remote version list failed: {0} {1}", url, *refusal);
+    co_yield scenix::Wait::Seconds(1);
+  }
+}
+
+}  // namespace HotUpdate
