@@ -11,6 +11,7 @@
 #include "app/platform_names.h"
 #include "app/publish_options.h"
 #include "app/run_command.h"
+#include "scenix/system_language.h"
 
 #ifndef GF_HOST_VERSION
 #define GF_HOST_VERSION "0.0.0"
@@ -33,6 +34,22 @@ void AddDeterministicRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
   cmd.add_option("--seed", run.seed, "The engine's random seed (default: from the system; under --step " +
                                          std::to_string(gfapp::kSteppedRunSeed) + ")");
   cmd.add_flag("--strict", run.strict, "Any Lua error in a hook, callback or routine ends the run with exit 1");
+}
+
+// What the emulated device answers.
+void AddDeviceRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
+  cmd.add_option("--language", run.language, "The system language, such as ChineseSimplified (default: the machine's locale)")
+      ->check([](const std::string& name) {
+        return scenix::ParseSystemLanguage(name) ? "" : "a system language name such as English or ChineseTraditional";
+      });
+  CLI::Option* never = cmd.add_flag("--no-advertising-id", run.advertisingIdNever,
+                                    "The platform never answers the advertising-identifier request");
+  cmd.add_option("--advertising-id", run.advertisingId,
+                 "The advertising identifier the platform answers with (default: a zero one on Android and iOS)")
+      ->excludes(never);
+  cmd.add_option("--advertising-id-delay", run.advertisingIdDelay, "Seconds before the platform answers (default 0)")
+      ->check(CLI::Range(0.0, 3600.0))
+      ->excludes(never);
 }
 
 void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
@@ -62,6 +79,7 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
           },
           "URL");
   AddDeterministicRunOptions(*cmd, run);
+  AddDeviceRunOptions(*cmd, run);
 }
 
 void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/device_settings.h"
 #include "app/update_progress.h"
 #include "app/wiring.h"
 #include "hot_update/update_settings.h"
@@ -18,6 +19,7 @@
 #include "scenix/player_prefs.h"
 #include "scenix/random.h"
 #include "scenix/scene_manager.h"
+#include "scenix/system_info.h"
 #include "scenix/time.h"
 #include "script_host/script_errors.h"
 #include "shell/main.h"
@@ -43,6 +45,7 @@ void ConfigureApplication(const RunOptions& options, const RunIdentity& identity
   settings.buildTarget = identity.buildTarget;
   ConfigurePackage(options, settings);
   scenix::Application::Configure(settings);
+  scenix::SystemInfo::Configure(DeviceProfileForRun(options, identity.platform));
 }
 
 // The first scene holds the main object; its editor fields are set before it wakes.

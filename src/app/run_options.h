@@ -27,6 +27,12 @@ struct RunOptions {
   std::optional<double> step;         // --step: game seconds per frame, whatever the wall clock
   std::optional<std::uint64_t> seed;  // --seed: the engine's random seed
   bool strict = false;                // --strict: a Lua error ends the run with exit 1
+
+  // What the emulated device answers (the rest comes from ProjectSettings/host.json, see device_settings.h).
+  std::string language;                      // --language: a system-language name; "" = the machine's locale
+  std::optional<std::string> advertisingId;  // --advertising-id: the platform answers with this identifier
+  std::optional<double> advertisingIdDelay;  // --advertising-id-delay: seconds of real time before it answers
+  bool advertisingIdNever = false;           // --no-advertising-id: the platform never answers
 };
 
 // The seed under --step when none is given, so that a stepped run repeats exactly.

@@ -60,6 +60,7 @@ void RegisterBindings(gflua::Env& env) {
   Utils::BindNetworkManager(env);
   HotUpdate::BindHotUpdate(env);
   Utils::BindYaml(env);
+  Utils::BindDevice(env);
   BindDiagnostics(env);
   scenix::Profiler::SetScriptHeapSource(LiveLuaHeapBytes);
   Resource::Scenes::SceneManager::CollectLua() = CollectLiveLua;

@@ -9,5 +9,7 @@ namespace GF::Utils {
 
 // YAML, YAML.Node, YAMLClassIDReference.
 void BindYaml(gflua::Env& env);
+// DeviceUtils, GraphicUtils.
+void BindDevice(gflua::Env& env);
 
 }  // namespace GF::Utils
