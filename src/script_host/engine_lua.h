@@ -8,7 +8,9 @@ class Env;
 
 namespace GF {
 
-void BindVector3(gflua::Env& env);
+// Vector2 and Vector3 (value types); Color.
+void BindVectors(gflua::Env& env);
+void BindColor(gflua::Env& env);
 // Object, Component, Behaviour, MonoBehaviour, GameObject, Transform.
 void BindEngineObjects(gflua::Env& env);
 void BindEngineTime(gflua::Env& env);
@@ -16,5 +18,13 @@ void BindEngineTime(gflua::Env& env);
 void BindEngineApplication(gflua::Env& env);
 // YieldInstruction, WaitForSeconds, WaitForEndOfFrame, WaitForFixedUpdate, Coroutine.
 void BindEngineWaits(gflua::Env& env);
+// go:AddComponent(T), go:GetComponent(T) and the other lookups by component type.
+void BindComponentLookup(gflua::Env& env);
+// Shader, Material, Sprite and the renderers.
+void BindEngineRenderers(gflua::Env& env);
+// ParticleSystem, Light, Animator and animation clips and controllers.
+void BindEngineEffects(gflua::Env& env);
+// TextMesh, RichLabel, Font.
+void BindEngineText(gflua::Env& env);
 
 }  // namespace GF

@@ -6,7 +6,7 @@
 // GameObject: GameObject(name), GameObject.Create(name), GameObject.Find(nameOrPath),
 //             GameObject.Destroy(go [, delay]), go.tag, go.layer (read/write), go.activeSelf,
 //             go.activeInHierarchy, go.transform, go:SetActive(active), go:CompareTag(tag),
-//             go:AddComponent(typeName) -> component|nil (any registered component type)
+//             go:AddComponent(T), go:GetComponent(T) and the other lookups: engine_lua_components.cpp
 // Transform: t.position, t.localPosition (Vector3, read/write), t.parent (read/write),
 //            t:SetParent(parent [, worldPositionStays]), t.childCount, t:GetChild(i) (from 0),
 //            t:Find("a/b")
@@ -19,9 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
-#include "scenix/log.h"
 #include "scenix/transform.h"
 #include "script_host/engine_lua.h"
 #include "script_host/vector_convert.h"
@@ -37,16 +35,6 @@ using scenix::Transform;
 
 void DestroyObject(const std::shared_ptr<Object>& object, std::optional<float> delay) {
   Object::Destroy(object, delay.value_or(0.0f));
-}
-
-// The component registry's types, by name; an unknown name logs an error and adds nothing.
-std::shared_ptr<Component> AddComponentByName(GameObject& go, const std::string& typeName) {
-  const scenix::ComponentType* type = scenix::ComponentRegistry::Find(typeName);
-  if (!type) {
-    scenix::Log::Error("AddComponent asking for invalid type \"{0}\"", typeName);
-    return nullptr;
-  }
-  return type->add(go);
 }
 
 std::shared_ptr<GameObject> CreateGameObject(std::optional<std::string> name) {
@@ -87,8 +75,7 @@ void BindGameObject(gflua::Env& env) {
       .Property("activeInHierarchy", &GameObject::activeInHierarchy)
       .Property("transform", [](const GameObject& go) { return go.transformPtr(); })
       .Method("SetActive", &GameObject::SetActive)
-      .Method("CompareTag", &GameObject::CompareTag)
-      .Method("AddComponent", &AddComponentByName);
+      .Method("CompareTag", &GameObject::CompareTag);
 }
 
 void BindTransform(gflua::Env& env) {

@@ -40,11 +40,16 @@ std::int64_t LiveLuaHeapBytes() {
 
 void RegisterBindings(gflua::Env& env) {
   // Engine classes first: the host's components derive from them.
-  BindVector3(env);
+  BindVectors(env);
+  BindColor(env);
   BindEngineObjects(env);
   BindEngineTime(env);
   BindEngineApplication(env);
   BindEngineWaits(env);
+  BindComponentLookup(env);
+  BindEngineRenderers(env);
+  BindEngineEffects(env);
+  BindEngineText(env);
 
   BindMain(env);
   BindCoUtil(env);

@@ -216,3 +216,19 @@ void RegisterEnum(lua_State* L, std::string_view name, std::initializer_list<Enu
 }
 
 }  // namespace gflua::detail
+
+namespace gflua {
+
+std::string BoundClassName(lua_State* L, int index) {
+  if (lua_type(L, index) != LUA_TTABLE) return "";
+  index = lua_absindex(L, index);
+  for (const auto& [key, type] : detail::StateOf(L).types) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, type->classTable);
+    const bool same = lua_rawequal(L, -1, index);
+    lua_pop(L, 1);
+    if (same) return type->name;
+  }
+  return "";
+}
+
+}  // namespace gflua

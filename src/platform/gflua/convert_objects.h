@@ -117,4 +117,8 @@ struct AcceptsNil<std::shared_ptr<T>> : std::true_type {};
 // nil, a missing value, or a host object whose class reports IsDestroyed().
 bool IsNull(lua_State* L, int index);
 
+// The full Lua name of the bound class whose class table is at index ("GF.ObjectDicItem"), or "" when
+// the value is no class table.
+std::string BoundClassName(lua_State* L, int index);
+
 }  // namespace gflua

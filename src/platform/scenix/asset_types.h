@@ -132,6 +132,20 @@ class Material final : public Object {
   void SetTextureScale(const std::string& property, const Vector2& scale) { textures[property].scale = scale; }
   Vector2 GetTextureOffset(const std::string& property) const;
   Vector2 GetTextureScale(const std::string& property) const;
+  // The same by shader property id (Shader::PropertyToID); material.cpp.
+  void SetTextureOffset(int propertyId, const Vector2& offset);
+  void SetTextureScale(int propertyId, const Vector2& scale);
+  Vector2 GetTextureOffset(int propertyId) const;
+  Vector2 GetTextureScale(int propertyId) const;
+  // "_Color" (white when unset) and the "_MainTex" slot.
+  Color color() const;
+  void set_color(const Color& value) { colors["_Color"] = value; }
+  Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+  void set_mainTextureOffset(const Vector2& offset) { SetTextureOffset("_MainTex", offset); }
+  Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+  void set_mainTextureScale(const Vector2& scale) { SetTextureScale("_MainTex", scale); }
+  // A new material with the same shader and properties, named "<name> (Instance)".
+  std::shared_ptr<Material> CloneInstance() const;
 };
 
 // The description of a UI package: identity, the packages it needs and its items.

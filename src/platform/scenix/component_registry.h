@@ -43,6 +43,8 @@ struct ComponentType {
   std::string name;
   std::type_index type;
   std::function<std::shared_ptr<Component>(GameObject&)> add;
+  // Whether a component is of this type or derives from it.
+  std::function<bool(const Component&)> isInstance;
   std::vector<FieldInfo> fields;
 
   const FieldInfo* FindField(std::string_view field) const;
@@ -126,12 +128,29 @@ class ComponentTypeBuilder {
  public:
   explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
 
-  template <class M>
-  ComponentTypeBuilder& Field(std::string name, M T::*member) {
+  // A member of T or of one of its bases.
+  template <class M, class C>
+  ComponentTypeBuilder& Field(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of a base");
     type_.fields.push_back(FieldInfo{
         std::move(name), detail::FieldTraits<M>::kind,
         [member](const Component& c) { return detail::ToFieldValue(static_cast<const T&>(c).*member); },
         [member](Component& c, const FieldValue& v) { return detail::FromFieldValue(v, static_cast<T&>(c).*member); }});
+    return *this;
+  }
+
+  // A field behind accessors (a value the component reacts to when it changes).
+  template <class M>
+  ComponentTypeBuilder& Property(std::string name, const M& (T::*getter)() const, void (T::*setter)(M)) {
+    type_.fields.push_back(FieldInfo{
+        std::move(name), detail::FieldTraits<M>::kind,
+        [getter](const Component& c) { return detail::ToFieldValue((static_cast<const T&>(c).*getter)()); },
+        [setter](Component& c, const FieldValue& v) {
+          M value{};
+          if (!detail::FromFieldValue(v, value)) return false;
+          (static_cast<T&>(c).*setter)(std::move(value));
+          return true;
+        }});
     return *this;
   }
 
@@ -159,6 +178,7 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
       ComponentType{std::move(name),
                     std::type_index(typeid(T)),
                     [](GameObject& go) -> std::shared_ptr<Component> { return go.AddComponent<T>(); },
+                    [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
                     {}});
   return ComponentTypeBuilder<T>(*detail::MutableComponentType(key));
 }

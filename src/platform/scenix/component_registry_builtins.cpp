@@ -4,14 +4,6 @@
 
 namespace scenix::detail {
 
-void RegisterBuiltinComponents() {
-  ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer")
-      .Field("sprite", &SpriteRenderer::sprite)
-      .Field("color", &SpriteRenderer::color)
-      .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-      .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
-      .Field("flipX", &SpriteRenderer::flipX)
-      .Field("flipY", &SpriteRenderer::flipY);
-}
+void RegisterBuiltinComponents() { RegisterSceneComponents(); }
 
 }  // namespace scenix::detail

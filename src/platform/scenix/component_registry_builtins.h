@@ -2,28 +2,12 @@
 // The engine's own component types that templates and scenes can name. Each registers its fields with
 // the component registry on first use of the registry.
 
-#include <memory>
-#include <string>
+#include "scenix/renderer.h"
 
-#include "scenix/asset_types.h"
-#include "scenix/color.h"
-#include "scenix/component.h"
+namespace scenix::detail {
 
-namespace scenix {
-
-// Draws one sprite; the data scripts and templates set.
-class SpriteRenderer final : public Component {
- public:
-  std::shared_ptr<Sprite> sprite;
-  Color color = Color::white;
-  int sortingOrder = 0;
-  std::string sortingLayerName = "Default";
-  bool flipX = false;
-  bool flipY = false;
-};
-
-namespace detail {
 void RegisterBuiltinComponents();
-}
+// Renderers, particle systems, lights, text meshes and animators (component_registry_scene.cpp).
+void RegisterSceneComponents();
 
-}  // namespace scenix
+}  // namespace scenix::detail

@@ -1,0 +1,167 @@
+// Components by type, for the scripts. A type is the bound class (GF.ObjectDicItem) or its full name as
+// a string ("GF.ObjectDicItem"): a type of the component registry, or for the lookups one of the engine
+// base classes Component, Behaviour, MonoBehaviour, Renderer and Transform.
+//
+// go:AddComponent(T) -> component|nil                   a new component (Awake/OnEnable run now); an
+//                                                       unknown type name logs an error and gives nil
+// go:GetComponent(T) -> component|nil                   the first of type T (or derived from it); nil
+//                                                       for an unknown type name
+// go:GetComponents(T) -> T[]
+// go:GetComponentInChildren(T [, includeInactive]) -> component|nil   this object, then its descendants
+// go:GetComponentsInChildren(T [, includeInactive]) -> T[]
+// go:GetComponentInParent(T) -> component|nil           this object, then its ancestors
+// c:GetComponent(T), c:GetComponents(T), ...            the same on a component's game object
+//
+//   local item = go:AddComponent(GF.ObjectDicItem)
+//   assert(go:GetComponent("GF.ObjectDicItem") == item)
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "gflua/gflua.h"
+#include "scenix/component_registry.h"
+#include "scenix/game_object.h"
+#include "scenix/log.h"
+#include "scenix/renderer.h"
+#include "script_host/engine_lua.h"
+
+namespace GF {
+namespace {
+
+using scenix::Component;
+using scenix::ComponentType;
+using scenix::GameObject;
+using ComponentList = std::vector<std::shared_ptr<Component>>;
+
+// The engine's base classes: found by GetComponent, never added.
+template <class T>
+ComponentType LookupOnly(const char* name) {
+  return ComponentType{name, std::type_index(typeid(T)), nullptr,
+                       [](const Component& c) {
+                         if constexpr (std::is_same_v<T, Component>) {
+                           return true;
+                         } else {
+                           return dynamic_cast<const T*>(&c) != nullptr;
+                         }
+                       },
+                       {}};
+}
+
+const ComponentType* FindBaseType(const std::string& name) {
+  static const ComponentType kBases[] = {
+      LookupOnly<Component>("Component"), LookupOnly<scenix::Behaviour>("Behaviour"),
+      LookupOnly<scenix::MonoBehaviour>("MonoBehaviour"), LookupOnly<scenix::Renderer>("Renderer"),
+      LookupOnly<scenix::Transform>("Transform")};
+  for (const ComponentType& type : kBases) {
+    if (type.name == name) return &type;
+  }
+  return nullptr;
+}
+
+// The type a Lua value names; null for a name that is no component type. A value that names no type
+// at all (not a class table or a string) is a Lua error.
+const ComponentType* TypeOf(const gflua::StackValue& type) {
+  std::string name;
+  if (type.Type() == LUA_TSTRING) {
+    name = type.As<std::string>();
+  } else {
+    name = gflua::BoundClassName(type.State(), type.Index());
+    if (name.empty()) throw gflua::Error("a component type (bound class or its name) expected, got " +
+                                         gflua::TypeNameAt(type.State(), type.Index()));
+  }
+  const ComponentType* found = scenix::ComponentRegistry::Find(name);
+  return found ? found : FindBaseType(name);
+}
+
+void Collect(const GameObject& go, const ComponentType& type, bool firstOnly, ComponentList& out) {
+  for (const auto& c : go.components()) {
+    if (c->IsDestroyed() || !type.isInstance(*c)) continue;
+    out.push_back(c);
+    if (firstOnly) return;
+  }
+}
+
+// This object and its descendants, depth first; inactive ones only when asked.
+void CollectInChildren(const GameObject& go, const ComponentType& type, bool includeInactive, bool firstOnly,
+                       ComponentList& out) {
+  if (!includeInactive && !go.activeInHierarchy()) return;
+  Collect(go, type, firstOnly, out);
+  const scenix::Transform& t = go.transform();
+  for (int i = 0; i < t.childCount() && !(firstOnly && !out.empty()); ++i)
+    CollectInChildren(t.GetChild(i)->gameObject(), type, includeInactive, firstOnly, out);
+}
+
+std::shared_ptr<Component> First(const ComponentList& list) { return list.empty() ? nullptr : list.front(); }
+
+// As the engine does, an unknown type name logs and adds nothing.
+std::shared_ptr<Component> Add(GameObject& go, gflua::StackValue type) {
+  const ComponentType* wanted = TypeOf(type);
+  if (!wanted) {
+    scenix::Log::Error("AddComponent asking for invalid type \"{0}\"", type.As<std::string>());
+    return nullptr;
+  }
+  if (!wanted->add) throw gflua::Error("a " + wanted->name + " cannot be added by itself; add a type derived from it");
+  return wanted->add(go);
+}
+
+std::shared_ptr<Component> Get(const GameObject& go, gflua::StackValue type) {
+  ComponentList out;
+  if (const ComponentType* wanted = TypeOf(type)) Collect(go, *wanted, true, out);
+  return First(out);
+}
+
+ComponentList GetAll(const GameObject& go, gflua::StackValue type) {
+  ComponentList out;
+  if (const ComponentType* wanted = TypeOf(type)) Collect(go, *wanted, false, out);
+  return out;
+}
+
+std::shared_ptr<Component> GetInChildren(const GameObject& go, gflua::StackValue type, std::optional<bool> inactive) {
+  ComponentList out;
+  if (const ComponentType* wanted = TypeOf(type)) CollectInChildren(go, *wanted, inactive.value_or(false), true, out);
+  return First(out);
+}
+
+ComponentList GetAllInChildren(const GameObject& go, gflua::StackValue type, std::optional<bool> inactive) {
+  ComponentList out;
+  if (const ComponentType* wanted = TypeOf(type)) CollectInChildren(go, *wanted, inactive.value_or(false), false, out);
+  return out;
+}
+
+std::shared_ptr<Component> GetInParent(const GameObject& go, gflua::StackValue type) {
+  ComponentList out;
+  const ComponentType* wanted = TypeOf(type);
+  if (!wanted) return nullptr;
+  for (auto t = go.transformPtr(); t && out.empty(); t = t->parent()) Collect(t->gameObject(), *wanted, true, out);
+  return First(out);
+}
+
+// The same lookups on a component, through its game object.
+template <class R, class... A>
+auto OnOwner(R (*lookup)(const GameObject&, A...)) {
+  return [lookup](const Component& c, A... args) { return lookup(c.gameObject(), std::move(args)...); };
+}
+
+}  // namespace
+
+void BindComponentLookup(gflua::Env& env) {
+  env.Class<GameObject>("GameObject")
+      .Method("AddComponent", &Add)
+      .Method("GetComponent", &Get)
+      .Method("GetComponents", &GetAll)
+      .Method("GetComponentInChildren", &GetInChildren)
+      .Method("GetComponentsInChildren", &GetAllInChildren)
+      .Method("GetComponentInParent", &GetInParent);
+  env.Class<Component>("Component")
+      .Method("GetComponent", OnOwner(&Get))
+      .Method("GetComponents", OnOwner(&GetAll))
+      .Method("GetComponentInChildren", OnOwner(&GetInChildren))
+      .Method("GetComponentsInChildren", OnOwner(&GetAllInChildren))
+      .Method("GetComponentInParent", OnOwner(&GetInParent));
+}
+
+}  // namespace GF
