@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/new_command.h"
 #include "app/pack_options.h"
 #include "app/platform_names.h"
 #include "app/publish_options.h"
@@ -90,6 +91,11 @@ void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {
   cmd->add_flag("--bytecode", pack.bytecode, "Store scripts as Lua bytecode instead of source text");
 }
 
+void AddNewCommand(CLI::App& app, std::string& dir) {
+  CLI::App* cmd = app.add_subcommand("new", "Lay out the smallest complete game, commented, in a new or empty folder");
+  cmd->add_option("DIR", dir, "The folder of the new game")->required();
+}
+
 void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
   CLI::App* cmd =
       app.add_subcommand("publish", "Lay out an update-server folder for a version (hashed file names + version list)");
@@ -113,6 +119,8 @@ int main(int argc, char** argv) {
   AddPackCommand(app, pack);
   gfapp::PublishOptions publish;
   AddPublishCommand(app, publish);
+  std::string newDir;
+  AddNewCommand(app, newDir);
 
   try {
     app.parse(argc, argv);
@@ -135,6 +143,7 @@ int main(int argc, char** argv) {
       pack.gameDir = Absolute(pack.gameDir);
       return gfapp::Pack(pack);
     }
+    if (app.got_subcommand("new")) return gfapp::NewGame(newDir);
     if (app.got_subcommand("publish")) {
       publish.gameDir = Absolute(publish.gameDir);
       publish.outDir = Absolute(publish.outDir);

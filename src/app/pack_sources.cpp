@@ -77,9 +77,11 @@ std::string ReadBytes(const fs::path& file) {
   return bytes.str();
 }
 
-// A script or shared file as a text asset under its asset path.
-void AddScript(const fs::path& file, const std::string& shown, const std::string& assetPath, bool compileLua,
-               bool bytecode, bool replace, PackPlan& plan, Problems& problems) {
+// A script or shared file as a text asset under its asset path. Compiled chunks are named by the path
+// below their root, as the host names the source text it loads, so errors read the same either way.
+void AddScript(const fs::path& file, const std::string& shown, const std::string& chunkPath,
+               const std::string& assetPath, bool compileLua, bool bytecode, bool replace, PackPlan& plan,
+               Problems& problems) {
   std::string bytes;
   try {
     bytes = ReadBytes(file);
@@ -89,7 +91,7 @@ void AddScript(const fs::path& file, const std::string& shown, const std::string
   }
   if (compileLua) {
     std::string error;
-    std::optional<std::string> chunk = CompileLua(bytes, "@" + shown, error);
+    std::optional<std::string> chunk = CompileLua(bytes, "@" + chunkPath, error);
     if (!chunk) {
       problems.Add(shown, error);
       return;
@@ -160,8 +162,8 @@ void CollectScripts(const std::string& gameDir, bool bytecode, PackPlan& plan, P
   for (const std::string& relative : FilesBelow(sharedRoot, problems, sharedShown)) {
     const auto assetPath = GF::Resource::ResourceManager::SharedAssetPath(relative);
     if (!assetPath) continue;
-    AddScript(sharedRoot / relative, sharedShown + "/" + relative, *assetPath, relative.ends_with(".lua"), bytecode,
-              false, plan, problems);
+    AddScript(sharedRoot / relative, sharedShown + "/" + relative, relative, *assetPath, relative.ends_with(".lua"),
+              bytecode, false, plan, problems);
   }
   for (const auto& rootPath : roots) {
     const fs::path root = fs::path(gameDir) / rootPath;
@@ -176,7 +178,7 @@ void CollectScripts(const std::string& gameDir, bool bytecode, PackPlan& plan, P
         problems.Add(shown, fmt::format("gives the script asset \"{0}\" a second time", *assetPath));
         continue;
       }
-      AddScript(root / relative, shown, *assetPath, true, bytecode, true, plan, problems);
+      AddScript(root / relative, shown, relative, *assetPath, true, bytecode, true, plan, problems);
     }
   }
 }

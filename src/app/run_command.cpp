@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/bundle_checks.h"
 #include "app/device_settings.h"
 #include "app/update_progress.h"
 #include "app/wiring.h"
@@ -95,6 +96,10 @@ void ReportFatal() {
 
 int Run(const RunOptions& options) {
   RunIdentity identity = ResolveIdentity(options);
+  if (identity.useBundles && options.apkPath.empty()) {
+    RequirePackedBundles(options);
+    WarnOfScriptsNewerThanTheBundles(options);
+  }
   ConfigureApplication(options, identity);
   HotUpdate::UpdateSettings::SetRunOverride(options.updateServer);
   scenix::Log::Info("gfhost: {0} as {1}, {2}", options.gameDir, scenix::PlatformName(identity.platform),

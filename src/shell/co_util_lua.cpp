@@ -1,5 +1,6 @@
-// GF.CoUtil: routines for the scripts. A routine is a Lua table with MoveNext(self) -> boolean, a
-// field Current and Reset(self); Current says what the next step waits for:
+// GF.CoUtil: routines for the scripts. A routine is a Lua function or coroutine whose yields are its
+// waits, or a Lua table with MoveNext(self) -> boolean, a field Current and Reset(self); the value
+// yielded (or Current) says what the next step waits for:
 //   nil or any other value              the next frame
 //   WaitForSeconds(s)                   s seconds of game time
 //   WaitForEndOfFrame(), WaitForFixedUpdate()
@@ -16,6 +17,7 @@
 //   function steps:MoveNext() self.n = self.n + 1; self.Current = WaitForSeconds(1); return self.n <= 3 end
 //   function steps:Reset() self.n = 0 end
 //   local handle = GF.CoUtil.StartCoroutine(steps)
+//   GF.CoUtil.StartCoroutine(function() for i = 1, 3 do coroutine.yield(WaitForSeconds(1)) end end)
 
 #include <functional>
 #include <memory>
@@ -54,7 +56,11 @@ class LuaStepSequence final : public scenix::IEnumerator {
 
 CoroutineHandle StartLuaCoroutine(gflua::Ref routine, std::shared_ptr<scenix::Object> owner,
                                   std::function<void()> errCb) {
-  if (!routine.IsTable()) throw gflua::ArgumentError("StartCoroutine: a step sequence table expected");
+  // A function or a coroutine runs as a routine whose yields are its steps' waits.
+  if (routine.IsFunction() || routine.Type() == LUA_TTHREAD) routine = gflua::StepSequenceOf(routine);
+  if (!routine.IsTable()) {
+    throw gflua::ArgumentError("StartCoroutine: a step sequence table, a function or a coroutine expected");
+  }
   return CoUtil::StartCoroutine(std::make_shared<LuaStepSequence>(std::move(routine)), std::move(owner),
                                 std::move(errCb));
 }

@@ -149,9 +149,39 @@ TEST_F(LuaRoutines, StepSequencesCanBeWrittenAsFunctions) {
   EXPECT_EQ(Eval("return table.concat(seen, ' ')").As<std::string>(), "t=0.0 t=2.0");
 }
 
-TEST_F(LuaRoutines, OnlyTablesAreStepSequences) {
+TEST_F(LuaRoutines, FunctionsAndCoroutinesRunAsRoutinesWhoseYieldsAreTheWaits) {
+  Env().DoString(R"(
+    seen = {}
+    local function steps(label)
+      seen[#seen + 1] = label .. Time.time
+      coroutine.yield(WaitForSeconds(2))
+      seen[#seen + 1] = label .. Time.time
+    end
+    GF.CoUtil.StartCoroutine(function() steps("f=") end)
+    GF.CoUtil.StartCoroutine(coroutine.create(function() coroutine.yield(WaitForSeconds(1)) steps("c=") end))
+  )");
+  Frames(30, 0.25);
+  EXPECT_EQ(Eval("return table.concat(seen, ' ')").As<std::string>(), "f=0.0 c=1.0 f=2.0 c=3.0");
+}
+
+TEST_F(LuaRoutines, AnErrorInsideARoutineFunctionKeepsItsTraceback) {
+  scenix::LogCapture log;
+  Env().DoString(R"(
+    local function deep() error("deep failure") end
+    GF.CoUtil.StartCoroutine(function()
+      coroutine.yield(nil)
+      deep()
+    end)
+  )", "@Game/Sample/Routines.lua");
+  Frames(3);
+  ASSERT_TRUE(log.Contains(scenix::LogLevel::Error, "Game/Sample/Routines.lua:2: deep failure"));
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "in upvalue 'deep'"));
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "Game/Sample/Routines.lua:5"));
+}
+
+TEST_F(LuaRoutines, OtherValuesAreNoRoutines) {
   EXPECT_THAT(Env().DoString("return pcall(GF.CoUtil.StartCoroutine, 5)")[1].As<std::string>(),
-              HasSubstr("a step sequence table expected"));
+              HasSubstr("a step sequence table, a function or a coroutine expected"));
   EXPECT_TRUE(Eval("return GF.CoUtil.instance.coCount == 0").As<bool>());
 }
 

@@ -2,17 +2,22 @@
 
 #include <string>
 
+#include "gflua/protected_call.h"
+
 namespace gflua::detail {
 namespace {
 
-// Step sequences made from functions: the function runs as a coroutine, each yield is one step.
+// Step sequences made from functions (run as a coroutine) or from coroutines: each yield is one step.
 // An error inside it is raised from MoveNext with the coroutine's own traceback.
 constexpr char kSource[] = R"lua(
 local util = {}
 
 function util.StepSequence(func, ...)
-  local args = table.pack(...)
-  local co = coroutine.create(function() return func(table.unpack(args, 1, args.n)) end)
+  local co = func
+  if type(func) ~= "thread" then
+    local args = table.pack(...)
+    co = coroutine.create(function() return func(table.unpack(args, 1, args.n)) end)
+  end
   local sequence = {}
   function sequence:MoveNext()
     if coroutine.status(co) == "dead" then
@@ -54,3 +59,20 @@ void PreloadUtilityModule(lua_State* L) {
 }
 
 }  // namespace gflua::detail
+
+namespace gflua {
+
+Ref StepSequenceOf(const Ref& routine) {
+  lua_State* L = routine.State();
+  int handler = detail::PushMessageHandler(L);
+  detail::StackRestore restore(L, handler - 1);
+  lua_getglobal(L, "require");
+  lua_pushlstring(L, kUtilityModule.data(), kUtilityModule.size());
+  detail::ProtectedCall(L, handler, 1, 1);
+  lua_getfield(L, -1, "StepSequence");
+  routine.Push(L);
+  detail::ProtectedCall(L, handler, 1, 1);
+  return Ref::At(L, -1);
+}
+
+}  // namespace gflua

@@ -1,0 +1,20 @@
+#pragma once
+// The files of a new game, by their path below the game folder.
+
+#include <string>
+#include <vector>
+
+namespace gfapp {
+
+struct NewGameFile {
+  std::string path;
+  std::string content;
+};
+
+// productName names the game in its build settings and its first log line.
+std::vector<NewGameFile> NewGameFiles(const std::string& productName);
+
+// The folders a game has even while they are empty (the script roots, the in-package copy).
+const std::vector<std::string>& NewGameFolders();
+
+}  // namespace gfapp

@@ -1,0 +1,57 @@
+// gfhost new: the smallest complete game, which runs as it is, packs, and runs from its bundles.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "common/scratch_dir.h"
+#include "gfhost_process.h"
+
+namespace {
+
+using gftest::RunGfhost;
+
+class NewCommandTest : public ::testing::Test {
+ protected:
+  gftest::GfhostOutcome Gfhost(const std::string& arguments) {
+    return RunGfhost(arguments, scratch.Path("out.txt"));
+  }
+  std::string Run(const std::string& extra = "") {
+    return "run " + scratch.Path("Tiny") + " --unlimited --step 0.05 --data-dir " + scratch.Path("data") + extra;
+  }
+  gftest::ScratchDir scratch;
+};
+
+TEST_F(NewCommandTest, TheNewGameRunsPacksAndRunsFromItsBundles) {
+  ASSERT_EQ(Gfhost("new " + scratch.Path("Tiny")).code, 0);
+  const nlohmann::json settings = nlohmann::json::parse(scratch.Read("Tiny/ProjectSettings/host.json"));
+  EXPECT_EQ(settings.at("productName"), "Tiny");
+  EXPECT_EQ(settings.at("debuggerCorePath"), "");
+  EXPECT_EQ(scratch.Read("Tiny/Assets/StreamingAssets/version.txt"), "1.0.0");
+  EXPECT_TRUE(nlohmann::json::parse(scratch.Read("Tiny/.luarc.json")).contains("workspace.library"));
+
+  const gftest::GfhostOutcome loose = Gfhost(Run(" --strict"));
+  EXPECT_EQ(loose.code, 0) << loose.output;
+  EXPECT_NE(loose.output.find("tick 3 at"), std::string::npos) << loose.output;
+  EXPECT_NE(loose.output.find("Tiny: done, quitting"), std::string::npos) << loose.output;
+  EXPECT_EQ(loose.output.find("[warning]"), std::string::npos) << loose.output;
+
+  ASSERT_EQ(Gfhost("pack " + scratch.Path("Tiny")).code, 0);
+  const gftest::GfhostOutcome packed = Gfhost(Run(" --bundles --strict"));
+  EXPECT_EQ(packed.code, 0) << packed.output;
+  EXPECT_NE(packed.output.find("Tiny: done, quitting"), std::string::npos) << packed.output;
+}
+
+TEST_F(NewCommandTest, AFolderThatHoldsAnythingIsRefusedUntouched) {
+  scratch.Write("Busy/notes.txt", "mine");
+  const gftest::GfhostOutcome refused = Gfhost("new " + scratch.Path("Busy"));
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.output.find("is not an empty folder"), std::string::npos) << refused.output;
+  EXPECT_FALSE(std::filesystem::exists(scratch.Path("Busy/ProjectSettings")));
+  EXPECT_EQ(scratch.Read("Busy/notes.txt"), "mine");
+}
+
+}  // namespace
