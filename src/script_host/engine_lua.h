@@ -13,6 +13,8 @@ void BindVectors(gflua::Env& env);
 void BindColor(gflua::Env& env);
 // Object, Component, Behaviour, MonoBehaviour, GameObject, Transform.
 void BindEngineObjects(gflua::Env& env);
+// RectTransform (layout transforms).
+void BindEngineLayout(gflua::Env& env);
 void BindEngineTime(gflua::Env& env);
 // Debug (the engine's log), Application and RuntimePlatform.
 void BindEngineApplication(gflua::Env& env);

@@ -43,6 +43,7 @@ void RegisterBindings(gflua::Env& env) {
   BindVectors(env);
   BindColor(env);
   BindEngineObjects(env);
+  BindEngineLayout(env);
   BindEngineTime(env);
   BindEngineApplication(env);
   BindEngineWaits(env);
@@ -66,6 +67,8 @@ void RegisterBindings(gflua::Env& env) {
   HotUpdate::BindHotUpdate(env);
   Utils::BindYaml(env);
   Utils::BindDevice(env);
+  Utils::BindScenixUtils(env);
+  Utils::BindScenixExtend(env);
   BindDiagnostics(env);
   scenix::Profiler::SetScriptHeapSource(LiveLuaHeapBytes);
   Resource::Scenes::SceneManager::CollectLua() = CollectLiveLua;

@@ -1,0 +1,16 @@
+#include "scenix/rect_transform.h"
+
+#include "scenix/component_registry.h"
+
+namespace scenix::detail {
+
+void RegisterLayoutComponents() {
+  ComponentRegistry::Register<RectTransform>("RectTransform")
+      .Field("anchoredPosition", &RectTransform::anchoredPosition)
+      .Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+}  // namespace scenix::detail

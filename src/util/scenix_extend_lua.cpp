@@ -1,0 +1,71 @@
+// ScenixExtend for the scripts: as methods of the objects they extend and as ScenixExtend.X(obj, ...).
+//
+// go:RemoveAllComponent(), go:SafeAddComponent(typeName), go:SafeCopyComponent(source, typeName),
+// go:SetParentAndScale(parentTransform), go:ScaleOne(), go:SetScale(x, y, z), go:SetSizeDelta(x, y),
+// go:GetComponentsInDirectChildren(typeName, includeInactive) -> array
+// t:SetParentAndScale(parentTransform), t:SetAnchoredPositionTR(x, y), t:SetPivot(x, y)
+// rt:ScaleOne(), rt:SetScale(x, y, z), rt:SetAnchoredPosition(x, y)
+//
+//   local copy = target:SafeCopyComponent(source, "SpriteRenderer")
+
+#include <memory>
+#include <string>
+
+#include "gflua/gflua.h"
+#include "util/scenix_extend.h"
+#include "util/util_lua.h"
+
+namespace GF::Utils {
+namespace {
+
+using scenix::GameObject;
+using scenix::RectTransform;
+using scenix::Transform;
+using E = ScenixExtend;
+
+void SetObjectParent(GameObject* o, const std::shared_ptr<Transform>& p) { E::SetParentAndScale(o, p); }
+void SetTransformParent(Transform& t, const std::shared_ptr<Transform>& p) { E::SetParentAndScale(t, p); }
+void ScaleObject(GameObject& o) { E::ScaleOne(o); }
+void ScaleLayout(RectTransform& o) { E::ScaleOne(o); }
+void SetObjectScale(GameObject& o, float x, float y, float z) { E::SetScale(o, x, y, z); }
+void SetLayoutScale(RectTransform& o, float x, float y, float z) { E::SetScale(o, x, y, z); }
+
+}  // namespace
+
+void BindScenixExtend(gflua::Env& env) {
+  env.Class<ScenixExtend>("ScenixExtend")
+      .Static("RemoveAllComponent", &E::RemoveAllComponent)
+      .Static("SafeAddComponent", &E::SafeAddComponent)
+      .Static("SafeCopyComponent", &E::SafeCopyComponent)
+      .Static("SetParentAndScale", &SetObjectParent)
+      .Static("SetParentAndScale", &SetTransformParent)
+      .Static("ScaleOne", &ScaleObject)
+      .Static("ScaleOne", &ScaleLayout)
+      .Static("SetScale", &SetObjectScale)
+      .Static("SetScale", &SetLayoutScale)
+      .Static("SetAnchoredPosition", &E::SetAnchoredPosition)
+      .Static("SetAnchoredPositionTR", &E::SetAnchoredPositionTR)
+      .Static("SetPivot", &E::SetPivot)
+      .Static("SetSizeDelta", &E::SetSizeDelta)
+      .Static("GetComponentsInDirectChildren", &E::GetComponentsInDirectChildren);
+  // The scene classes are bound by the engine's bindings first; these add to them.
+  env.Class<GameObject>("GameObject")
+      .Method("RemoveAllComponent", &E::RemoveAllComponent)
+      .Method("SafeAddComponent", &E::SafeAddComponent)
+      .Method("SafeCopyComponent", &E::SafeCopyComponent)
+      .Method("SetParentAndScale", &SetObjectParent)
+      .Method("ScaleOne", &ScaleObject)
+      .Method("SetScale", &SetObjectScale)
+      .Method("SetSizeDelta", &E::SetSizeDelta)
+      .Method("GetComponentsInDirectChildren", &E::GetComponentsInDirectChildren);
+  env.Class<Transform>("Transform")
+      .Method("SetParentAndScale", &SetTransformParent)
+      .Method("SetAnchoredPositionTR", &E::SetAnchoredPositionTR)
+      .Method("SetPivot", &E::SetPivot);
+  env.Class<RectTransform>("RectTransform")
+      .Method("ScaleOne", &ScaleLayout)
+      .Method("SetScale", &SetLayoutScale)
+      .Method("SetAnchoredPosition", &E::SetAnchoredPosition);
+}
+
+}  // namespace GF::Utils

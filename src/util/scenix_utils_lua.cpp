@@ -1,0 +1,78 @@
+// GF.Utils.ScenixUtils for the scripts (all static). Component types are named by their registered
+// names ("SpriteRenderer"), as go:AddComponent takes them.
+//
+// MonoGc(), ResourcesUnloadUnusedAssets(), QuitGame()
+// CleanPlayerData(), GetPlayerData(key, default) -> string, SetPlayerData(key, value)
+// CustomDataPath (read/write), GetCustomData(key [, default]) -> bytes, SetCustomData(key, bytes),
+//   AppendAllText(key, text)
+// Get(go | transform | component, subnode, typeName) -> component or nil; Add(go | transform, typeName),
+//   TryAddComponent(go, typeName)
+// Child(go | transform, subnode) / Peer(go | transform, subnode) -> scene object or nil, ClearChild(transform)
+// SetObjLayer(go, layer), GetLayerBynNames({names}) -> mask, SetObjTag(go, tag), NormalizeTransform(t)
+// IsSceneNode(value), IsNull(value)
+//
+//   local icon = GF.Utils.ScenixUtils.Get(item, "Icon", "SpriteRenderer")
+//   GF.Utils.ScenixUtils.SetObjLayer(unit, 8)
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gflua/gflua.h"
+#include "util/scenix_utils.h"
+#include "util/util_lua.h"
+
+namespace GF::Utils {
+namespace {
+
+using scenix::Component;
+using scenix::GameObject;
+using scenix::Transform;
+
+const Transform* TransformOf(const GameObject* go) { return go ? &go->transform() : nullptr; }
+
+bool IsSceneNode(gflua::StackValue value) {
+  return value.Type() == LUA_TUSERDATA && gflua::Convert<std::shared_ptr<GameObject>>::Is(value.State(), value.Index());
+}
+
+std::shared_ptr<Component> GetFromComponent(const Component& go, const std::string& subnode, const std::string& type) {
+  // A transform is the scene-object form: it tolerates a missing descendant.
+  if (const auto* t = dynamic_cast<const Transform*>(&go)) return ScenixUtils::Get(&t->gameObject(), subnode, type);
+  return ScenixUtils::Get(go, subnode, type);
+}
+
+}  // namespace
+
+void BindScenixUtils(gflua::Env& env) {
+  using U = ScenixUtils;
+  env.Class<ScenixUtils>("GF.Utils.ScenixUtils")
+      .StaticProperty(
+          "CustomDataPath", [] { return U::CustomDataPath(); }, [](std::string path) { U::CustomDataPath() = path; })
+      .Static("MonoGc", &U::MonoGc)
+      .Static("ResourcesUnloadUnusedAssets", &U::ResourcesUnloadUnusedAssets)
+      .Static("QuitGame", &U::QuitGame)
+      .Static("CleanPlayerData", &U::CleanPlayerData)
+      .Static("GetPlayerData", &U::GetPlayerData)
+      .Static("SetPlayerData", &U::SetPlayerData)
+      .Static("GetCustomData", &U::GetCustomData)
+      .Static("SetCustomData", &U::SetCustomData)
+      .Static("AppendAllText", &U::AppendAllText)
+      .Static("Get", [](GameObject* go, std::string subnode, std::string type) { return U::Get(go, subnode, type); })
+      .Static("Get", &GetFromComponent)
+      .Static("Add", [](GameObject* go, std::string type) { return U::Add(go, type); })
+      .Static("Add", [](Transform& t, std::string type) { return U::Add(&t.gameObject(), type); })
+      .Static("TryAddComponent", &U::TryAddComponent)
+      .Static("Child", [](GameObject* go, std::string subnode) { return U::Child(TransformOf(go), subnode); })
+      .Static("Child", [](Transform& t, std::string subnode) { return U::Child(&t, subnode); })
+      .Static("Peer", [](GameObject* go, std::string subnode) { return U::Peer(TransformOf(go), subnode); })
+      .Static("Peer", [](Transform& t, std::string subnode) { return U::Peer(&t, subnode); })
+      .Static("ClearChild", [](Transform* t) { U::ClearChild(t); })
+      .Static("SetObjLayer", &U::SetObjLayer)
+      .Static("GetLayerBynNames", &U::GetLayerBynNames)
+      .Static("SetObjTag", &U::SetObjTag)
+      .Static("NormalizeTransform", &U::NormalizeTransform)
+      .Static("IsSceneNode", &IsSceneNode)
+      .Static("IsNull", [](gflua::StackValue value) { return value.IsNull(); });
+}
+
+}  // namespace GF::Utils
