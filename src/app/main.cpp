@@ -11,6 +11,7 @@
 #include "app/pack_options.h"
 #include "app/platform_names.h"
 #include "app/publish_options.h"
+#include "app/publish_signing.h"
 #include "app/run_command.h"
 #include "scenix/system_language.h"
 
@@ -104,6 +105,14 @@ void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
   cmd->add_option("--out", publish.outDir, "The update-server folder to lay out")->required();
   cmd->add_option("--platform", publish.platform, "Platform whose in-package copy to publish")
       ->check(CLI::IsMember(gfapp::PlatformOptions()));
+  cmd->add_flag("--force", publish.force, "Publish although the in-package version.txt names another version");
+  cmd->add_option("--sign-key", publish.signKey, "Secret key file of gfhost keygen: signs the version list")
+      ->check(CLI::ExistingFile);
+}
+
+void AddKeygenCommand(CLI::App& app, gfapp::KeygenOptions& keygen) {
+  CLI::App* cmd = app.add_subcommand("keygen", "Write an Ed25519 key pair for signed version lists");
+  cmd->add_option("DIR", keygen.dir, "Folder for update-signing.key (secret) and update-signing.pub")->required();
 }
 
 }  // namespace
@@ -121,6 +130,8 @@ int main(int argc, char** argv) {
   AddPublishCommand(app, publish);
   std::string newDir;
   AddNewCommand(app, newDir);
+  gfapp::KeygenOptions keygen;
+  AddKeygenCommand(app, keygen);
 
   try {
     app.parse(argc, argv);
@@ -149,6 +160,7 @@ int main(int argc, char** argv) {
       publish.outDir = Absolute(publish.outDir);
       return gfapp::Publish(publish);
     }
+    if (app.got_subcommand("keygen")) return gfapp::Keygen(keygen);
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "gfhost: %s\n", e.what());
     return kExitUsage;

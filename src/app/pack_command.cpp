@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "app/pack_inputs.h"
 #include "app/pack_options.h"
 #include "app/pack_output.h"
 #include "app/pack_plan.h"
@@ -20,6 +21,7 @@
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
+#include "hot_update/update_settings.h"
 #include "scenix/application.h"
 #include "scenix/log.h"
 #include "shell/engine_init.h"
@@ -34,6 +36,7 @@ using GF::Resource::Bundle::BundleConfig;
 using GF::Resource::Bundle::BundleDataItem;
 
 constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
 
 // The packer reads the project as the editor does outside play mode, targeting the platform it packs
 // for, so that the configuration comes from the file and the platform folder is the one the client of
@@ -106,6 +109,10 @@ int Report(const Problems& problems) {
 }  // namespace
 
 int Pack(const PackOptions& options) {
+  if (const std::string layout = GameLayoutProblem(options.gameDir); !layout.empty()) {
+    std::fprintf(stderr, "gfhost pack: %s\n", layout.c_str());
+    return kExitUsage;
+  }
   ToolLog log;
   ConfigureIdentity(options);
   const std::string platformName = ResPathMgr::GetPlatformName();
@@ -119,9 +126,12 @@ int Pack(const PackOptions& options) {
   CollectUIPackages(options.gameDir, plan, problems);
   CollectScripts(options.gameDir, options.bytecode, plan, problems);
   std::vector<BundleFile> files = LayOutBundles(plan, layout, problems);
+  const std::string inPackage = options.gameDir + "/Assets/StreamingAssets";
+  std::vector<std::string> bundleNames;
+  for (const BundleFile& file : files) bundleNames.push_back(file.name);
+  CheckListableInPackage(inPackage, platformName, bundleNames, problems);
   if (!problems.empty()) return Report(problems);
 
-  const std::string inPackage = options.gameDir + "/Assets/StreamingAssets";
   const std::string folder = inPackage + "/" + ResPathMgr::BundleDirName() + "/" + platformName;
   try {
     fs::create_directories(folder);
@@ -140,6 +150,11 @@ int Pack(const PackOptions& options) {
     std::printf("gfhost pack: %zu bundles for %s in %s: %d written, %d unchanged, %d removed%s\n", files.size(),
                 platformName.c_str(), folder.c_str(), summary.written, summary.unchanged, summary.removed,
                 listWritten ? "; version list written" : "; version list unchanged");
+    if (options.bytecode && HotUpdate::UpdateSettings::PublicKey().empty()) {
+      std::printf("gfhost pack: note: the scripts are bytecode, which the client loads only from the in-package "
+                  "copy while ProjectSettings/host.json has no \"updatePublicKey\"; a hot update shipping them is "
+                  "refused (sign the version lists: gfhost keygen, publish --sign-key)\n");
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhost pack: %s\n", e.what());
     return kExitFailure;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/pack_inputs.h"
+#include "files/durable_file.h"
 #include "files/errors.h"
 #include "files/file_utils.h"
 
@@ -43,6 +45,7 @@ void Rename(const fs::path& from, const fs::path& to) {
 BundleFolderWriter::BundleFolderWriter(std::string folder, bool protectedFiles)
     : folder_(std::move(folder)), protected_(protectedFiles) {
   staging_ = folder_ + "/.pack-staging-" + std::to_string(::getpid());
+  RemoveStaleLeftovers(folder_, false);
   std::error_code error;
   fs::remove_all(staging_, error);
   fs::create_directories(fs::path(staging_) / "plain", error);
@@ -95,15 +98,7 @@ WriteSummary BundleFolderWriter::Commit(const std::vector<std::string>& keep) {
 
 bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes) {
   if (ReadIfPresent(path) == bytes) return false;
-  const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-  try {
-    WriteWhole(temporary, bytes);
-    Rename(temporary, path);
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw;
-  }
+  GF::Utils::WriteFileDurably(path, bytes);
   return true;
 }
 

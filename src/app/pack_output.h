@@ -19,7 +19,8 @@ struct WriteSummary {
 
 class BundleFolderWriter {
  public:
-  // Raises GF::Error when the folder cannot be prepared.
+  // Removes the staging folders of packs that were killed. Raises GF::Error when the folder cannot be
+  // prepared.
   BundleFolderWriter(std::string folder, bool protectedFiles);
   ~BundleFolderWriter();  // removes the staging folder, whatever happened
   BundleFolderWriter(const BundleFolderWriter&) = delete;
@@ -38,7 +39,7 @@ class BundleFolderWriter {
   std::vector<std::string> staged_;
 };
 
-// Replaces `path` by `bytes` through a temporary file and a rename, unless it already holds them.
+// Replaces `path` by `bytes` durably (temporary file, flush, rename), unless it already holds them.
 // Returns whether it wrote. Raises GF::Error.
 bool ReplaceFileIfChanged(const std::string& path, const std::string& bytes);
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/pack_inputs.h"
 #include "app/pack_lua.h"
 #include "app/pack_ui_packages.h"
 #include "assets/bundle_config.h"
@@ -29,8 +30,10 @@ bool IsLeftOut(const fs::path& file) {
   return name.starts_with(".") || name.ends_with(".meta");
 }
 
-// The regular files below `root`, relative to it with "/" separators, sorted so runs agree.
-std::vector<std::string> FilesBelow(const fs::path& root, Problems& problems, const std::string& shownRoot) {
+// The regular files below `root`, relative to it with "/" separators, sorted so runs agree. A file
+// reached through a link that leads outside `gameDir` is a problem, never an input.
+std::vector<std::string> FilesBelow(const fs::path& root, const std::string& gameDir, Problems& problems,
+                                    const std::string& shownRoot) {
   std::vector<std::string> files;
   std::error_code error;
   if (!fs::is_directory(root, error)) return files;
@@ -40,7 +43,13 @@ std::vector<std::string> FilesBelow(const fs::path& root, Problems& problems, co
       if (it->is_directory()) it.disable_recursion_pending();
       continue;
     }
-    if (it->is_regular_file()) files.push_back(it->path().lexically_relative(root).generic_string());
+    if (!it->is_regular_file()) continue;
+    const std::string relative = it->path().lexically_relative(root).generic_string();
+    if (std::string link = OutsideLinkProblem(it->path(), gameDir); !link.empty()) {
+      problems.Add(shownRoot + "/" + relative, link);
+      continue;
+    }
+    files.push_back(relative);
   }
   if (error) problems.Add(shownRoot, "cannot be listed: " + error.message());
   std::sort(files.begin(), files.end());
@@ -120,7 +129,7 @@ void AddScript(const fs::path& file, const std::string& shown, const std::string
 
 void CollectBundleAssets(const std::string& gameDir, PackPlan& plan, Problems& problems) {
   const fs::path root = fs::path(gameDir) / kSourceRoot;
-  for (const std::string& relative : FilesBelow(root, problems, kSourceRoot)) {
+  for (const std::string& relative : FilesBelow(root, gameDir, problems, kSourceRoot)) {
     if (relative.starts_with(std::string(kConfigFolder) + "/")) continue;
     if (IsUIPackageSource(gameDir, relative)) continue;
     const std::string shown = std::string(kSourceRoot) + "/" + relative;
@@ -159,7 +168,7 @@ void CollectScripts(const std::string& gameDir, bool bytecode, PackPlan& plan, P
   const auto& roots = GF::LuaModule::vornFilePath;
   const fs::path sharedRoot = fs::path(gameDir) / roots[0];
   const std::string sharedShown(roots[0]);
-  for (const std::string& relative : FilesBelow(sharedRoot, problems, sharedShown)) {
+  for (const std::string& relative : FilesBelow(sharedRoot, gameDir, problems, sharedShown)) {
     const auto assetPath = GF::Resource::ResourceManager::SharedAssetPath(relative);
     if (!assetPath) continue;
     AddScript(sharedRoot / relative, sharedShown + "/" + relative, relative, *assetPath, relative.ends_with(".lua"),
@@ -169,7 +178,7 @@ void CollectScripts(const std::string& gameDir, bool bytecode, PackPlan& plan, P
     const fs::path root = fs::path(gameDir) / rootPath;
     // Within one root two files must not share a name; a later root replaces an earlier one's file.
     std::set<std::string> namesOfThisRoot;
-    for (const std::string& relative : FilesBelow(root, problems, std::string(rootPath))) {
+    for (const std::string& relative : FilesBelow(root, gameDir, problems, std::string(rootPath))) {
       if (!relative.ends_with(".lua")) continue;
       const auto assetPath = GF::Resource::ResourceManager::ScriptAssetPath(relative);
       if (!assetPath) continue;

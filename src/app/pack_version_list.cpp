@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/pack_inputs.h"
 #include "app/pack_output.h"
 #include "files/errors.h"
 #include "files/file_utils.h"
@@ -64,6 +65,8 @@ std::vector<ListedFile> ListInPackageFiles(const std::string& inPackageRoot, con
     if (IsHidden(relative) || name == ownList || BelongsToAnotherPlatform(name, platformName)) continue;
     if (std::find(excluded.begin(), excluded.end(), name) != excluded.end()) continue;
     CheckListable(name);
+    if (std::string link = OutsideLinkProblem(entry.path(), inPackageRoot); !link.empty())
+      throw GF::Error(fmt::format("{0}: {1}", name, link));
     names.push_back(name);
   }
   std::sort(names.begin(), names.end());
@@ -71,6 +74,33 @@ std::vector<ListedFile> ListInPackageFiles(const std::string& inPackageRoot, con
   files.reserve(names.size());
   for (const std::string& name : names) files.push_back(Describe(inPackageRoot, name));
   return files;
+}
+
+void CheckListableInPackage(const std::string& inPackageRoot, const std::string& platformName,
+                            const std::vector<std::string>& bundleNames, Problems& problems) {
+  const std::string ownFolder = "Bundles/" + platformName + "/";
+  std::error_code error;
+  if (fs::is_directory(inPackageRoot, error)) {
+    for (const auto& entry : fs::recursive_directory_iterator(inPackageRoot, error)) {
+      if (!entry.is_regular_file()) continue;
+      const fs::path relative = entry.path().lexically_relative(inPackageRoot);
+      const std::string name = relative.generic_string();
+      // The pack replaces its own platform folder; what it writes there is checked below.
+      if (IsHidden(relative) || name.starts_with(ownFolder) || BelongsToAnotherPlatform(name, platformName)) continue;
+      try {
+        CheckListable(name);
+      } catch (const GF::Error& e) {
+        problems.Add("Assets/StreamingAssets/" + name, e.what());
+      }
+    }
+  }
+  for (const std::string& bundle : bundleNames) {
+    try {
+      CheckListable(ownFolder + bundle);
+    } catch (const GF::Error& e) {
+      problems.Add(ownFolder + bundle, e.what());
+    }
+  }
 }
 
 std::string VersionListText(const std::vector<ListedFile>& files) {

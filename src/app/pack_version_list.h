@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/pack_model.h"
+
 namespace gfapp::pack {
 
 inline constexpr const char* kVersionListName = "version_list";
@@ -19,9 +21,16 @@ struct ListedFile {
 };
 
 // The files of a platform's in-package copy, sorted by name, leaving out the relative names in
-// `excluded`. Raises GF::Error naming the file when a name cannot be listed or a file cannot be read.
+// `excluded`. Raises GF::Error naming the file when a name cannot be listed, a file cannot be read or
+// it is a link leading outside the in-package copy.
 std::vector<ListedFile> ListInPackageFiles(const std::string& inPackageRoot, const std::string& platformName,
                                            const std::vector<std::string>& excluded = {});
+
+// Adds a problem for every file the list could not name: the in-package files outside this platform's
+// bundle folder, and the bundles `bundleNames` about to be written into it. Checked before anything is
+// written, so a pack that cannot list its output replaces nothing.
+void CheckListableInPackage(const std::string& inPackageRoot, const std::string& platformName,
+                            const std::vector<std::string>& bundleNames, Problems& problems);
 
 // The list text (uncompressed) of `files`, in their order.
 std::string VersionListText(const std::vector<ListedFile>& files);

@@ -1,6 +1,7 @@
 // gfhost publish GAME_DIR --version V --out DIR: the update-server folder for one version. The hashed
 // files go up first, then the version list that names them, then the latest pointer, so a client that
-// reads the server mid-publish never finds a list naming files that are not there yet.
+// reads the server mid-publish never finds a list naming files that are not there yet. With a signing
+// key the list's detached signature goes up just before the list.
 
 #include <fmt/format.h>
 
@@ -8,17 +9,20 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/pack_inputs.h"
 #include "app/pack_output.h"
 #include "app/pack_progress.h"
 #include "app/pack_version_list.h"
 #include "app/platform_names.h"
 #include "app/publish_files.h"
 #include "app/publish_options.h"
+#include "app/publish_signing.h"
 #include "app/publish_version.h"
 #include "files/common.h"
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
+#include "hot_update/list_signature.h"
 #include "hot_update/version.h"
 
 namespace gfapp {
@@ -27,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
 
 std::string CheckedInPackageRoot(const std::string& gameDir) {
   const std::string root = gameDir + "/Assets/StreamingAssets";
@@ -50,10 +55,28 @@ void CheckOutputFolder(const std::string& outDir, const std::string& inPackageRo
     throw GF::Error(fmt::format("{0}: the output folder lies inside the in-package copy {1}", outDir, inPackageRoot));
 }
 
-void WriteList(const std::string& path, const std::vector<pack::ListedFile>& files) {
-  GF::Utils::FileUtils::EnsureHaveDir(path);
+// The game's own list shows that it was packed; without it the folder holds no pack output to publish.
+void CheckPacked(const std::string& inPackageRoot, const std::string& platformName) {
+  const std::string list = inPackageRoot + "/" + ResPathMgr::BundleDirName() + "/" + platformName + "/" +
+                           pack::kVersionListName;
+  std::error_code error;
+  if (!fs::is_regular_file(list, error))
+    throw GF::Error(fmt::format("{0}: missing; the game has not been packed for this platform (gfhost pack)", list));
+}
+
+// The signature goes up before the list it signs; an unsigned publish takes away a signature that would
+// no longer match.
+void WriteList(const std::string& path, const std::vector<pack::ListedFile>& files, const std::string& signKey) {
   const GF::Utils::Bytes zipped = GF::Utils::FileUtils::Zip(pack::VersionListText(files));
-  pack::ReplaceFileIfChanged(path, std::string(zipped.begin(), zipped.end()));
+  const std::string bytes(zipped.begin(), zipped.end());
+  const std::string signature = path + HotUpdate::ListSignature::Suffix;
+  if (signKey.empty()) {
+    std::error_code ignored;
+    fs::remove(signature, ignored);
+  } else {
+    pack::ReplaceFileIfChanged(signature, HotUpdate::ListSignature::Sign(bytes, publish::ReadSecretKey(signKey)));
+  }
+  pack::ReplaceFileIfChanged(path, bytes);
 }
 
 std::string LatestNote(const publish::LatestOutcome& latest, const std::string& version) {
@@ -66,14 +89,23 @@ std::string LatestNote(const publish::LatestOutcome& latest, const std::string& 
 int Publish(const PublishOptions& options) {
   try {
     publish::CheckPublishVersion(options.version);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gfhost publish: %s\n", e.what());
+    return kExitUsage;
+  }
+  try {
     const std::string platformName = BundleFolderOf(options.platform);
     const std::string inPackage = CheckedInPackageRoot(options.gameDir);
     CheckOutputFolder(options.outDir, inPackage);
+    CheckPacked(inPackage, platformName);
+    publish::CheckPackageVersion(inPackage, options.version, options.force);
+    pack::RemoveStaleLeftovers(options.outDir, true);
 
     // The writable "version.txt" is the update's commit mark, written by the client once every file is
     // in; a listed one would be downloaded among the others and mark an unfinished update as done.
     const std::vector<pack::ListedFile> files =
         pack::ListInPackageFiles(inPackage, platformName, {HotUpdate::Version::VersionFileName});
+    if (files.empty()) throw GF::Error(fmt::format("{0}: no file to publish for {1}", inPackage, platformName));
     const std::string versionFolder = options.outDir + "/" + GF::Utils::Common::GetBaseVersion(options.version);
     int copied = 0;
     {
@@ -85,13 +117,14 @@ int Publish(const PublishOptions& options) {
     }
     const std::string bundleFolder = ResPathMgr::BundleDirName() + "/" + platformName + "/";
     const std::string list = versionFolder + "/" + bundleFolder + pack::kVersionListName + "." + options.version;
-    WriteList(list, files);
+    WriteList(list, files, options.signKey);
     const publish::LatestOutcome latest =
         publish::UpdateLatest(options.outDir + "/latest/" + platformName + ".txt", options.version);
 
     std::printf("gfhost publish: %s for %s in %s: %zu files, %d copied, %zu already there; %s\n",
                 options.version.c_str(), platformName.c_str(), versionFolder.c_str(), files.size(), copied,
                 files.size() - static_cast<size_t>(copied), LatestNote(latest, options.version).c_str());
+    if (!options.signKey.empty()) std::printf("gfhost publish: the version list is signed (%s)\n", (list + ".sig").c_str());
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhost publish: %s\n", e.what());

@@ -15,11 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool PresentWithSize(const fs::path& file, std::int64_t size) {
+// The name carries the content's MD5: a file there is the same file only when its bytes still hash to it
+// (a same-size change, a torn copy or a damaged disk would otherwise be served for good).
+bool PresentWithContent(const fs::path& file, const std::string& md5) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return false;
-  const std::uintmax_t actual = fs::file_size(file, error);
-  return !error && actual == static_cast<std::uintmax_t>(size);
+  try {
+    return GF::Utils::FileUtils::md5file(file.string()) == md5;
+  } catch (const GF::Error&) {
+    return false;
+  }
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -35,7 +40,7 @@ std::string ReadWhole(const std::string& path) {
 bool PublishHashedFile(const std::string& inPackageRoot, const pack::ListedFile& file,
                        const std::string& versionFolder) {
   const fs::path target = fs::path(versionFolder) / (file.name + "." + file.md5);
-  if (PresentWithSize(target, file.size)) return false;
+  if (PresentWithContent(target, file.md5)) return false;
   const std::string source = inPackageRoot + "/" + file.name;
   const std::string bytes = ReadWhole(source);
   // Clients verify every download against its name; a file that changed since it was listed must not

@@ -1,6 +1,6 @@
 #pragma once
 // One in-package file on the update server, under its relative name with "." + its MD5 appended. The
-// name carries the content, so a file already there with the listed size is the same file.
+// name carries the content, so a file already there whose bytes hash to that MD5 is the same file.
 
 #include <string>
 
@@ -9,7 +9,7 @@
 namespace gfapp::publish {
 
 // Copies `inPackageRoot`/<name> to `versionFolder`/<name>.<md5> unless that file is already there with
-// the listed size. The copy is staged (temporary file, then rename) and its bytes must still hash to the
+// that content. The copy is staged (temporary file, then rename) and its bytes must still hash to the
 // listed MD5. Returns whether it copied. Raises GF::Error naming the file.
 bool PublishHashedFile(const std::string& inPackageRoot, const pack::ListedFile& file,
                        const std::string& versionFolder);

@@ -10,12 +10,15 @@ struct PublishOptions {
   std::string version;             // X.Y.Z; names the version list and goes into latest/<Platform>.txt
   std::string outDir;              // the update-server folder
   std::string platform = "linux";  // linux|android|ios|windows|macos; linux publishes the "Windows" folder
+  bool force = false;              // publish although the in-package version.txt names another version
+  std::string signKey;             // secret key file (gfhost keygen): writes version_list.V.sig beside the list
 };
 
 // Lays out the update-server folder for one version of one platform: the in-package files under
 // <outDir>/<base version>/ with their MD5 appended to their names, the version list beside them and
-// latest/<Platform>.txt. Returns the process exit code: 0, or 1 with one line on stderr naming the file
-// and the reason.
+// latest/<Platform>.txt. The game must have been packed, and its in-package version.txt must name the
+// version (unless forced). Returns the process exit code: 0; 1 with one line on stderr naming the file
+// and the reason; 2 for a version that is not X.Y.Z.
 int Publish(const PublishOptions& options);
 
 }  // namespace gfapp

@@ -12,6 +12,7 @@
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "hot_update/version.h"
+#include "scenix/text.h"
 
 namespace gfapp::publish {
 namespace {
@@ -54,19 +55,25 @@ void CheckPublishVersion(const std::string& version) {
     throw GF::Error(fmt::format("version \"{0}\": {1}", version, reason));
   };
   // The text becomes a file name on the server and part of the address the client asks for.
-  if (version.find("..") != std::string::npos) refuse("cannot hold \"..\"");
-  if (version.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-_+") !=
-      std::string::npos)
-    refuse("may hold only letters, digits, \".\", \"-\", \"_\" and \"+\" (no \"/\", \"\\\", spaces)");
   const std::vector<std::string_view> pieces = SplitAtDots(version);
-  if (pieces.size() < 3 || !std::all_of(pieces.begin(), pieces.begin() + 3, IsDecimal))
-    refuse("is not three numbers X.Y.Z");
-  if (pieces.back().empty()) refuse("cannot end with \".\"");
+  if (pieces.size() != 3 || !std::all_of(pieces.begin(), pieces.end(), IsDecimal))
+    refuse("is not X.Y.Z (three decimal numbers, nothing else)");
   try {
     HotUpdate::Version parsed(version);
   } catch (const GF::Error& e) {
     refuse(e.what());
   }
+}
+
+void CheckPackageVersion(const std::string& inPackageRoot, const std::string& version, bool force) {
+  const std::string file = inPackageRoot + "/" + HotUpdate::Version::VersionFileName;
+  const std::optional<std::string> text = ReadIfPresent(file);
+  if (!text) throw GF::Error(fmt::format("{0}: no version.txt in the in-package copy; write {1} into it", file, version));
+  const std::string packaged(scenix::TrimWhiteSpace(*text));
+  if (packaged == version || force) return;
+  throw GF::Error(fmt::format("{0} says {1}, not {2}: the package's files are not version {2} (write {2} into it "
+                              "and pack again, or --force)",
+                              file, packaged, version));
 }
 
 LatestOutcome UpdateLatest(const std::string& path, const std::string& version) {

@@ -6,10 +6,13 @@
 
 namespace gfapp::publish {
 
-// Checks that `version` names a version the client can parse and that it is safe as a file name and as
-// a part of an address: three decimal numbers X.Y.Z, optionally followed by more "."-separated text made
-// of letters, digits, "-", "_" and "+". Raises GF::Error with the reason.
+// Checks that `version` is X.Y.Z, three decimal numbers the client can parse (the text becomes a file
+// name and a part of an address). Raises GF::Error with the reason.
 void CheckPublishVersion(const std::string& version);
+
+// Checks that the in-package version.txt exists and names `version` (white space around it allowed);
+// `force` accepts another version. Raises GF::Error saying what it holds.
+void CheckPackageVersion(const std::string& inPackageRoot, const std::string& version, bool force);
 
 struct LatestOutcome {
   bool written = false;

@@ -200,8 +200,54 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenInput{"MissingUIDependency", "Assets/BundleResources/UI/Shop_pkg.ui.json",
                     R"({"name": "Shop", "dependencies": [{"name": "Missing"}]})"},
         BrokenInput{"DuplicateAssetName", "Assets/BundleResources/Config/Levels.txt", "levels"},
-        BrokenInput{"LuaSyntaxError", "Assets/Game/Scripts/LuaScripts/Game/Broken.lua", "return {"}),
+        BrokenInput{"LuaSyntaxError", "Assets/Game/Scripts/LuaScripts/Game/Broken.lua", "return {"},
+        // Names the version list could not hold: found before any bundle is replaced.
+        BrokenInput{"BundleNameWithAnEqualsSign", "Assets/BundleResources/Atlas/A=B.atlas.json",
+                    R"({ "texture": "Icons", "sprites": [] })"},
+        BrokenInput{"InPackageFileWithAnEqualsSign", "Assets/StreamingAssets/notes/x=y.txt", "x"}),
     [](const ::testing::TestParamInfo<BrokenInput>& info) { return std::string(info.param.name); });
+
+TEST_F(PackTest, LinksLeadingOutsideTheGameAreRefusedByName) {
+  const fs::path outside = scratch / "outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "Secret.lua") << "return 'not part of the game'";
+  fs::create_symlink(outside / "Secret.lua", game / "Assets/Game/Scripts/LuaScripts/Game/Secret.lua");
+  fs::create_symlink("/etc/hostname", game / "Assets/BundleResources/Config/host.txt");
+  // A link within the game folder is an ordinary input.
+  fs::create_symlink(game / "Assets/BundleResources/Config/Levels.json", game / "Assets/BundleResources/Config/Again.json");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(PackGame(game), 1);
+  const std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(out, ::testing::HasSubstr("Assets/Game/Scripts/LuaScripts/Game/Secret.lua: is a link to " +
+                                        (outside / "Secret.lua").string() + ", outside the game folder"));
+  EXPECT_THAT(out, ::testing::HasSubstr("Assets/BundleResources/Config/host.txt: is a link to"));
+  EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("Again.json")));
+  EXPECT_FALSE(fs::exists(Bundles()));
+}
+
+TEST_F(PackTest, AFolderWithoutAGameLayoutIsRefusedAndLeftAlone) {
+  const fs::path notAGame = scratch / "tmp";
+  fs::create_directories(notAGame / "photos");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(PackGame(notAGame), 2);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("is not a game folder"));
+  EXPECT_FALSE(fs::exists(notAGame / "Assets"));
+}
+
+TEST_F(PackTest, StagingLeftByAKilledPackIsRemoved) {
+  ASSERT_EQ(PackGame(game), 0);
+  // Process 999999999 is gone; this process is alive and its folder is its own business.
+  const fs::path dead = Bundles() / ".pack-staging-999999999";
+  const fs::path alive = Bundles() / (".pack-staging-" + std::to_string(::getppid()));
+  fs::create_directories(dead / "final");
+  fs::create_directories(alive);
+  std::ofstream(dead / "final" / "big") << std::string(1000, 'b');
+  std::ofstream(Bundles() / "version_list.tmp-999999999") << "torn";
+  ASSERT_EQ(PackGame(game), 0);
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_FALSE(fs::exists(Bundles() / "version_list.tmp-999999999"));
+  EXPECT_TRUE(fs::exists(alive));
+}
 
 TEST_F(PackTest, AProblemNamesTheFileAndTheReason) {
   Put("Assets/BundleResources/Prefabs/Ghost.prefab.json", R"({"components": [{"type": "Teleporter"}]})");

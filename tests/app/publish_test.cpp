@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -32,14 +34,23 @@ class PublishTest : public ::testing::Test {
     Put("Bundles/Windows/version_list", "the package's own list");
     Put("Bundles/Windows/.cache", "hidden");
     Put("Bundles/Android/Android", "android manifest");
+    Put("Bundles/Android/version_list", "the android package's list");
   }
 
   void Put(const std::string& relative, const std::string& bytes) const {
     scratch.Write("game/Assets/StreamingAssets/" + relative, bytes);
   }
 
+  // Publishes `version` of a package whose version.txt names it.
   int PublishGame(const std::string& version, const std::string& platform = "linux") const {
+    Put("version.txt", version + "\n");
+    return PublishAs(version, platform);
+  }
+  int PublishAs(const std::string& version, const std::string& platform = "linux", bool force = false,
+                const std::string& signKey = "") const {
     gfapp::PublishOptions options;
+    options.force = force;
+    options.signKey = signKey;
     options.gameDir = scratch.Path("game");
     options.version = version;
     options.outDir = scratch.Path("server");
@@ -126,12 +137,16 @@ TEST_F(PublishTest, ASecondPublishCopiesNothingAndAChangedFileGetsANewName) {
   // A hashed file cut short by some earlier accident is written again; a changed file gets a new name and
   // the old one stays for the lists that still name it.
   scratch.Write("server/" + Hashed("2/Bundles/Windows/Windows", "manifest"), "mani");
+  // A same-size change behind a hashed name is caught by its content, not its length.
+  scratch.Write("server/" + Hashed("2/Bundles/Windows/ui/lobby", "lobby bundle"), "LOBBY BUNDLE");
+  ASSERT_EQ(PublishGame("2.5.1"), 0);
+  EXPECT_EQ(scratch.Read("server/" + Hashed("2/Bundles/Windows/ui/lobby", "lobby bundle")), "lobby bundle");
   Put("Bundles/Windows/ui/lobby", "lobby bundle, second cut");
   ASSERT_EQ(PublishGame("2.5.2"), 0);
   EXPECT_EQ(scratch.Read("server/" + Hashed("2/Bundles/Windows/Windows", "manifest")), "manifest");
   EXPECT_EQ(scratch.Read("server/" + Hashed("2/Bundles/Windows/ui/lobby", "lobby bundle, second cut")),
             "lobby bundle, second cut");
-  EXPECT_TRUE(scratch.Exists("server/" + Hashed("2/Bundles/Windows/ui/lobby", "lobby bundle")));
+  EXPECT_EQ(scratch.Read("server/" + Hashed("2/Bundles/Windows/ui/lobby", "lobby bundle")), "lobby bundle");
   EXPECT_THAT(ListLines("2/Bundles/Windows/version_list.2.5.2"),
               ::testing::Contains(Line("Bundles/Windows/ui/lobby", "lobby bundle, second cut")));
 }
@@ -145,7 +160,7 @@ class PublishRefusalTest : public PublishTest, public ::testing::WithParamInterf
 
 TEST_P(PublishRefusalTest, FailsWithOneLineAndWritesNothing) {
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(PublishGame(GetParam().version), 1);
+  EXPECT_EQ(PublishGame(GetParam().version), 2);
   const std::string message = ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(message, HasSubstr(std::string("version \"") + GetParam().version + "\""));
   EXPECT_THAT(message, HasSubstr(GetParam().reason));
@@ -154,11 +169,45 @@ TEST_P(PublishRefusalTest, FailsWithOneLineAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadVersions, PublishRefusalTest,
-                         ::testing::Values(Refusal{"", "three numbers"}, Refusal{"2.5", "three numbers"},
-                                           Refusal{"2.x.1", "three numbers"}, Refusal{"2..5.1", "\"..\""},
-                                           Refusal{"2.5.1/../../etc", "\"..\""}, Refusal{"2.5.1/x", "only letters"},
-                                           Refusal{"2.5.1\\x", "only letters"}, Refusal{" 2.5.1", "only letters"},
-                                           Refusal{"2.5.1.", "end with"}, Refusal{"99999999999.0.0", "Int32"}));
+                         ::testing::Values(Refusal{"", "X.Y.Z"}, Refusal{"2.5", "X.Y.Z"}, Refusal{"2.x.1", "X.Y.Z"},
+                                           Refusal{"2..5.1", "X.Y.Z"}, Refusal{"2.5.1/../../etc", "X.Y.Z"},
+                                           Refusal{"2.5.1/x", "X.Y.Z"}, Refusal{"2.5.1\\x", "X.Y.Z"},
+                                           Refusal{" 2.5.1", "X.Y.Z"}, Refusal{"2.5.1.", "X.Y.Z"},
+                                           Refusal{"2.5.1.4", "X.Y.Z"}, Refusal{"2.5.1-beta", "X.Y.Z"},
+                                           Refusal{"99999999999.0.0", "Int32"}));
+
+TEST_F(PublishTest, ThePackageMustBeThatVersionPackedAndNotEmpty) {
+  const auto failure = [this](const std::string& version, bool force, const std::string& expected) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PublishAs(version, "linux", force), 1) << expected;
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr(expected));
+    EXPECT_THAT(ServerFiles(), ::testing::IsEmpty());
+  };
+  failure("2.5.1", false, "says 1.0.0, not 2.5.1");
+  ASSERT_EQ(PublishAs("2.5.1", "linux", true), 0);  // forced
+  EXPECT_EQ(scratch.Read("server/latest/Windows.txt"), "2.5.1");
+  fs::remove_all(scratch.path() / "server");
+
+  fs::remove(scratch.path() / "game/Assets/StreamingAssets/version.txt");
+  failure("1.0.0", true, "no version.txt in the in-package copy");
+  Put("version.txt", "1.0.0");
+  fs::remove(scratch.path() / "game/Assets/StreamingAssets/Bundles/Windows/version_list");
+  failure("1.0.0", false, "the game has not been packed");
+  Put("Bundles/Windows/version_list", "list");
+  for (const char* name : {"Windows", "ui/lobby"}) fs::remove(scratch.path() / "game/Assets/StreamingAssets/Bundles/Windows" / name);
+  failure("1.0.0", false, "no file to publish");
+}
+
+TEST_F(PublishTest, TemporaryFilesOfAKilledPublishAreRemoved) {
+  scratch.Write("server/2/Bundles/Windows/ui/lobby.x.tmp-999999999", "torn copy");
+  scratch.Write("server/latest/Windows.txt.tmp-999999999", "2.");
+  const std::string live = "server/2/keep.tmp-" + std::to_string(::getppid());
+  scratch.Write(live, "a publish that still runs");
+  ASSERT_EQ(PublishGame("2.5.1"), 0);
+  for (const std::string& name : ServerFiles())
+    EXPECT_EQ(name.find(".tmp-999999999"), std::string::npos) << name;
+  EXPECT_TRUE(scratch.Exists(live));
+}
 
 TEST_F(PublishTest, RefusesWhatItCannotPublish) {
   const auto failure = [this](const std::string& expected) {
@@ -179,7 +228,9 @@ TEST_F(PublishTest, RefusesWhatItCannotPublish) {
   EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("inside the in-package copy"));
 
   fs::remove_all(scratch.path() / "game/Assets/StreamingAssets");
-  failure("Assets/StreamingAssets: no in-package copy");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(PublishAs("2.5.1"), 1);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Assets/StreamingAssets: no in-package copy"));
   EXPECT_THAT(ServerFiles(), ::testing::IsEmpty());
 }
 

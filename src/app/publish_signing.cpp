@@ -1,0 +1,72 @@
+#include "app/publish_signing.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "files/errors.h"
+#include "files/file_utils.h"
+#include "hot_update/list_signature.h"
+#include "scenix/text.h"
+
+namespace gfapp {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSecretName = "update-signing.key";
+constexpr const char* kPublicName = "update-signing.pub";
+
+// Creates `path` with `text`, failing when it exists; `mode` applies from the first byte on.
+void CreateExclusively(const std::string& path, const std::string& text, mode_t mode) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) throw GF::Error(fmt::format("{0}: cannot be created: {1}", path, std::strerror(errno)));
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!written) throw GF::Error(fmt::format("{0}: cannot be written", path));
+}
+
+}  // namespace
+
+int Keygen(const KeygenOptions& options) {
+  try {
+    const std::string secret = options.dir + "/" + kSecretName;
+    const std::string publicKey = options.dir + "/" + kPublicName;
+    for (const std::string& file : {secret, publicKey}) {
+      std::error_code error;
+      if (fs::exists(file, error)) throw GF::Error(fmt::format("{0}: a key is already there; keep it or remove it", file));
+    }
+    fs::create_directories(options.dir);
+    HotUpdate::ListSignature::KeyPair pair = HotUpdate::ListSignature::Generate();
+    CreateExclusively(secret, pair.secretKeyHex + "\n", S_IRUSR | S_IWUSR);
+    CreateExclusively(publicKey, pair.publicKeyHex + "\n", S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    std::printf("gfhost keygen: %s (secret: keep it off the server and out of the game) and %s\n", secret.c_str(),
+                publicKey.c_str());
+    std::printf("gfhost keygen: put \"updatePublicKey\": \"%s\" into ProjectSettings/host.json, then publish with "
+                "--sign-key %s\n",
+                pair.publicKeyHex.c_str(), secret.c_str());
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gfhost keygen: %s\n", e.what());
+    return 1;
+  }
+}
+
+namespace publish {
+
+std::string ReadSecretKey(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) throw GF::Error(fmt::format("{0}: no such key file", path));
+  const std::string text(scenix::TrimWhiteSpace(GF::Utils::FileUtils::GetFileText(path)));
+  if (!HotUpdate::ListSignature::FromHex(text, HotUpdate::ListSignature::SecretKeySize))
+    throw GF::Error(fmt::format("{0}: not a secret key of gfhost keygen (128 hexadecimal digits)", path));
+  return text;
+}
+
+}  // namespace publish
+}  // namespace gfapp
