@@ -12,6 +12,7 @@
 #include "app/update_progress.h"
 #include "app/wiring.h"
 #include "hot_update/update_settings.h"
+#include "physics/physics_service.h"
 #include "scenix/application.h"
 #include "scenix/clock.h"
 #include "scenix/engine.h"
@@ -113,6 +114,8 @@ int Run(const RunOptions& options) {
   scenix::Engine& engine = scenix::Engine::Get();
   std::shared_ptr<scenix::ManualClock> steppedClock = InstallClock(options);
   if (auto seed = RunSeed(options)) scenix::Random::InitState(*seed);
+  // The worlds live for the run and go before the process tears its libraries down.
+  scenix::PhysicsService physics;
   CreateFirstScene(identity);
 
   auto next = std::chrono::steady_clock::now();

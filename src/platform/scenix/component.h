@@ -8,6 +8,9 @@
 //              FixedUpdate, Update, LateUpdate and OnGUI are called only after it
 //   OnDisable  when disabled, deactivated or destroyed while enabled and active
 //   OnDestroy  when destroyed, if Awake ran
+//   OnTrigger{Enter,Stay,Exit}[2D]  after a physics step, for each trigger contact of a collider on its
+//              game object (or on the colliders of its rigid body); sent to disabled behaviours too, as
+//              long as they have woken
 // Routines stop when the component is destroyed or its game object deactivated (not when it is disabled).
 // Components are built by GameObject::AddComponent; their constructors run before they are attached, so
 // gameObject() is available from Awake on, not in the constructor.
@@ -26,6 +29,8 @@ namespace scenix {
 
 class GameObject;
 class Transform;
+class Collider;    // the physics library's
+class Collider2D;  // the physics library's
 namespace detail {
 class BehaviourList;
 }
@@ -129,6 +134,12 @@ class MonoBehaviour : public Behaviour {
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
   // Runs the routine's first step inside this call. Returns null when the routine ended during that step
   // (or failed, or the game object is inactive); otherwise the handle, and later steps follow the frame.
@@ -139,6 +150,7 @@ class MonoBehaviour : public Behaviour {
   void StopAllCoroutines();
 
   bool started() const { return started_; }
+  bool awake() const { return awoken_; }
 
  protected:
   MonoBehaviour() = default;

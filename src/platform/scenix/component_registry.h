@@ -139,16 +139,25 @@ class ComponentTypeBuilder {
     return *this;
   }
 
-  // A field behind accessors (a value the component reacts to when it changes).
+  // A field behind accessors (a value the component reacts to when it changes). Taking the member
+  // functions by type picks the right one of an overloaded setter.
   template <class M>
   ComponentTypeBuilder& Property(std::string name, const M& (T::*getter)() const, void (T::*setter)(M)) {
+    return Property<decltype(getter), decltype(setter)>(std::move(name), getter, setter);
+  }
+
+  // A field behind any accessors: lambdas too (an enumeration stored as an int, a value another system
+  // holds).
+  template <class Get, class Set>
+  ComponentTypeBuilder& Property(std::string name, Get get, Set set) {
+    using M = std::remove_cvref_t<std::invoke_result_t<Get, const T&>>;
     type_.fields.push_back(FieldInfo{
         std::move(name), detail::FieldTraits<M>::kind,
-        [getter](const Component& c) { return detail::ToFieldValue((static_cast<const T&>(c).*getter)()); },
-        [setter](Component& c, const FieldValue& v) {
+        [get](const Component& c) { return detail::ToFieldValue(std::invoke(get, static_cast<const T&>(c))); },
+        [set](Component& c, const FieldValue& v) {
           M value{};
           if (!detail::FromFieldValue(v, value)) return false;
-          (static_cast<T&>(c).*setter)(std::move(value));
+          std::invoke(set, static_cast<T&>(c), std::move(value));
           return true;
         }});
     return *this;

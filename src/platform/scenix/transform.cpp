@@ -22,7 +22,57 @@ Vector3 DivideByScale(const Vector3& v, const Vector3& scale) {
 }  // namespace
 
 Transform::~Transform() {
-  for (const auto& child : children_) child->transform_->parent_ = nullptr;
+  for (const auto& child : children_) {
+    child->transform_->parent_ = nullptr;
+    child->transform_->InvalidateWorld();
+  }
+}
+
+void Transform::set_localPosition(const Vector3& p) {
+  local_position_ = p;
+  InvalidateWorld();
+}
+
+void Transform::set_localRotation(const Quaternion& q) {
+  local_rotation_ = q.normalized();
+  InvalidateWorld();
+}
+
+void Transform::set_localScale(const Vector3& s) {
+  local_scale_ = s;
+  InvalidateWorld();
+}
+
+const Transform::WorldPose& Transform::World() const {
+  if (world_valid_) return world_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_.ToGlm()) *
+                          glm::mat4_cast(local_rotation_.ToGlm()) * glm::scale(glm::mat4(1.0f), local_scale_.ToGlm());
+  if (parent_) {
+    const WorldPose& up = parent_->World();
+    world_.position = parent_->TransformPoint(local_position_);
+    world_.rotation = (up.rotation * local_rotation_).normalized();
+    world_.lossyScale = Vector3::Scale(up.lossyScale, local_scale_);
+    world_.matrix = up.matrix * local;
+  } else {
+    world_.position = local_position_;
+    world_.rotation = local_rotation_;
+    world_.lossyScale = local_scale_;
+    world_.matrix = local;
+  }
+  world_valid_ = true;
+  return world_;
+}
+
+void Transform::InvalidateWorld() {
+  if (!world_valid_) return;  // stale already, and so is everything below
+  world_valid_ = false;
+  ++change_count_;
+  for (const auto& child : children_) child->transform_->InvalidateWorld();
+}
+
+std::uint64_t Transform::changeCount() const {
+  World();  // from a valid cache on, every change counts
+  return change_count_;
 }
 
 void Transform::DestroyNow(bool /*runHooks*/) {
@@ -30,27 +80,19 @@ void Transform::DestroyNow(bool /*runHooks*/) {
              name());
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(local_position_) : local_position_; }
-
 void Transform::set_position(const Vector3& p) {
   local_position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * local_rotation_).normalized() : local_rotation_;
+  InvalidateWorld();
 }
 
 void Transform::set_rotation(const Quaternion& q) {
   local_rotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+  InvalidateWorld();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   set_position(p);
   set_rotation(q);
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), local_scale_) : local_scale_;
 }
 
 std::shared_ptr<Transform> Transform::parent() const {
@@ -81,6 +123,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self.scene_->RemoveRoot(self);
   }
   parent_ = parent;
+  InvalidateWorld();
   if (parent) {
     parent->children_.push_back(holder);
     const auto& scene = parent->gameObject().scene_;
@@ -92,7 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     set_position(worldPosition);
     set_rotation(worldRotation);
-    local_scale_ = parent ? DivideByScale(worldScale, parent->lossyScale()) : worldScale;
+    set_localScale(parent ? DivideByScale(worldScale, parent->lossyScale()) : worldScale);
   }
   self.RefreshActiveInHierarchy();
 }
@@ -204,12 +247,12 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
   return result;
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  Vector3 result = p;
-  for (const Transform* t : ChainFromRoot()) {
-    result = DivideByScale(Quaternion::Inverse(t->local_rotation_) * (result - t->local_position_), t->local_scale_);
-  }
-  return result;
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return InverseTransformPointFromRoot(p); }
+
+// The root's inverse applies first, this transform's last.
+Vector3 Transform::InverseTransformPointFromRoot(const Vector3& p) const {
+  const Vector3 above = parent_ ? parent_->InverseTransformPointFromRoot(p) : p;
+  return DivideByScale(Quaternion::Inverse(local_rotation_) * (above - local_position_), local_scale_);
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
@@ -220,27 +263,13 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
   return result;
 }
 
-Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-  Vector3 result = v;
-  for (const Transform* t : ChainFromRoot()) {
-    result = DivideByScale(Quaternion::Inverse(t->local_rotation_) * result, t->local_scale_);
-  }
-  return result;
-}
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return InverseTransformVectorFromRoot(v); }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_.ToGlm()) *
-                    glm::mat4_cast(local_rotation_.ToGlm()) * glm::scale(glm::mat4(1.0f), local_scale_.ToGlm());
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+Vector3 Transform::InverseTransformVectorFromRoot(const Vector3& v) const {
+  const Vector3 above = parent_ ? parent_->InverseTransformVectorFromRoot(v) : v;
+  return DivideByScale(Quaternion::Inverse(local_rotation_) * above, local_scale_);
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
-
-std::vector<const Transform*> Transform::ChainFromRoot() const {
-  std::vector<const Transform*> chain;
-  for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
-  std::reverse(chain.begin(), chain.end());
-  return chain;
-}
 
 }  // namespace scenix

@@ -1,9 +1,11 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy. Left-handed, Y up, Z
-// forward, angles in degrees (the engine's conventions). World values are computed from the chain of
-// parents on demand.
+// forward, angles in degrees (the engine's conventions). World values are cached and recomputed only
+// after this transform, an ancestor or its place in the hierarchy changed; changeCount() tells readers
+// (physics, the drawer) whether anything moved since they last looked.
 
 #include <glm/mat4x4.hpp>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,23 +27,23 @@ class Transform final : public Component {
   ~Transform() override;
 
   const Vector3& localPosition() const { return local_position_; }
-  void set_localPosition(const Vector3& p) { local_position_ = p; }
+  void set_localPosition(const Vector3& p);
   const Quaternion& localRotation() const { return local_rotation_; }
-  void set_localRotation(const Quaternion& q) { local_rotation_ = q.normalized(); }
+  void set_localRotation(const Quaternion& q);
   const Vector3& localScale() const { return local_scale_; }
-  void set_localScale(const Vector3& s) { local_scale_ = s; }
+  void set_localScale(const Vector3& s);
   Vector3 localEulerAngles() const { return local_rotation_.eulerAngles(); }
-  void set_localEulerAngles(const Vector3& e) { local_rotation_ = Quaternion::Euler(e); }
+  void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
 
-  Vector3 position() const;
+  Vector3 position() const { return World().position; }
   void set_position(const Vector3& p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return World().rotation; }
   void set_rotation(const Quaternion& q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void set_eulerAngles(const Vector3& e) { set_rotation(Quaternion::Euler(e)); }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
   // The product of the scales up the chain (exact when no parent is rotated against a non-uniform scale).
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().lossyScale; }
 
   Vector3 forward() const { return rotation() * Vector3::forward; }
   Vector3 right() const { return rotation() * Vector3::right; }
@@ -81,8 +83,12 @@ class Transform final : public Component {
   Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
   Vector3 TransformVector(const Vector3& v) const;
   Vector3 InverseTransformVector(const Vector3& v) const;
-  glm::mat4 localToWorldMatrix() const;
+  const glm::mat4& localToWorldMatrix() const { return World().matrix; }
   glm::mat4 worldToLocalMatrix() const;
+
+  // Grows whenever the world pose may have changed: this transform's local values, an ancestor's, or its
+  // parent. Two equal readings mean the world values in between are the same.
+  std::uint64_t changeCount() const;
 
  private:
   friend class GameObject;
@@ -90,8 +96,19 @@ class Transform final : public Component {
   // A transform goes only with its game object.
   void DestroyNow(bool runHooks) override;
 
-  // Root first, this transform last.
-  std::vector<const Transform*> ChainFromRoot() const;
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 lossyScale;
+    glm::mat4 matrix{1.0f};
+  };
+
+  // The cached world values, recomputed when stale. A valid cache implies valid caches up the chain, so
+  // an invalidation can stop at the first child that is stale already.
+  const WorldPose& World() const;
+  void InvalidateWorld();
+  Vector3 InverseTransformPointFromRoot(const Vector3& p) const;
+  Vector3 InverseTransformVectorFromRoot(const Vector3& v) const;
   // The parent's children, or the scene's roots for a root; null for a detached transform.
   std::vector<std::shared_ptr<GameObject>>* Siblings() const;
 
@@ -100,6 +117,9 @@ class Transform final : public Component {
   Vector3 local_scale_ = Vector3::one;
   Transform* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
+  mutable WorldPose world_;
+  mutable bool world_valid_ = false;
+  mutable std::uint64_t change_count_ = 0;
 };
 
 }  // namespace scenix

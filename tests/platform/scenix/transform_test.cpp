@@ -1,6 +1,7 @@
 // Transforms: parenting with and without keeping the world pose, rotations in the engine's conventions,
 // point and direction conversions, hierarchy queries.
 
+#include <functional>
 #include <stdexcept>
 
 #include "scenix_test.h"
@@ -169,6 +170,63 @@ TEST_F(TransformTest, HierarchyQueries) {
   EXPECT_EQ(root->GetChild(0), b);
   b->SetSiblingIndex(99);
   EXPECT_EQ(b->GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeUpTheChain) {
+  auto root = Make("Root");
+  auto mid = Make("Mid");
+  auto leaf = Make("Leaf");
+  mid->SetParent(root, false);
+  leaf->SetParent(mid, false);
+  leaf->set_localPosition({1, 0, 0});
+  EXPECT_TRUE(Near(leaf->position(), {1, 0, 0}));  // cached from here on
+
+  root->set_position({0, 5, 0});
+  EXPECT_TRUE(Near(leaf->position(), {1, 5, 0}));
+  mid->set_localRotation(Quaternion::Euler(0, 90, 0));
+  EXPECT_TRUE(Near(leaf->position(), {0, 5, -1}));
+  EXPECT_TRUE(Near(leaf->forward(), {1, 0, 0}));
+  root->set_localScale({2, 2, 2});
+  EXPECT_TRUE(Near(leaf->position(), {0, 5, -2}));
+  EXPECT_TRUE(Near(leaf->lossyScale(), {2, 2, 2}));
+  const glm::vec4 origin = leaf->localToWorldMatrix() * glm::vec4(0, 0, 0, 1);
+  EXPECT_TRUE(Near({origin.x, origin.y, origin.z}, {0, 5, -2}));
+  leaf->SetParent(nullptr, false);
+  EXPECT_TRUE(Near(leaf->position(), {1, 0, 0}));
+}
+
+TEST_F(TransformTest, ChangeCountMovesOnlyWhenTheWorldPoseMay) {
+  auto root = Make("Root");
+  auto child = Make("Child");
+  auto other = Make("Other");
+  child->SetParent(root, false);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool moves;
+  };
+  const Step steps[] = {
+      {"reading", [&] { (void)child->position(); (void)child->localToWorldMatrix(); }, false},
+      {"its own position", [&] { child->set_localPosition({1, 2, 3}); }, true},
+      {"its own rotation", [&] { child->Rotate({0, 10, 0}); }, true},
+      {"its own scale", [&] { child->set_localScale({2, 1, 1}); }, true},
+      {"the parent's position", [&] { root->set_position({4, 0, 0}); }, true},
+      {"an unrelated object", [&] { other->set_position({9, 9, 9}); }, false},
+      {"a new parent", [&] { child->SetParent(other, true); }, true},
+      {"the sibling order", [&] { child->SetAsFirstSibling(); }, false},
+      {"the old parent", [&] { root->set_position({0, 0, 0}); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const auto before = child->changeCount();
+    step.change();
+    EXPECT_EQ(child->changeCount() != before, step.moves);
+  }
+  // Two changes in a row, with no reading between, still count.
+  const auto before = child->changeCount();
+  other->set_position({1, 1, 1});
+  other->set_position({2, 2, 2});
+  EXPECT_NE(child->changeCount(), before);
 }
 
 TEST_F(TransformTest, DestroyedParentLeavesHeldChildrenWithoutADanglingLink) {

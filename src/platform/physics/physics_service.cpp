@@ -1,0 +1,85 @@
+#include "physics/physics_service.h"
+
+#include "physics/box2d_world.h"
+#include "physics/bullet_world.h"
+#include "physics/collider.h"
+#include "physics/physics.h"
+#include "physics/collider_2d.h"
+#include "physics/rigidbody.h"
+#include "physics/rigidbody_2d.h"
+#include "physics/trigger_delivery.h"
+#include "scenix/engine.h"
+#include "scenix/game_object.h"
+#include "scenix/log.h"
+#include "scenix/time.h"
+
+#include <stdexcept>
+
+namespace scenix {
+namespace {
+
+PhysicsService* current = nullptr;
+
+template <class Body, class C>
+GameObject* BodyObjectOf(C& collider) {
+  auto body = collider.gameObject().template GetComponentInParent<Body>();
+  return body ? &body->gameObject() : nullptr;
+}
+
+}  // namespace
+
+PhysicsService::PhysicsService()
+    : world3d_(std::make_unique<physics_detail::World3D>()), world2d_(std::make_unique<physics_detail::World2D>()) {
+  if (current) throw std::logic_error("PhysicsService: a physics service is already running");
+  RegisterPhysicsComponents();
+  world3d_->set_gravity(Physics::gravity());
+  world2d_->set_gravity(Physics2D::gravity());
+  current = this;
+  // What is already active joins now; bodies first, so that colliders find them.
+  Object::VisitActiveComponents([](const std::shared_ptr<Component>& c) {
+    if (auto* body = dynamic_cast<Rigidbody*>(c.get())) body->Sync();
+    if (auto* body = dynamic_cast<Rigidbody2D*>(c.get())) body->Sync();
+    return true;
+  });
+  Object::VisitActiveComponents([](const std::shared_ptr<Component>& c) {
+    if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->Sync();
+    if (auto* collider = dynamic_cast<Collider2D*>(c.get())) collider->Sync();
+    return true;
+  });
+  hook_ = Engine::Get().AddFrameHook(FrameStage::PhysicsStep, [this] { Step(); });
+}
+
+PhysicsService::~PhysicsService() {
+  Engine::Get().RemoveFrameHook(hook_);
+  world3d_->DetachAll();
+  world2d_->DetachAll();
+  current = nullptr;
+}
+
+PhysicsService* PhysicsService::Current() { return current; }
+
+void PhysicsService::Step() {
+  const float step = Time::fixedDeltaTime();
+  world3d_->Push();
+  world3d_->Simulate(step);
+  world3d_->CollectTriggerChanges(changes3d_);
+
+  world2d_->Push();
+  world2d_->Simulate(step);
+  world2d_->CollectTriggerChanges(changes2d_);
+
+  // Script code runs only now, with both worlds unlocked.
+  physics_detail::DeliverTriggerChanges<Collider>(
+      changes3d_, [this](std::uint32_t id) { return world3d_->ColliderById(id); }, &BodyObjectOf<Rigidbody, Collider>,
+      {{&MonoBehaviour::OnTriggerEnter, "OnTriggerEnter"},
+       {&MonoBehaviour::OnTriggerStay, "OnTriggerStay"},
+       {&MonoBehaviour::OnTriggerExit, "OnTriggerExit"}});
+  physics_detail::DeliverTriggerChanges<Collider2D>(
+      changes2d_, [this](std::uint32_t id) { return world2d_->ColliderById(id); },
+      &BodyObjectOf<Rigidbody2D, Collider2D>,
+      {{&MonoBehaviour::OnTriggerEnter2D, "OnTriggerEnter2D"},
+       {&MonoBehaviour::OnTriggerStay2D, "OnTriggerStay2D"},
+       {&MonoBehaviour::OnTriggerExit2D, "OnTriggerExit2D"}});
+}
+
+}  // namespace scenix
