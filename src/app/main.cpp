@@ -29,13 +29,15 @@ constexpr int kExitFailure = 1;
 
 std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
 
-// Runs for tests and tools: stepped game time, a fixed random seed, Lua errors as failures.
-void AddDeterministicRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
+// Runs for tests and tools: stepped game time, a fixed random seed, Lua errors as failures, live reload.
+void AddToolRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
   cmd.add_option("--step", run.step, "Game time per frame in seconds, whatever the wall clock (deterministic)")
       ->check(CLI::Range(0.0001, 1.0 / 3).description("between 0.0001 and 1/3 of a second"));
   cmd.add_option("--seed", run.seed, "The engine's random seed (default: from the system; under --step " +
                                          std::to_string(gfapp::kSteppedRunSeed) + ")");
   cmd.add_flag("--strict", run.strict, "Any Lua error in a hook, callback or routine ends the run with exit 1");
+  cmd.add_flag("--watch", run.watch,
+               "Development identities: compile changed scripts and re-enter Lua (a broken edit keeps the running one)");
 }
 
 // What the emulated device answers.
@@ -80,7 +82,7 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
             return url.starts_with("http://") || url.starts_with("https://") ? "" : "an http:// or https:// address";
           },
           "URL");
-  AddDeterministicRunOptions(*cmd, run);
+  AddToolRunOptions(*cmd, run);
   AddDeviceRunOptions(*cmd, run);
 }
 

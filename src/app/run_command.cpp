@@ -5,10 +5,12 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "app/bundle_checks.h"
 #include "app/device_settings.h"
+#include "app/script_watch.h"
 #include "app/update_progress.h"
 #include "app/wiring.h"
 #include "hot_update/update_settings.h"
@@ -97,6 +99,9 @@ void ReportFatal() {
 
 int Run(const RunOptions& options) {
   RunIdentity identity = ResolveIdentity(options);
+  if (options.watch && identity.useBundles) {
+    throw std::invalid_argument("--watch reloads project files: it needs a development identity, not --bundles");
+  }
   if (identity.useBundles && options.apkPath.empty()) {
     RequirePackedBundles(options);
     WarnOfScriptsNewerThanTheBundles(options);
@@ -117,6 +122,7 @@ int Run(const RunOptions& options) {
   // The worlds live for the run and go before the process tears its libraries down.
   scenix::PhysicsService physics;
   CreateFirstScene(identity);
+  std::shared_ptr<ScriptWatch> watch = options.watch ? StartScriptWatch(options.gameDir) : nullptr;
 
   auto next = std::chrono::steady_clock::now();
   long frame = 0;

@@ -19,6 +19,7 @@ class Main : public SingletonMono<Main> {
 
   // Disposes the Lua environment and launches it again; ignored while a re-entry is under way.
   void ReEnterLua();
+  bool ReEntering() const { return _reEntering; }
   void FinishHotUpdate();
   void SetLoadingPercent(float percent, long finishedSize, long totalSize);
   void RegisterFont();
