@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/scratch_dir.h"
 #include "lua_host_fixture.h"
 
 namespace {
@@ -13,15 +14,11 @@ class FileBindings : public LuaHostTest {
   void SetUp() override {
     LuaHostTest::SetUp();
     Launch("library");
-    dir = std::filesystem::temp_directory_path() / "gfhost-tests" / "FileBindings";
-    std::filesystem::remove_all(dir);
     Env().SetGlobal("dir", dir.string());
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    LuaHostTest::TearDown();
-  }
-  std::filesystem::path dir;
+  // A folder of its own: the suites of other build trees run at the same time.
+  gftest::ScratchDir scratch;
+  std::filesystem::path dir = scratch.path() / "files";
 };
 
 TEST_F(FileBindings, ByteArraysAreLuaStringsWithEveryByteKept) {

@@ -8,15 +8,17 @@
 #include <sstream>
 #include <string>
 
+#include "common/scratch_dir.h"
+
 namespace {
 
 using ::testing::HasSubstr;
 
-// Runs the real binary with its output in a file; answers the exit code and fills `output`.
+// Runs the real binary with its output in a file; answers the exit code and fills `output`. A folder of
+// its own: runs of other build trees must not share it.
 int RunGfhost(const std::string& arguments, std::string& output) {
-  auto dir = std::filesystem::temp_directory_path() / "gfhost-tests" / "SampleGame";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  gftest::ScratchDir scratch;
+  const std::filesystem::path dir = scratch.path();
   auto log = dir / "output.txt";
   std::string command = std::string(GF_GFHOST_BINARY) + " run " + arguments + " --unlimited --data-dir " +
                         (dir / "data").string() + " >" + log.string() + " 2>&1";
@@ -24,7 +26,6 @@ int RunGfhost(const std::string& arguments, std::string& output) {
   std::stringstream text;
   text << std::ifstream(log).rdbuf();
   output = text.str();
-  std::filesystem::remove_all(dir);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
