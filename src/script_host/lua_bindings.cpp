@@ -3,6 +3,7 @@
 #include "assets/assets_lua.h"
 #include "assets/bundle_mgr_lua.h"
 #include "assets/scene_manager.h"
+#include "battlefield/battlefield_lua.h"
 #include "diagnostics/diagnostics_lua.h"
 #include "files/files_lua.h"
 #include "gflua/gflua.h"
@@ -70,6 +71,8 @@ void RegisterBindings(gflua::Env& env) {
   Utils::BindScenixUtils(env);
   Utils::BindScenixExtend(env);
   BindDiagnostics(env);
+  BindBattlefield(env);
+  BindObjectDicItem(env);
   scenix::Profiler::SetScriptHeapSource(LiveLuaHeapBytes);
   Resource::Scenes::SceneManager::CollectLua() = CollectLiveLua;
 }

@@ -11,5 +11,7 @@ void RegisterBindings(gflua::Env& env);
 
 // GF.LuaModule and LuaPeerTable.
 void BindLuaModule(gflua::Env& env);
+// GF.ObjectDicItem, the findable-object registry.
+void BindObjectDicItem(gflua::Env& env);
 
 }  // namespace GF

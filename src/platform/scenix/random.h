@@ -12,6 +12,8 @@ class Random {
   static void InitState(std::uint64_t seed);
   // The next seed for a generator of its own (a new Lua environment's).
   static std::uint64_t NextSeed();
+  // Uniform in [minInclusive, maxInclusive], both ends included; the bounds may come in either order.
+  static float Range(float minInclusive, float maxInclusive);
 };
 
 }  // namespace scenix
