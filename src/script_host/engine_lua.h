@@ -15,6 +15,8 @@ void BindColor(gflua::Env& env);
 void BindEngineObjects(gflua::Env& env);
 // RectTransform (layout transforms).
 void BindEngineLayout(gflua::Env& env);
+// ScenixExtend's vector and colour members (after ScenixExtend itself is bound).
+void BindLayoutExtensions(gflua::Env& env);
 void BindEngineTime(gflua::Env& env);
 // Debug (the engine's log), Application and RuntimePlatform.
 void BindEngineApplication(gflua::Env& env);
@@ -26,6 +28,8 @@ void BindComponentLookup(gflua::Env& env);
 void BindEngineRenderers(gflua::Env& env);
 // ParticleSystem, Light, Animator and animation clips and controllers.
 void BindEngineEffects(gflua::Env& env);
+// Animation (legacy), AnimationState, WrapMode.
+void BindEngineAnimation(gflua::Env& env);
 // TextMesh, RichLabel, Font.
 void BindEngineText(gflua::Env& env);
 

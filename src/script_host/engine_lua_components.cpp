@@ -19,14 +19,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "gflua/gflua.h"
-#include "scenix/component_registry.h"
+#include "scenix/component_lookup.h"
 #include "scenix/game_object.h"
 #include "scenix/log.h"
-#include "scenix/renderer.h"
 #include "script_host/engine_lua.h"
 
 namespace GF {
@@ -37,44 +35,10 @@ using scenix::ComponentType;
 using scenix::GameObject;
 using ComponentList = std::vector<std::shared_ptr<Component>>;
 
-// The engine's base classes: found by GetComponent, never added.
-template <class T>
-ComponentType LookupOnly(const char* name) {
-  return ComponentType{name, std::type_index(typeid(T)), nullptr,
-                       [](const Component& c) {
-                         if constexpr (std::is_same_v<T, Component>) {
-                           return true;
-                         } else {
-                           return dynamic_cast<const T*>(&c) != nullptr;
-                         }
-                       },
-                       {}};
-}
-
-const ComponentType* FindBaseType(const std::string& name) {
-  static const ComponentType kBases[] = {
-      LookupOnly<Component>("Component"), LookupOnly<scenix::Behaviour>("Behaviour"),
-      LookupOnly<scenix::MonoBehaviour>("MonoBehaviour"), LookupOnly<scenix::Renderer>("Renderer"),
-      LookupOnly<scenix::Transform>("Transform")};
-  for (const ComponentType& type : kBases) {
-    if (type.name == name) return &type;
-  }
-  return nullptr;
-}
-
 // The type a Lua value names; null for a name that is no component type. A value that names no type
 // at all (not a class table or a string) is a Lua error.
 const ComponentType* TypeOf(const gflua::StackValue& type) {
-  std::string name;
-  if (type.Type() == LUA_TSTRING) {
-    name = type.As<std::string>();
-  } else {
-    name = gflua::BoundClassName(type.State(), type.Index());
-    if (name.empty()) throw gflua::Error("a component type (bound class or its name) expected, got " +
-                                         gflua::TypeNameAt(type.State(), type.Index()));
-  }
-  const ComponentType* found = scenix::ComponentRegistry::Find(name);
-  return found ? found : FindBaseType(name);
+  return scenix::FindComponentType(gflua::ClassNameArg(type.State(), type.Index(), "a component type"));
 }
 
 void Collect(const GameObject& go, const ComponentType& type, bool firstOnly, ComponentList& out) {

@@ -51,6 +51,7 @@ void RegisterBindings(gflua::Env& env) {
   BindComponentLookup(env);
   BindEngineRenderers(env);
   BindEngineEffects(env);
+  BindEngineAnimation(env);
   BindEngineText(env);
 
   BindMain(env);
@@ -70,6 +71,7 @@ void RegisterBindings(gflua::Env& env) {
   Utils::BindDevice(env);
   Utils::BindScenixUtils(env);
   Utils::BindScenixExtend(env);
+  BindLayoutExtensions(env);
   BindDiagnostics(env);
   BindBattlefield(env);
   BindObjectDicItem(env);

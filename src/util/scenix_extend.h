@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "scenix/animation.h"
+#include "scenix/animator.h"
 #include "scenix/color.h"
 #include "scenix/game_object.h"
 #include "scenix/rect_transform.h"
@@ -51,6 +53,14 @@ class ScenixExtend {
   static std::vector<std::shared_ptr<scenix::Component>> GetComponentsInDirectChildren(scenix::GameObject& o,
                                                                                      const std::string& typeName,
                                                                                      bool includeInactive);
+
+  // The first animator in o's child "model" and below; GF::ArgumentError when o has no such child.
+  static std::shared_ptr<scenix::Animator> GetModelAnimator(scenix::GameObject& o);
+  // Every animation state's time back to 0.
+  static void ResetAllStateTime(scenix::Animation& anim);
+  // Replaces the clip named clipName (a warning when the controller's base has none of that name).
+  static void SetOverrideClip(scenix::AnimatorOverrideController& controller, const std::string& clipName,
+                              const std::shared_ptr<scenix::AnimationClip>& animationClip);
 
   // The object's layout transform; GF::ArgumentError when it has none.
   static scenix::RectTransform& LayoutOf(const scenix::GameObject& o, const char* caller);

@@ -5,13 +5,18 @@
 // go:GetComponentsInDirectChildren(typeName, includeInactive) -> array
 // t:SetParentAndScale(parentTransform), t:SetAnchoredPositionTR(x, y), t:SetPivot(x, y)
 // rt:ScaleOne(), rt:SetScale(x, y, z), rt:SetAnchoredPosition(x, y)
+// go:GetModelAnimator() -> Animator or nil, anim:ResetAllStateTime() (legacy Animation),
+// controller:SetOverrideClip(clipName, clip) (AnimatorOverrideController)
 //
 //   local copy = target:SafeCopyComponent(source, "SpriteRenderer")
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gflua/gflua.h"
+#include "util/component_type_arg.h"
 #include "util/scenix_extend.h"
 #include "util/util_lua.h"
 
@@ -23,6 +28,16 @@ using scenix::RectTransform;
 using scenix::Transform;
 using E = ScenixExtend;
 
+std::shared_ptr<scenix::Component> SafeAdd(GameObject& go, gflua::StackValue type) {
+  return E::SafeAddComponent(go, ComponentTypeArg(type));
+}
+std::shared_ptr<scenix::Component> SafeCopy(GameObject& target, const GameObject& source, gflua::StackValue type) {
+  return E::SafeCopyComponent(target, source, ComponentTypeArg(type));
+}
+std::vector<std::shared_ptr<scenix::Component>> InDirectChildren(GameObject& o, gflua::StackValue type,
+                                                                 std::optional<bool> includeInactive) {
+  return E::GetComponentsInDirectChildren(o, ComponentTypeArg(type), includeInactive.value_or(false));
+}
 void SetObjectParent(GameObject* o, const std::shared_ptr<Transform>& p) { E::SetParentAndScale(o, p); }
 void SetTransformParent(Transform& t, const std::shared_ptr<Transform>& p) { E::SetParentAndScale(t, p); }
 void ScaleObject(GameObject& o) { E::ScaleOne(o); }
@@ -35,8 +50,8 @@ void SetLayoutScale(RectTransform& o, float x, float y, float z) { E::SetScale(o
 void BindScenixExtend(gflua::Env& env) {
   env.Class<ScenixExtend>("ScenixExtend")
       .Static("RemoveAllComponent", &E::RemoveAllComponent)
-      .Static("SafeAddComponent", &E::SafeAddComponent)
-      .Static("SafeCopyComponent", &E::SafeCopyComponent)
+      .Static("SafeAddComponent", &SafeAdd)
+      .Static("SafeCopyComponent", &SafeCopy)
       .Static("SetParentAndScale", &SetObjectParent)
       .Static("SetParentAndScale", &SetTransformParent)
       .Static("ScaleOne", &ScaleObject)
@@ -47,17 +62,24 @@ void BindScenixExtend(gflua::Env& env) {
       .Static("SetAnchoredPositionTR", &E::SetAnchoredPositionTR)
       .Static("SetPivot", &E::SetPivot)
       .Static("SetSizeDelta", &E::SetSizeDelta)
-      .Static("GetComponentsInDirectChildren", &E::GetComponentsInDirectChildren);
+      .Static("GetComponentsInDirectChildren", &InDirectChildren)
+      .Static("GetModelAnimator", &E::GetModelAnimator)
+      .Static("ResetAllStateTime", &E::ResetAllStateTime)
+      .Static("SetOverrideClip", &E::SetOverrideClip);
   // The scene classes are bound by the engine's bindings first; these add to them.
   env.Class<GameObject>("GameObject")
       .Method("RemoveAllComponent", &E::RemoveAllComponent)
-      .Method("SafeAddComponent", &E::SafeAddComponent)
-      .Method("SafeCopyComponent", &E::SafeCopyComponent)
+      .Method("SafeAddComponent", &SafeAdd)
+      .Method("SafeCopyComponent", &SafeCopy)
       .Method("SetParentAndScale", &SetObjectParent)
       .Method("ScaleOne", &ScaleObject)
       .Method("SetScale", &SetObjectScale)
       .Method("SetSizeDelta", &E::SetSizeDelta)
-      .Method("GetComponentsInDirectChildren", &E::GetComponentsInDirectChildren);
+      .Method("GetComponentsInDirectChildren", &InDirectChildren)
+      .Method("GetModelAnimator", &E::GetModelAnimator);
+  env.Class<scenix::Animation>("Animation").Method("ResetAllStateTime", &E::ResetAllStateTime);
+  env.Class<scenix::AnimatorOverrideController>("AnimatorOverrideController")
+      .Method("SetOverrideClip", &E::SetOverrideClip);
   env.Class<Transform>("Transform")
       .Method("SetParentAndScale", &SetTransformParent)
       .Method("SetAnchoredPositionTR", &E::SetAnchoredPositionTR)

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "files/errors.h"
+#include "scenix/component_lookup.h"
 #include "scenix/engine.h"
 #include "scenix/geometry.h"
 #include "scenix/log.h"
@@ -29,8 +30,13 @@ void EachInHierarchy(GameObject& go, Visit&& visit) {
   for (int i = 0; i < t.childCount(); ++i) EachInHierarchy(t.GetChild(i)->gameObject(), visit);
 }
 
-bool IsOfType(const Component& component, const scenix::ComponentType& type) {
-  return std::type_index(typeid(component)) == type.type;
+bool IsOfType(const Component& component, const scenix::ComponentType& type) { return type.isInstance(component); }
+
+// The type, when components of it can be added (base classes such as Renderer cannot).
+const scenix::ComponentType* AddableType(const std::string& typeName, const char* caller) {
+  const scenix::ComponentType* type = ScenixUtils::FindType(typeName, caller);
+  if (type && !type->add) throw ArgumentError(std::string(caller) + ": a " + typeName + " cannot be added by itself");
+  return type;
 }
 
 }  // namespace
@@ -51,7 +57,7 @@ void ScenixUtils::ResourcesUnloadUnusedAssets() {
 void ScenixUtils::QuitGame() { scenix::Engine::Get().Quit(); }
 
 const scenix::ComponentType* ScenixUtils::FindType(const std::string& typeName, const char* caller) {
-  const scenix::ComponentType* type = scenix::ComponentRegistry::Find(typeName);
+  const scenix::ComponentType* type = scenix::FindComponentType(typeName);
   if (!type) scenix::Log::Error("{0}: no component type \"{1}\"", caller, typeName);
   return type;
 }
@@ -91,7 +97,7 @@ std::shared_ptr<Component> ScenixUtils::Get(const Component& go, const std::stri
 
 std::shared_ptr<Component> ScenixUtils::Add(GameObject* go, const std::string& typeName) {
   if (go == nullptr || go->IsDestroyed()) return nullptr;
-  const scenix::ComponentType* type = FindType(typeName, "ScenixUtils.Add");
+  const scenix::ComponentType* type = AddableType(typeName, "ScenixUtils.Add");
   if (!type) return nullptr;
   for (const auto& c : go->components()) {
     if (!c->IsDestroyed() && IsOfType(*c, *type)) scenix::Object::Destroy(c);
@@ -100,7 +106,7 @@ std::shared_ptr<Component> ScenixUtils::Add(GameObject* go, const std::string& t
 }
 
 std::shared_ptr<Component> ScenixUtils::TryAddComponent(GameObject& go, const std::string& typeName) {
-  const scenix::ComponentType* type = FindType(typeName, "ScenixUtils.TryAddComponent");
+  const scenix::ComponentType* type = AddableType(typeName, "ScenixUtils.TryAddComponent");
   if (!type) return nullptr;
   if (auto existing = FirstOf(go, *type)) return existing;
   return type->add(go);

@@ -60,9 +60,10 @@ class ScenixUtils {
   static void SetObjTag(scenix::GameObject* obj, const std::string& tag);
   static void NormalizeTransform(scenix::Transform& transform);
 
-  // The registered component type of that name; null (with the error logged) for an unknown one.
+  // The component type of that name (registered, or an engine base class such as Renderer); null, with
+  // the error logged, for an unknown one. Add and TryAddComponent refuse base classes (GF::ArgumentError).
   static const scenix::ComponentType* FindType(const std::string& typeName, const char* caller);
-  // The first live component of that registered type on go (the type itself or one derived from it).
+  // The first live component of that type on go (the type itself or one derived from it).
   static std::shared_ptr<scenix::Component> FirstOf(const scenix::GameObject& go, const scenix::ComponentType& type);
   // Every live component of that type in go and its descendants, depth first.
   static std::vector<std::shared_ptr<scenix::Component>> AllInChildren(scenix::GameObject& go,

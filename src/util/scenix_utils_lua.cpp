@@ -1,6 +1,6 @@
-// GF.Utils.ScenixUtils for the scripts (all static). Component types are named by their registered
-// names ("SpriteRenderer"), as go:AddComponent takes them.
+// GF.Utils.ScenixUtils for the scripts (all static).
 //
+// Component types are bound classes or their names (SpriteRenderer or "SpriteRenderer").
 // MonoGc(), ResourcesUnloadUnusedAssets(), QuitGame()
 // CleanPlayerData(), GetPlayerData(key, default) -> string, SetPlayerData(key, value)
 // CustomDataPath (read/write), GetCustomData(key [, default]) -> bytes, SetCustomData(key, bytes),
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gflua/gflua.h"
+#include "util/component_type_arg.h"
 #include "util/scenix_utils.h"
 #include "util/util_lua.h"
 
@@ -35,10 +36,12 @@ bool IsSceneNode(gflua::StackValue value) {
   return value.Type() == LUA_TUSERDATA && gflua::Convert<std::shared_ptr<GameObject>>::Is(value.State(), value.Index());
 }
 
-std::shared_ptr<Component> GetFromComponent(const Component& go, const std::string& subnode, const std::string& type) {
+std::shared_ptr<Component> GetFromComponent(const Component& go, const std::string& subnode, gflua::StackValue type) {
   // A transform is the scene-object form: it tolerates a missing descendant.
-  if (const auto* t = dynamic_cast<const Transform*>(&go)) return ScenixUtils::Get(&t->gameObject(), subnode, type);
-  return ScenixUtils::Get(go, subnode, type);
+  if (const auto* t = dynamic_cast<const Transform*>(&go)) {
+    return ScenixUtils::Get(&t->gameObject(), subnode, ComponentTypeArg(type));
+  }
+  return ScenixUtils::Get(go, subnode, ComponentTypeArg(type));
 }
 
 }  // namespace
@@ -57,11 +60,14 @@ void BindScenixUtils(gflua::Env& env) {
       .Static("GetCustomData", &U::GetCustomData)
       .Static("SetCustomData", &U::SetCustomData)
       .Static("AppendAllText", &U::AppendAllText)
-      .Static("Get", [](GameObject* go, std::string subnode, std::string type) { return U::Get(go, subnode, type); })
+      .Static("Get", [](GameObject* go, std::string subnode, gflua::StackValue type) {
+        return U::Get(go, subnode, ComponentTypeArg(type));
+      })
       .Static("Get", &GetFromComponent)
-      .Static("Add", [](GameObject* go, std::string type) { return U::Add(go, type); })
-      .Static("Add", [](Transform& t, std::string type) { return U::Add(&t.gameObject(), type); })
-      .Static("TryAddComponent", &U::TryAddComponent)
+      .Static("Add", [](GameObject* go, gflua::StackValue type) { return U::Add(go, ComponentTypeArg(type)); })
+      .Static("Add", [](Transform& t, gflua::StackValue type) { return U::Add(&t.gameObject(), ComponentTypeArg(type)); })
+      .Static("TryAddComponent",
+              [](GameObject& go, gflua::StackValue type) { return U::TryAddComponent(go, ComponentTypeArg(type)); })
       .Static("Child", [](GameObject* go, std::string subnode) { return U::Child(TransformOf(go), subnode); })
       .Static("Child", [](Transform& t, std::string subnode) { return U::Child(&t, subnode); })
       .Static("Peer", [](GameObject* go, std::string subnode) { return U::Peer(TransformOf(go), subnode); })

@@ -12,7 +12,7 @@ void BindYaml(gflua::Env& env);
 // DeviceUtils, GraphicUtils.
 void BindDevice(gflua::Env& env);
 void BindScenixUtils(gflua::Env& env);
-// ScenixExtend, and its operations as methods of GameObject, Transform and RectTransform (bind those first).
+// ScenixExtend, and its operations as methods of the engine classes they extend (bind those first).
 void BindScenixExtend(gflua::Env& env);
 
 }  // namespace GF::Utils

@@ -87,3 +87,34 @@ TEST_F(ScenixHelpersLua, StoresAndTheirErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenixHelpersLua, LayoutValuesColoursAndAnimationReachLua) {
+  EXPECT_TRUE(gflua_test::Eval(env, R"(
+    local go = GameObject("panel")
+    local rt = go:SafeAddComponent(RectTransform)
+    rt.sizeDelta = Vector2(20, 10)
+    go.transform:SetAnchoredPositionTR(3, 4)
+    assert(go:GetSizeDelta() == Vector2(20, 10) and rt.anchoredPosition == Vector2(3, 4))
+    assert(ScenixExtend.GetSizeDelta(go).x == 20 and rt.pivot == Vector2(0.5, 0.5))
+    local blue = ScenixExtend.textBlue
+    assert(math.abs(blue.r - 117 / 255) < 1e-6 and blue.a == 1 and ScenixExtend.textGold.r == 1)
+    local anim = go:AddComponent("Animation")
+    local clip = AnimationClip()
+    anim:AddClip(clip, "hit")
+    anim:GetState("hit").time = 0.5
+    anim:ResetAllStateTime()
+    assert(anim:GetState("hit").time == 0 and anim.states.Length == 1)
+    local model = GameObject("model")
+    model.transform.parent = go.transform
+    assert(go:GetModelAnimator() == nil)
+    local animator = model:AddComponent("Animator")
+    return go:GetModelAnimator() == animator and GameObject("x"):GetComponentsInDirectChildren(Transform, true).Length == 0
+  )").As<bool>());
+  EXPECT_THAT(gflua_test::LuaErrorOf(env, "GameObject('none'):GetModelAnimator()"), HasSubstr("model"));
+  EXPECT_THAT(gflua_test::LuaErrorOf(env, "GameObject('none'):GetSizeDelta()"), HasSubstr("RectTransform"));
+  EXPECT_THAT(gflua_test::LuaErrorOf(env, "GameObject('none'):SafeAddComponent(42)"), HasSubstr("component type"));
+}
+
+}  // namespace

@@ -295,3 +295,50 @@ TEST_F(ScenixHelpers, CleanUpsLogTheirTimes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenixHelpers, AnimationHelpers) {
+  auto unit = Tree();
+  EXPECT_THROW(ScenixExtend::GetModelAnimator(*unit), GF::ArgumentError);
+  auto model = GameObject::Create("model");
+  model->transform().SetParent(unit->transformPtr());
+  EXPECT_EQ(ScenixExtend::GetModelAnimator(*unit), nullptr);
+  auto body = GameObject::Create("body");
+  body->transform().SetParent(model->transformPtr());
+  auto animator = body->AddComponent<scenix::Animator>();
+  EXPECT_EQ(ScenixExtend::GetModelAnimator(*unit), animator);
+
+  auto anim = unit->AddComponent<scenix::Animation>();
+  auto clip = std::make_shared<scenix::AnimationClip>();
+  anim->AddClip(clip, "a");
+  anim->AddClip(clip, "b");
+  anim->GetState("a")->time = 0.5f;
+  anim->GetState("b")->time = 0.25f;
+  ScenixExtend::ResetAllStateTime(*anim);
+  EXPECT_EQ(anim->GetState("a")->time, 0.0f);
+  EXPECT_EQ(anim->GetState("b")->time, 0.0f);
+
+  auto base = std::make_shared<scenix::RuntimeAnimatorController>();
+  auto run = std::make_shared<scenix::AnimationClip>();
+  run->set_name("run");
+  base->clips = {run};
+  scenix::AnimatorOverrideController controller;
+  controller.runtimeAnimatorController = base;
+  auto sprint = std::make_shared<scenix::AnimationClip>();
+  ScenixExtend::SetOverrideClip(controller, "run", sprint);
+  EXPECT_EQ(controller.Get("run"), sprint);
+  scenix::LogCapture log;
+  ScenixExtend::SetOverrideClip(controller, "fly", sprint);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Warning, "no clip named fly"));
+}
+
+TEST_F(ScenixHelpers, BaseClassesAreFoundButNotAdded) {
+  auto root = Tree();
+  root->AddComponent<SpriteRenderer>();
+  root->transform().Find("a")->gameObject().AddComponent<SpriteRenderer>();
+  EXPECT_EQ(ScenixExtend::GetComponentsInDirectChildren(*root, "Renderer", false).size(), 1u);
+  EXPECT_THROW(ScenixUtils::TryAddComponent(*root, "Renderer"), GF::ArgumentError);
+}
+
+}  // namespace

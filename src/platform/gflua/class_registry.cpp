@@ -231,4 +231,11 @@ std::string BoundClassName(lua_State* L, int index) {
   return "";
 }
 
+std::string ClassNameArg(lua_State* L, int index, std::string_view what) {
+  if (lua_type(L, index) == LUA_TSTRING) return Convert<std::string>::Check(L, index);
+  std::string name = BoundClassName(L, index);
+  if (name.empty()) throw Error(fmt::format("{} (bound class or its name) expected, got {}", what, TypeNameAt(L, index)));
+  return name;
+}
+
 }  // namespace gflua

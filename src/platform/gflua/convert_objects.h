@@ -120,5 +120,8 @@ bool IsNull(lua_State* L, int index);
 // The full Lua name of the bound class whose class table is at index ("GF.ObjectDicItem"), or "" when
 // the value is no class table.
 std::string BoundClassName(lua_State* L, int index);
+// A class as a script names it: its class table, or its full name as a string. Any other value throws
+// gflua::Error "<what> (bound class or its name) expected, got <type>".
+std::string ClassNameArg(lua_State* L, int index, std::string_view what);
 
 }  // namespace gflua

@@ -1,5 +1,6 @@
 #include "scenix/component_registry_builtins.h"
 
+#include "scenix/animation.h"
 #include "scenix/component_registry.h"
 #include "scenix/rect_transform.h"
 
@@ -8,6 +9,7 @@ namespace scenix::detail {
 void RegisterBuiltinComponents() {
   RegisterSceneComponents();
   RegisterLayoutComponents();
+  RegisterAnimationComponents();
 }
 
 }  // namespace scenix::detail
