@@ -56,6 +56,12 @@ void AddDeviceRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
       ->excludes(never);
 }
 
+// What the outside services' stand-ins answer in this run.
+void AddServiceRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
+  cmd.add_option("--fb-login", run.facebookLogin, "How Facebook logins end in this run (default: success)")
+      ->check(CLI::IsMember(gfapp::FacebookLoginOutcomes()));
+}
+
 void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   CLI::App* cmd = app.add_subcommand("run", "Run a game (default: the sample game)");
   cmd->add_option("GAME_DIR", run.gameDir, "Game folder")->check(CLI::ExistingDirectory);
@@ -84,6 +90,7 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
           "URL");
   AddToolRunOptions(*cmd, run);
   AddDeviceRunOptions(*cmd, run);
+  AddServiceRunOptions(*cmd, run);
 }
 
 void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {

@@ -112,6 +112,7 @@ int Run(const RunOptions& options) {
                     identity.useBundles ? "bundles" : "project files");
 
   WireStartup();
+  ConfigureServices(options);
   ShowUpdateProgressOnTerminal();
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);

@@ -69,4 +69,9 @@ std::string DefaultDataDir(const std::string& gameDir) {
   return (base / "gfhost" / company / product).string();
 }
 
+const std::vector<std::string>& FacebookLoginOutcomes() {
+  static const std::vector<std::string> outcomes{"success", "cancel", "error", "never"};
+  return outcomes;
+}
+
 }  // namespace gfapp

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "scenix/application.h"
 
@@ -34,7 +35,13 @@ struct RunOptions {
   std::optional<std::string> advertisingId;  // --advertising-id: the platform answers with this identifier
   std::optional<double> advertisingIdDelay;  // --advertising-id-delay: seconds of real time before it answers
   bool advertisingIdNever = false;           // --no-advertising-id: the platform never answers
+
+  // Outside services' stand-ins.
+  std::string facebookLogin = "success";  // --fb-login: how Facebook logins end (see FacebookLoginOutcomes)
 };
+
+// The --fb-login answers: success, cancel, error, never.
+const std::vector<std::string>& FacebookLoginOutcomes();
 
 // The seed under --step when none is given, so that a stepped run repeats exactly.
 constexpr std::uint64_t kSteppedRunSeed = 1;

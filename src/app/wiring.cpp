@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "android/package_writer.h"
@@ -14,6 +15,7 @@
 #include "shell/engine_init.h"
 #include "shell/global_config.h"
 #include "shell/startup_seams.h"
+#include "vendor/facebook_sdk.h"
 
 namespace gfapp {
 
@@ -29,6 +31,18 @@ void WireStartup() {
   GF::Resource::ConnectAssets(seams);
   // A bootstrap that fails to run ends the run with exit code 1.
   GF::ConnectLuaHost(seams, [] { ReportFatal(); });
+}
+
+void ConfigureServices(const RunOptions& options) {
+  static const std::map<std::string, vendor::LoginOutcome> kOutcomes{{"success", vendor::LoginOutcome::Success},
+                                                                      {"cancel", vendor::LoginOutcome::Cancel},
+                                                                      {"error", vendor::LoginOutcome::Error},
+                                                                      {"never", vendor::LoginOutcome::NeverAnswers}};
+  auto outcome = kOutcomes.find(options.facebookLogin);
+  if (outcome == kOutcomes.end()) throw std::invalid_argument("unknown --fb-login answer '" + options.facebookLogin + "'");
+  vendor::FacebookBehaviour behaviour = vendor::FB::Behaviour();
+  behaviour.login = outcome->second;
+  vendor::FB::Configure(behaviour);
 }
 
 void ConfigurePackage(const RunOptions& options, scenix::ApplicationSettings& settings) {

@@ -8,6 +8,9 @@ namespace gfapp {
 
 void WireStartup();
 
+// The outside services' stand-ins answer as the run asks (--fb-login).
+void ConfigureServices(const RunOptions& options);
+
 // Android identities read the in-package copy from a package file: the one given with --apk, or
 // one packed from the game's in-package folder for this run.
 void ConfigurePackage(const RunOptions& options, scenix::ApplicationSettings& settings);

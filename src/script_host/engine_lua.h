@@ -32,5 +32,7 @@ void BindEngineEffects(gflua::Env& env);
 void BindEngineAnimation(gflua::Env& env);
 // TextMesh, RichLabel, Font.
 void BindEngineText(gflua::Env& env);
+// Overlay: the last frame's overlay records.
+void BindEngineOverlay(gflua::Env& env);
 
 }  // namespace GF

@@ -13,6 +13,7 @@
 #include "scenix/profiler.h"
 #include "script_host/engine_lua.h"
 #include "script_host/lua_module.h"
+#include "services/services_lua.h"
 #include "shell/shell_lua.h"
 #include "util/util_lua.h"
 
@@ -53,6 +54,7 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineEffects(env);
   BindEngineAnimation(env);
   BindEngineText(env);
+  BindEngineOverlay(env);
 
   BindMain(env);
   BindCoUtil(env);
@@ -75,6 +77,7 @@ void RegisterBindings(gflua::Env& env) {
   BindDiagnostics(env);
   BindBattlefield(env);
   BindObjectDicItem(env);
+  BindServices(env);
   scenix::Profiler::SetScriptHeapSource(LiveLuaHeapBytes);
   Resource::Scenes::SceneManager::CollectLua() = CollectLiveLua;
 }

@@ -35,6 +35,10 @@ TEST(SampleGame, PlaysHeadlessUntilItQuits) {
   EXPECT_THAT(output, HasSubstr("first frame (greetings from the Local root"));
   EXPECT_THAT(output, HasSubstr("Hero is the sample hero, standing at (2.00, 0.00, 0.00)"));
   EXPECT_THAT(output, HasSubstr("countdown: 0"));
+  EXPECT_THAT(output, HasSubstr("FB Inited"));
+  EXPECT_THAT(output, HasSubstr("facebook: logged in as 1000…"));
+  EXPECT_THAT(output, HasSubstr("ThinkingAnalytics: started for app c8b6…"));
+  EXPECT_THAT(output, HasSubstr("fps: average"));
   EXPECT_THAT(output, HasSubstr("quitting"));
   EXPECT_THAT(output, ::testing::Not(HasSubstr("[error]")));
 }

@@ -19,6 +19,7 @@ local Countdown = require "Sample.Countdown"  -- a routine written as a step-seq
 local NetworkScene = require "Sample.NetworkScene"  -- TCP through GF.SocketDriver, to itself
 local SceneSwitch = require "Sample.SceneSwitch"    -- a prefab clone, then the battle scene via the loading scene
 local UpdateScene = require "Sample.UpdateScene"    -- a hot update first, when the run names an update server
+local DiagnosticsScene = require "Sample.DiagnosticsScene"  -- frame rate, memory panel, Facebook login, analytics
 
 local started = false
 
@@ -67,6 +68,9 @@ local function Play()
 
   -- Meanwhile the prefab is cloned and the battle scene loads through the loading scene.
   SceneSwitch.Run(function() end)
+
+  -- The frame rate and memory overlays, a Facebook login and analytics run beside it all.
+  DiagnosticsScene.Run()
 
   -- A delayed call: end the sample after a few seconds of game time.
   GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
