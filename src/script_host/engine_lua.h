@@ -15,8 +15,6 @@ void BindColor(gflua::Env& env);
 void BindEngineObjects(gflua::Env& env);
 // RectTransform (layout transforms).
 void BindEngineLayout(gflua::Env& env);
-// ScenixExtend's vector and colour members (after ScenixExtend itself is bound).
-void BindLayoutExtensions(gflua::Env& env);
 void BindEngineTime(gflua::Env& env);
 // Debug (the engine's log), Application and RuntimePlatform.
 void BindEngineApplication(gflua::Env& env);

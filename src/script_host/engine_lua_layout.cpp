@@ -1,10 +1,7 @@
-// Layout transforms for the scripts, and the parts of ScenixExtend whose values are vectors and colours
-// (those conversions live here, beside the engine's other values).
+// Layout transforms for the scripts.
 //
 // RectTransform (a component): rt.anchoredPosition, rt.anchorMin, rt.anchorMax, rt.pivot, rt.sizeDelta
 //   (Vector2, read/write)
-// go:GetSizeDelta() -> Vector2 (the object must carry a RectTransform); ScenixExtend.GetSizeDelta(go)
-// ScenixExtend.textBlue, ScenixExtend.textGold (Color)
 //
 //   local panel = go:SafeAddComponent("RectTransform")
 //   panel.sizeDelta = Vector2(200, 80)
@@ -13,7 +10,6 @@
 #include "scenix/rect_transform.h"
 #include "script_host/engine_lua.h"
 #include "script_host/vector_convert.h"
-#include "util/scenix_extend.h"
 
 namespace GF {
 
@@ -26,14 +22,6 @@ void BindEngineLayout(gflua::Env& env) {
       .Field("anchorMax", &RectTransform::anchorMax)
       .Field("pivot", &RectTransform::pivot)
       .Field("sizeDelta", &RectTransform::sizeDelta);
-}
-
-void BindLayoutExtensions(gflua::Env& env) {
-  env.Class<scenix::GameObject>("GameObject").Method("GetSizeDelta", &ScenixExtend::GetSizeDelta);
-  env.Class<ScenixExtend>("ScenixExtend")
-      .Static("GetSizeDelta", &ScenixExtend::GetSizeDelta)
-      .StaticField("textBlue", &ScenixExtend::textBlue)
-      .StaticField("textGold", &ScenixExtend::textGold);
 }
 
 }  // namespace GF

@@ -73,7 +73,6 @@ void RegisterBindings(gflua::Env& env) {
   Utils::BindDevice(env);
   Utils::BindScenixUtils(env);
   Utils::BindScenixExtend(env);
-  BindLayoutExtensions(env);
   BindDiagnostics(env);
   BindBattlefield(env);
   BindObjectDicItem(env);

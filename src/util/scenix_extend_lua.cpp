@@ -2,7 +2,8 @@
 //
 // go:RemoveAllComponent(), go:SafeAddComponent(typeName), go:SafeCopyComponent(source, typeName),
 // go:SetParentAndScale(parentTransform), go:ScaleOne(), go:SetScale(x, y, z), go:SetSizeDelta(x, y),
-// go:GetComponentsInDirectChildren(typeName, includeInactive) -> array
+// go:GetComponentsInDirectChildren(typeName, includeInactive) -> array, go:GetSizeDelta() -> Vector2
+// ScenixExtend.textBlue, ScenixExtend.textGold (Color)
 // t:SetParentAndScale(parentTransform), t:SetAnchoredPositionTR(x, y), t:SetPivot(x, y)
 // rt:ScaleOne(), rt:SetScale(x, y, z), rt:SetAnchoredPosition(x, y)
 // go:GetModelAnimator() -> Animator or nil, anim:ResetAllStateTime() (legacy Animation),
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "gflua/gflua.h"
+#include "script_host/vector_convert.h"
 #include "util/component_type_arg.h"
 #include "util/scenix_extend.h"
 #include "util/util_lua.h"
@@ -61,6 +63,9 @@ void BindScenixExtend(gflua::Env& env) {
       .Static("SetAnchoredPosition", &E::SetAnchoredPosition)
       .Static("SetAnchoredPositionTR", &E::SetAnchoredPositionTR)
       .Static("SetPivot", &E::SetPivot)
+      .StaticField("textBlue", &E::textBlue)
+      .StaticField("textGold", &E::textGold)
+      .Static("GetSizeDelta", &E::GetSizeDelta)
       .Static("SetSizeDelta", &E::SetSizeDelta)
       .Static("GetComponentsInDirectChildren", &InDirectChildren)
       .Static("GetModelAnimator", &E::GetModelAnimator)
@@ -74,6 +79,7 @@ void BindScenixExtend(gflua::Env& env) {
       .Method("SetParentAndScale", &SetObjectParent)
       .Method("ScaleOne", &ScaleObject)
       .Method("SetScale", &SetObjectScale)
+      .Method("GetSizeDelta", &E::GetSizeDelta)
       .Method("SetSizeDelta", &E::SetSizeDelta)
       .Method("GetComponentsInDirectChildren", &InDirectChildren)
       .Method("GetModelAnimator", &E::GetModelAnimator);
