@@ -53,6 +53,7 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineRenderers(env);
   BindEngineEffects(env);
   BindEngineAnimation(env);
+  BindEngineRaycasts(env);
   BindEngineText(env);
   BindEngineOverlay(env);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "files/errors.h"
+#include "physics/physics.h"
 #include "scenix/component_lookup.h"
 #include "scenix/engine.h"
 #include "scenix/geometry.h"
@@ -55,6 +56,16 @@ void ScenixUtils::ResourcesUnloadUnusedAssets() {
 }
 
 void ScenixUtils::QuitGame() { scenix::Engine::Get().Quit(); }
+
+scenix::RaycastHit ScenixUtils::RaycastLine(const scenix::Vector3& worldPosition, const scenix::Vector3& direction) {
+  return PhysicsRaycast(scenix::Ray(worldPosition, direction));
+}
+
+scenix::RaycastHit ScenixUtils::PhysicsRaycast(const scenix::Ray& ray) {
+  scenix::RaycastHit hit;
+  if (!scenix::Physics::Raycast(ray, hit)) hit = {};
+  return hit;
+}
 
 const scenix::ComponentType* ScenixUtils::FindType(const std::string& typeName, const char* caller) {
   const scenix::ComponentType* type = scenix::FindComponentType(typeName);

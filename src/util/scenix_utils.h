@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "physics/raycast_hit.h"
 #include "scenix/component_registry.h"
+#include "scenix/geometry.h"
 #include "scenix/game_object.h"
 #include "scenix/transform.h"
 
@@ -38,6 +40,11 @@ class ScenixUtils {
   static void SetCustomData(const std::string& key, const std::optional<std::string>& value);
   // Nothing for a null value; otherwise appends "\n" and the value (a new file starts with the newline).
   static void AppendAllText(const std::string& key, const std::optional<std::string>& value);
+
+  // The nearest 3D hit of a ray of unlimited length on the default layers; a record whose collider is
+  // null and distance 0 when nothing is hit.
+  static scenix::RaycastHit RaycastLine(const scenix::Vector3& worldPosition, const scenix::Vector3& direction);
+  static scenix::RaycastHit PhysicsRaycast(const scenix::Ray& ray);
 
   // The component of the registered type on the descendant at `subnode`; null when go or the descendant
   // is missing, or the type is unknown (logged).

@@ -5,6 +5,7 @@
 // CleanPlayerData(), GetPlayerData(key, default) -> string, SetPlayerData(key, value)
 // CustomDataPath (read/write), GetCustomData(key [, default]) -> bytes, SetCustomData(key, bytes),
 //   AppendAllText(key, text)
+// RaycastLine(worldPosition, direction) / PhysicsRaycast(ray) -> RaycastHit (collider nil when nothing is hit)
 // Get(go | transform | component, subnode, typeName) -> component or nil; Add(go | transform, typeName),
 //   TryAddComponent(go, typeName)
 // Child(go | transform, subnode) / Peer(go | transform, subnode) -> scene object or nil, ClearChild(transform)
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "gflua/gflua.h"
+#include "script_host/vector_convert.h"
 #include "util/component_type_arg.h"
 #include "util/scenix_utils.h"
 #include "util/util_lua.h"
@@ -60,6 +62,8 @@ void BindScenixUtils(gflua::Env& env) {
       .Static("GetCustomData", &U::GetCustomData)
       .Static("SetCustomData", &U::SetCustomData)
       .Static("AppendAllText", &U::AppendAllText)
+      .Static("RaycastLine", &U::RaycastLine)
+      .Static("PhysicsRaycast", &U::PhysicsRaycast)
       .Static("Get", [](GameObject* go, std::string subnode, gflua::StackValue type) {
         return U::Get(go, subnode, ComponentTypeArg(type));
       })
