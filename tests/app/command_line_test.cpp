@@ -25,6 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"fly", 2}, UsageCase{"run --platform amiga", 2},
                       UsageCase{"run --frames 0", 2}, UsageCase{"run --frames 2 --seconds 1", 2},
                       UsageCase{"run /no/such/game", 2}, UsageCase{"run --fps", 2},
-                      UsageCase{"run --update-server ftp://host/updates", 2}));
+                      UsageCase{"run --update-server ftp://host/updates", 2},
+                      UsageCase{"run --fb-login maybe", 2}));
 
 }  // namespace

@@ -43,6 +43,13 @@ TEST(SampleGame, PlaysHeadlessUntilItQuits) {
   EXPECT_THAT(output, ::testing::Not(HasSubstr("[error]")));
 }
 
+TEST(SampleGame, HowTheFacebookLoginEndsIsARunSetting) {
+  std::string output;
+  ASSERT_EQ(RunGfhost("--step 0.1 --fb-login cancel", output), 0) << output;
+  EXPECT_THAT(output, HasSubstr("User cancelled login"));
+  EXPECT_THAT(output, HasSubstr("facebook: not logged in"));
+}
+
 TEST(SampleGame, ABootstrapThatFailsEndsTheRunWithItsTraceback) {
   std::string output;
   std::string game = std::string(GF_FIXTURES_DIR) + "/script_host/broken_bootstrap";
