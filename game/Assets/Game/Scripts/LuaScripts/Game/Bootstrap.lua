@@ -20,6 +20,7 @@ local NetworkScene = require "Sample.NetworkScene"  -- TCP through GF.SocketDriv
 local SceneSwitch = require "Sample.SceneSwitch"    -- a prefab clone, then the battle scene via the loading scene
 local UpdateScene = require "Sample.UpdateScene"    -- a hot update first, when the run names an update server
 local DiagnosticsScene = require "Sample.DiagnosticsScene"  -- frame rate, memory panel, Facebook login, analytics
+local UtilsScene = require "Sample.UtilsScene"      -- device answers, stores, layout, ray cast, YAML
 
 local started = false
 
@@ -71,6 +72,9 @@ local function Play()
 
   -- The frame rate and memory overlays, a Facebook login and analytics run beside it all.
   DiagnosticsScene.Run()
+
+  -- What the device answers, the stores, a layout transform and, in the editor, a prefab read as YAML.
+  UtilsScene.Run()
 
   -- A delayed call: end the sample after a few seconds of game time.
   GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
