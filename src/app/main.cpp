@@ -64,7 +64,7 @@ void AddServiceRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
 
 void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   CLI::App* cmd = app.add_subcommand("run", "Run a game (default: the sample game)");
-  cmd->add_option("GAME_DIR", run.gameDir, "Game folder")->check(CLI::ExistingDirectory);
+  cmd->add_option("GAME_DIR", run.gameDir, "Game folder (default: the sample game)")->check(CLI::ExistingDirectory);
   cmd->add_option("--platform", run.platform, "Platform identity to emulate")
       ->check(CLI::IsMember(gfapp::PlatformOptions()));
   cmd->add_flag("--editor", run.editor, "Run as the editor of that platform (development identity)");

@@ -60,10 +60,12 @@ constexpr const char* kHostJson = R"json({{
   "companyName": "DefaultCompany",
   "productName": "{name}",
   "updateServerBaseAddress": "",
+  "updatePublicKey": "",
   "analyticsAppId": "",
   "analyticsServerUrl": "",
   "trustedCaFile": "",
-  "debuggerCorePath": ""
+  "debuggerCorePath": "",
+  "device": {{}}
 }}
 )json";
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/scratch_dir.h"
 #include "gfhost_process.h"
 
 namespace {
@@ -26,6 +27,20 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"run --frames 0", 2}, UsageCase{"run --frames 2 --seconds 1", 2},
                       UsageCase{"run /no/such/game", 2}, UsageCase{"run --fps", 2},
                       UsageCase{"run --update-server ftp://host/updates", 2},
-                      UsageCase{"run --fb-login maybe", 2}));
+                      UsageCase{"run --fb-login maybe", 2}, UsageCase{"run --step 0", 2},
+                      UsageCase{"run --step 1", 2}, UsageCase{"new", 2}));
+
+TEST(CommandLineHelp, ShowsTheDefaultsAndTheVersion) {
+  gftest::ScratchDir scratch;
+  const gftest::GfhostOutcome help = RunGfhost("run --help", scratch.Path("help.txt"));
+  EXPECT_EQ(help.code, 0);
+  for (const char* shown : {"--platform TEXT:{linux,android,ios,windows,macos}=linux", "=60", "--step", "--seed",
+                            "--strict", "--watch"}) {
+    EXPECT_NE(help.output.find(shown), std::string::npos) << shown << "\n" << help.output;
+  }
+  const gftest::GfhostOutcome version = RunGfhost("--version", scratch.Path("version.txt"));
+  EXPECT_EQ(version.code, 0);
+  EXPECT_TRUE(version.output.starts_with("gfhost ")) << version.output;
+}
 
 }  // namespace
