@@ -6,15 +6,18 @@
 #include <stdexcept>
 
 #include "android/package_writer.h"
+#include "app/project_assets.h"
 #include "app/run_command.h"
 #include "assets/assets_wiring.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
 #include "hot_update/update_staging.h"
 #include "script_host/lua_startup.h"
+#include "script_host/ui_startup.h"
 #include "shell/engine_init.h"
 #include "shell/global_config.h"
 #include "shell/startup_seams.h"
+#include "ui/pane_utils.h"
 #include "vendor/facebook_sdk.h"
 
 namespace gfapp {
@@ -31,6 +34,10 @@ void WireStartup() {
   GF::Resource::ConnectAssets(seams);
   // A bootstrap that fails to run ends the run with exit code 1.
   GF::ConnectLuaHost(seams, [] { ReportFatal(); });
+  GF::ConnectUI(seams);
+  // The editor is the development environment: UI packages come from the project's folders.
+  if (scenix::Application::isEditor()) PaneUtils::LoadAssetAtPath = LoadProjectAsset;
+  GF::RequireConnected(seams);
 }
 
 void ConfigureServices(const RunOptions& options) {

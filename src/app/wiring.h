@@ -6,6 +6,7 @@
 
 namespace gfapp {
 
+// Connects every seam and raises std::logic_error naming any left unconnected.
 void WireStartup();
 
 // The outside services' stand-ins answer as the run asks (--fb-login).

@@ -34,5 +34,9 @@ void BindEngineAnimation(gflua::Env& env);
 void BindEngineText(gflua::Env& env);
 // Overlay: the last frame's overlay records.
 void BindEngineOverlay(gflua::Env& env);
+// AudioClip and Texture (after Object).
+void BindEngineAssets(gflua::Env& env);
+// The UI toolkit's classes under paneui.
+void BindEngineUI(gflua::Env& env);
 
 }  // namespace GF

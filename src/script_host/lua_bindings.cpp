@@ -15,6 +15,7 @@
 #include "script_host/lua_module.h"
 #include "services/services_lua.h"
 #include "shell/shell_lua.h"
+#include "ui/ui_lua.h"
 #include "util/util_lua.h"
 
 namespace GF {
@@ -56,6 +57,8 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineRaycasts(env);
   BindEngineText(env);
   BindEngineOverlay(env);
+  BindEngineAssets(env);
+  BindEngineUI(env);
 
   BindMain(env);
   BindCoUtil(env);
@@ -70,6 +73,7 @@ void RegisterBindings(gflua::Env& env) {
   BindSocketDriver(env);
   Utils::BindNetworkManager(env);
   HotUpdate::BindHotUpdate(env);
+  Resource::UI::BindUI(env);
   Utils::BindYaml(env);
   Utils::BindDevice(env);
   Utils::BindScenixUtils(env);

@@ -3,6 +3,7 @@
 // A wrapper without a table answers every call quietly with none; once the table's environment is
 // disposed the wrapper reports itself disposed and calls into it raise gflua::DisposedError.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -51,8 +52,22 @@ class LuaPeerTable {
     return function.Call<gflua::Rest>(std::forward<A>(args)...);
   }
 
-  // The function at a dotted path, or an empty reference.
-  gflua::Ref FindFunction(std::string_view path) const;
+  // The function at a dotted path, or an empty reference. Inline, so that layers below the script host
+  // (the UI windows) can hold peers without linking it.
+  gflua::Ref FindFunction(std::string_view path) const {
+    if (!peerTable) return {};
+    gflua::Ref current = peerTable;
+    while (true) {
+      std::size_t dot = path.find('.');
+      gflua::Value field = current.Get<gflua::Value>(path.substr(0, dot));
+      const gflua::Ref* ref = field.AsRef();
+      if (ref == nullptr) return {};
+      if (dot == std::string_view::npos) return ref->IsFunction() ? *ref : gflua::Ref();
+      if (!ref->IsTable()) return {};
+      current = *ref;
+      path.remove_prefix(dot + 1);
+    }
+  }
 
   gflua::Ref peerTable;
 };

@@ -1,10 +1,12 @@
 #pragma once
 // The calls the main object makes into layers built above the shell. The application wires each
-// one when it links the layer; an unwired seam is skipped, so the shell runs on its own.
+// one when it links the layer and then requires them all (RequireConnected), so the product never
+// skips a start-up step; the main object skips an unwired seam, so the shell runs on its own in tests.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scenix/coroutine.h"
 #include "scenix/game_object.h"
@@ -36,5 +38,10 @@ struct StartupSeams {
 };
 
 StartupSeams& Seams();
+
+// The names of the seams nothing is connected to, in declaration order.
+std::vector<std::string> UnconnectedSeams(const StartupSeams& seams);
+// Raises std::logic_error "start-up seams not connected: a, b" when any seam is unconnected.
+void RequireConnected(const StartupSeams& seams);
 
 }  // namespace GF

@@ -39,6 +39,11 @@ TEST(SampleGame, PlaysHeadlessUntilItQuits) {
   EXPECT_THAT(output, HasSubstr("facebook: logged in as 1000…"));
   EXPECT_THAT(output, HasSubstr("ThinkingAnalytics: started for app c8b6…"));
   EXPECT_THAT(output, HasSubstr("fps: average"));
+  // The UI scene: a click sound through the Lua sound manager, the bag over the login window, expiry.
+  EXPECT_THAT(output, HasSubstr("sound: click.audio.json (0.08 s) at volume 1.0"));
+  EXPECT_THAT(output, HasSubstr("ui: bag holds 3 items, on top: true"));
+  EXPECT_THAT(output, HasSubstr("ui: after expiry, packages none"));
+  EXPECT_THAT(output, HasSubstr("ui: done, packages none"));
   EXPECT_THAT(output, HasSubstr("quitting"));
   EXPECT_THAT(output, ::testing::Not(HasSubstr("[error]")));
 }

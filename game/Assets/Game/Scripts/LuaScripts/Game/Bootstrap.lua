@@ -21,6 +21,7 @@ local SceneSwitch = require "Sample.SceneSwitch"    -- a prefab clone, then the 
 local UpdateScene = require "Sample.UpdateScene"    -- a hot update first, when the run names an update server
 local DiagnosticsScene = require "Sample.DiagnosticsScene"  -- frame rate, memory panel, Facebook login, analytics
 local UtilsScene = require "Sample.UtilsScene"      -- device answers, stores, layout, ray cast, YAML
+local UIScene = require "Sample.UIScene"            -- login and bag windows from two UI packages
 
 local started = false
 
@@ -75,6 +76,9 @@ local function Play()
 
   -- What the device answers, the stores, a layout transform and, in the editor, a prefab read as YAML.
   UtilsScene.Run()
+
+  -- Windows from UI packages: a login window opens a bag window; both close, expire and come back.
+  UIScene.Run(function() end)
 
   -- A delayed call: end the sample after a few seconds of game time.
   GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()

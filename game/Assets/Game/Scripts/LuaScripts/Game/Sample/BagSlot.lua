@@ -1,0 +1,18 @@
+-- The bag slot widget's script half. PaneUtils.SetExtension registers it for the item ui://Bag/BagSlot:
+-- every slot the toolkit makes then asks Extend for its instance table, binds the slot's "_" children
+-- into it and calls Ctor with the slot.
+local BagSlot = {}
+BagSlot.__index = BagSlot
+
+function BagSlot.Extend(component, url)
+  return setmetatable({ component = component, url = url }, BagSlot)
+end
+
+function BagSlot.Ctor(component) end
+
+function BagSlot:Show(item)
+  self._txtCount.text = "1"
+  self.item = item
+end
+
+return BagSlot

@@ -1,0 +1,135 @@
+// PaneUtils and the window manager's helpers: sounds, extensions, fonts, module paths, widgets.
+
+#include "scenix/player_prefs.h"
+#include "shell/main.h"
+#include "window_fixture.h"
+
+namespace ui_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::shared_ptr<paneui::UIButton> LoginButton() {
+  auto login = PaneManager::Show("Login", "LoginWindow", {});
+  return std::dynamic_pointer_cast<paneui::UIButton>(login->GetContentPane()->GetChild("_btnLogin"));
+}
+
+TEST_F(WindowTest, AButtonSoundGoesToTheGlobalSoundManagerWhenThereIsOne) {
+  auto button = LoginButton();
+  ASSERT_TRUE(button);
+  Events();
+  Run("SoundManager = setmetatable({ label = 'global' }, require 'Resources.Sound.SoundManager')");
+  Run("GF.Resource.UI.PaneManager.FindUI('Login', 'LoginWindow'):GetContentPane():GetChild('_btnLogin'):FireClick()");
+  EXPECT_EQ(Events(), "global plays 0.50 s at 1.0");
+}
+
+TEST_F(WindowTest, WithoutAGlobalTheSoundManagerModuleIsMadeOnceAndKept) {
+  auto button = LoginButton();
+  Events();
+  button->FireClick();
+  button->FireClick();
+  EXPECT_EQ(Events(), "module plays 0.50 s at 1.0 | module plays 0.50 s at 1.0");
+  EXPECT_EQ(Eval("return SoundManagerLoads").As<int>(), 1);
+}
+
+TEST_F(WindowTest, AUISoundWithoutASoundCallbackOrALuaEnvironmentFails) {
+  auto button = LoginButton();
+  PaneUtils::PlayClip = nullptr;
+  EXPECT_THROW(button->FireClick(), GF::Error);
+  PaneUtils::PlayClip = [](std::shared_ptr<scenix::AudioClip> clip, float volume) {
+    PaneManager::PlaySound(clip, volume);
+  };
+  PaneManager::CurrentLuaEnv = [] { return nullptr; };
+  EXPECT_THROW(button->FireClick(), GF::Error);
+}
+
+TEST_F(WindowTest, ScriptsMayReplaceTheSoundCallback) {
+  auto button = LoginButton();
+  Events();
+  Run("PaneUtils.PlayClip = function(clip, volume) Record('replaced', volume) end");
+  button->soundVolumeScale = 0.5f;
+  button->FireClick();
+  EXPECT_EQ(Events(), "replaced 0.5");
+}
+
+TEST_F(WindowTest, AWidgetAddedWithAddChildCarriesItsExtensionPeerAndKeepsItsPackage) {
+  auto bag = PaneManager::Show("Bag", "BagWindow", {});
+  Events();
+  Run(R"(
+    local M = GF.Resource.UI.PaneManager
+    PaneUtils.SetExtension(M.GetItemURL('Bag', 'BagSlot'), 'UIComponent', require 'UI.BagSlot')
+    Slot = M.AddChild(M.FindUI('Bag', 'BagWindow'), 'Bag', 'BagSlot'))");
+  EXPECT_EQ(Events(), "Extend ui://bags | Ctor BagSlot 0");
+  EXPECT_EQ(bag->GetContentPane()->GetChild("BagSlot")->parent(), bag->GetContentPane());
+  EXPECT_TRUE(Eval("return Slot._peerTable:GetTable().component == Slot").ToBoolean());
+  EXPECT_FALSE(Eval("return Slot:CallLua('Nothing')").ToBoolean());
+  // The window and the widget each hold Bag.
+  EXPECT_EQ(PanePackage::RefCount("Bag"), 2);
+  PaneManager::Dispose("Bag_BagWindow");
+  EXPECT_THAT(Events(), HasSubstr("slot Dtor"));
+  EXPECT_TRUE(PanePackage::IsExistPackage("Bag"));
+  PaneManager::ReleasePackage("Bag");
+  EXPECT_FALSE(PanePackage::IsExistPackage("Bag"));
+}
+
+TEST_F(WindowTest, AddChildOfAMissingItemLogsAndFails) {
+  auto bag = PaneManager::Show("Bag", "BagWindow", {});
+  scenix::LogCapture log;
+  EXPECT_THROW(PaneManager::AddChild(bag, "Bag", "Nothing"), GF::ArgumentError);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "添加子对象失败！Bag->Nothing"));
+}
+
+TEST_F(WindowTest, AnExtensionNeedsAComponentBaseType) {
+  EXPECT_THROW(Run("PaneUtils.SetExtension('ui://bags', 'Texture', {})"), gflua::Error);
+}
+
+TEST_F(WindowTest, TheFirstFontThatLoadsIsRegisteredForTheWholeRun) {
+  PaneUtils::RegisterFont("Notes");  // a text asset, not a font
+  PaneUtils::RegisterFont("Missing");
+  EXPECT_FALSE(PaneUtils::registerFont()->HasFont());
+  Run("PaneUtils.RegisterFont('Sans')");
+  auto font = paneui::FontManager::GetFont("Sans");
+  ASSERT_TRUE(font && font->HasFont());
+  EXPECT_EQ(font, PaneUtils::registerFont());
+  PaneUtils::RegisterFont("Notes");
+  EXPECT_EQ(PaneUtils::registerFont()->name, "Sans");
+}
+
+TEST_F(WindowTest, TheMainObjectRegistersTheFontsOfItsPreference) {
+  scenix::PlayerPrefs::SetString("RegisterFont", "Missing,Sans");
+  auto holder = scenix::GameObject::Create("Launch");
+  holder->SetActive(false);  // the main object stays asleep: only its font step runs
+  holder->AddComponent<GF::Main>()->RegisterFont();
+  EXPECT_TRUE(paneui::FontManager::GetFont("Sans"));
+}
+
+struct CodePathCase {
+  const char* format;
+  const char* expected;  // the first event, or the error
+};
+
+class CodePathTest : public WindowTest, public ::testing::WithParamInterface<CodePathCase> {};
+
+TEST_P(CodePathTest, TheModulePathFollowsTheFormat) {
+  scenix::LogCapture log;
+  PaneManager::SetUICodePath(GetParam().format);
+  try {
+    PaneManager::Show("Login", "LoginWindow", {});
+    EXPECT_THAT(Events(), ::testing::StartsWith(GetParam().expected));
+  } catch (const std::exception& e) {
+    EXPECT_THAT(e.what(), HasSubstr(GetParam().expected));
+  }
+  if (std::string(GetParam().format).empty()) {
+    EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "SetUICodePath string.IsNullOrEmpty: "));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CodePathTest,
+                         ::testing::Values(CodePathCase{"Mod/{0}_{1}", "New ModWindow LoginWindow"},
+                                           CodePathCase{"Mod.{0}_{1}", "New ModWindow LoginWindow"},
+                                           CodePathCase{"Game/UI/{0}/{1}", "New LoginWindow LoginWindow"},
+                                           CodePathCase{"Mod/{2}", "is no format"},
+                                           CodePathCase{"", "module '' not found"}));
+
+}  // namespace
+}  // namespace ui_test
