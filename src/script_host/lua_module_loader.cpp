@@ -9,6 +9,7 @@
 #include "assets/bundle_config.h"
 #include "assets/resource_manager.h"
 #include "files/res_path_mgr.h"
+#include "hot_update/downloaded_bytecode.h"
 #include "scenix/application.h"
 #include "scenix/asset_types.h"
 #include "scenix/build_settings.h"
@@ -41,6 +42,12 @@ std::optional<std::string> BundleScript(const std::string& filePath) {
   if (!assetPath) return std::nullopt;
   std::optional<std::string> bytes = Resource::ResourceManager::BundleBytes(*assetPath);
   if (!bytes) scenix::Log::Error("未找到Lua文件：{0}", assetPath->substr(kScriptAssetPrefix.size()));
+  // No older chunk of the package stands in: that would mix versions.
+  if (const std::string refusal = HotUpdate::DownloadedBytecode::Refusal(*assetPath, bytes.value_or(""));
+      !refusal.empty()) {
+    scenix::Log::Error("{0}: refused: {1}", filePath, refusal);
+    return std::nullopt;
+  }
   return bytes;
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 // Runs the real gfhost binary, as a user or a CI script does, and collects what it printed.
 
+#include <signal.h>
+#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace gftest {
 
@@ -30,6 +35,30 @@ inline GfhostOutcome RunGfhost(const std::string& arguments, const std::filesyst
   std::ostringstream text;
   text << std::ifstream(outputFile).rdbuf();
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+// `gfhost <arguments>` started without waiting, its output into `outputFile`; -1 when it cannot start.
+inline pid_t SpawnGfhost(const std::vector<std::string>& arguments, const std::filesystem::path& outputFile) {
+  std::vector<std::string> words{GF_GFHOST_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// Ends a spawned gfhost at once, as a crash or a kill -9 would, and reaps it.
+inline void KillGfhost(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
 }
 
 }  // namespace gftest

@@ -1,21 +1,29 @@
 // The publish command through the real binary: usage errors answer 2, a failed publish 1, a good one 0.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "common/scratch_dir.h"
 #include "gfhost_process.h"
+#include "hot_update/list_signature.h"
+#include "scenix/text.h"
 
 namespace {
 
 using gftest::RunGfhost;
 
-TEST(PublishCommandTest, AnswersWithTheDocumentedExitCodes) {
-  gftest::ScratchDir scratch;
+// The in-package copy of a packed game 1.0.0 at "game".
+void WritePackedGame(const gftest::ScratchDir& scratch) {
   scratch.Write("game/Assets/StreamingAssets/Bundles/Windows/Windows", "manifest");
   scratch.Write("game/Assets/StreamingAssets/Bundles/Windows/version_list", "list");
   scratch.Write("game/Assets/StreamingAssets/version.txt", "1.0.0");
+}
+
+TEST(PublishCommandTest, AnswersWithTheDocumentedExitCodes) {
+  gftest::ScratchDir scratch;
+  WritePackedGame(scratch);
   const std::string game = scratch.Path("game");
   const std::string out = " --out " + scratch.Path("server");
   EXPECT_EQ(RunGfhost("publish --help"), 0);
@@ -30,6 +38,33 @@ TEST(PublishCommandTest, AnswersWithTheDocumentedExitCodes) {
   EXPECT_FALSE(scratch.Exists("server"));
   EXPECT_EQ(RunGfhost("publish " + game + " --version 1.0.0" + out), 0);
   EXPECT_EQ(scratch.Read("server/latest/Windows.txt"), "1.0.0");
+}
+
+TEST(KeygenCommandTest, WritesAKeyPairOnceAndPublishSignsWithIt) {
+  gftest::ScratchDir scratch;
+  WritePackedGame(scratch);
+  const std::string keys = scratch.Path("keys");
+  ASSERT_EQ(RunGfhost("keygen " + keys), 0);
+  struct stat secret {};
+  ASSERT_EQ(::stat((keys + "/update-signing.key").c_str(), &secret), 0);
+  EXPECT_EQ(secret.st_mode & 0777, 0600u);
+  const std::string publicKey(scenix::TrimWhiteSpace(scratch.Read("keys/update-signing.pub")));
+  EXPECT_EQ(publicKey.size(), 64u);
+  const std::string before = scratch.Read("keys/update-signing.key");
+  EXPECT_EQ(RunGfhost("keygen " + keys), 1);  // never replaces a key
+  EXPECT_EQ(scratch.Read("keys/update-signing.key"), before);
+
+  ASSERT_EQ(RunGfhost("publish " + scratch.Path("game") + " --version 1.0.0 --out " + scratch.Path("server") +
+                      " --sign-key " + keys + "/update-signing.key"),
+            0);
+  const std::string list = scratch.Read("server/1/Bundles/Windows/version_list.1.0.0");
+  const std::string signature = scratch.Read("server/1/Bundles/Windows/version_list.1.0.0.sig");
+  EXPECT_EQ(HotUpdate::ListSignature::Problem({list.begin(), list.end()}, {signature.begin(), signature.end()},
+                                              publicKey),
+            "");
+  // Published again unsigned, the list loses a signature that would no longer be checked against it.
+  ASSERT_EQ(RunGfhost("publish " + scratch.Path("game") + " --version 1.0.0 --out " + scratch.Path("server")), 0);
+  EXPECT_FALSE(scratch.Exists("server/1/Bundles/Windows/version_list.1.0.0.sig"));
 }
 
 }  // namespace

@@ -8,49 +8,21 @@
 #include <fstream>
 #include <string>
 
-#include "common/scratch_dir.h"
-#include "gfhost_process.h"
-#include "platform/scenix/web_request_test_server.h"
+#include "sample_update_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using gftest::RunGfhost;
 
-constexpr const char* kNewGreeting = "greetings from the hot update";
-
-class RunHotUpdateTest : public ::testing::Test {
+class RunHotUpdateTest : public SampleUpdateTest {
  protected:
   void SetUp() override {
-    for (const char* copy : {"v1", "v2"}) {
-      fs::copy(fs::path(GF_FIXTURES_DIR) / "../../game", scratch.Path(copy), fs::copy_options::recursive);
-      fs::remove_all(scratch.Path(std::string(copy) + "/Assets/StreamingAssets/Bundles"));
-    }
-    // Version 1.0.1 changes one script.
-    scratch.Write("v2/Assets/StreamingAssets/version.txt", "1.0.1");
-    scratch.Write("v2/Assets/Game/Scripts/LuaScripts/Local/Sample/Greeting.lua",
-                  std::string("return { Text = function() return \"") + kNewGreeting + "\" end }\n");
-    for (const char* copy : {"v1", "v2"}) {
-      ASSERT_EQ(RunGfhost("pack " + scratch.Path(copy)), 0) << copy;
-    }
-    const gftest::GfhostOutcome publish =
-        RunGfhost("publish " + scratch.Path("v2") + " --version 1.0.1 --out " + scratch.Path("site"), Log());
-    ASSERT_EQ(publish.code, 0) << publish.output;
-    server.ServeDirectory(scratch.Path("site"));
+    SampleUpdateTest::SetUp();
+    Pack("v1");
+    Pack("v2");
+    PublishV2();
   }
-
-  gftest::GfhostOutcome Play() {
-    return RunGfhost("run " + scratch.Path("v1") + " --bundles --unlimited --seconds 60 --data-dir " +
-                         scratch.Path("data") + " --update-server " + server.Url(""),
-                     Log());
-  }
-  fs::path Log() const { return scratch.Path("out.txt"); }
-
-  gftest::ScratchDir scratch;
-  TestHttpServer server;
 };
-
-bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
 
 TEST_F(RunHotUpdateTest, ThePackageUpdatesAndRestartsOnTheNewScripts) {
   const gftest::GfhostOutcome first = Play();
