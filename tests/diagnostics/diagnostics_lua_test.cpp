@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "diagnostics/fps.h"
+#include "scenix/overlay.h"
 #include "scenix/profiler.h"
+#include "scenix/screen.h"
 #include "script_host/lua_host_fixture.h"
 
 namespace {
@@ -33,6 +37,23 @@ TEST_F(DiagnosticsLuaTest, TheMemoryPanelIsAddedByNameAndWrongArgumentsAreLuaErr
   scenix::LogCapture log;
   EXPECT_TRUE(Eval("return GameObject('x'):AddComponent('NoSuchThing') == nil").As<bool>());
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "AddComponent asking for invalid type \"NoSuchThing\""));
+}
+
+TEST_F(DiagnosticsLuaTest, ScriptsReadTheRowsAndButtonsTheOverlayDrew) {
+  Launch("library");
+  Env().DoString("GameObject('Profiler'):AddComponent('MemoryProfiler')");
+  Frames(1);
+  EXPECT_TRUE(Eval("return Overlay.HasButton('开启内存分析')").As<bool>());
+  EXPECT_EQ(Eval("return Overlay.RowTexts().Length").As<int>(), 0);
+  // A click in the middle of the button, in the input source's bottom-up coordinates.
+  scenix::Overlay::SetPointerSource([pressed = false]() mutable {
+    const bool first = !std::exchange(pressed, true);
+    return scenix::OverlayPointer{true, {140, static_cast<float>(scenix::Screen::height()) - 195}, first, first};
+  });
+  Frames(2);
+  EXPECT_TRUE(Eval("return Overlay.HasButton('关闭内存分析')").As<bool>());
+  EXPECT_EQ(Eval("return Overlay.RowTexts()[0]").As<std::string>(), "Supported: True");
+  EXPECT_EQ(Eval("return Overlay.RowTexts().Length").As<int>(), 14);
 }
 
 TEST_F(DiagnosticsLuaTest, TheScriptHeapOfTheLiveEnvironmentIsAMemoryStatistic) {
