@@ -4,6 +4,7 @@
 // FaceBookController.Instance           the surviving controller (nil before one wakes)
 // controller.FBLoginSuc = function(userId) end   once, after a successful login
 // controller.FBLoginFail = function() end        once, after a login that did not end logged in
+//                                                (both read as true while one is set)
 // controller:Login()                    public_profile and email
 //
 //   local fb = FaceBookController.Instance
@@ -27,7 +28,9 @@ void BindServices(gflua::Env& env) {
 
   env.Class<FaceBookController>("FaceBookController")
       .Base<scenix::MonoBehaviour>()
-      .StaticProperty("Instance", [] { return scenix::IsAlive(FaceBookController::Instance) ? FaceBookController::Instance : nullptr; })
+      .StaticProperty(
+          "Instance",
+          [] { return scenix::IsAlive(FaceBookController::Instance) ? FaceBookController::Instance : nullptr; })
       .Property(
           "FBLoginSuc", [](const FaceBookController& c) { return static_cast<bool>(c.FBLoginSuc); },
           [](FaceBookController& c, std::function<void(std::string)> callback) { c.FBLoginSuc = std::move(callback); })

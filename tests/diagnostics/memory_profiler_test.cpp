@@ -15,9 +15,9 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using scenix::Overlay;
 using scenix::OverlayElementKind;
+using ::testing::ElementsAre;
 
 class MemoryProfilerTest : public ::testing::Test {
  protected:
@@ -81,10 +81,9 @@ TEST_F(MemoryProfilerTest, AClickOpensThePanelWithEveryRowAndASecondClosesIt) {
     titles.push_back(row[0]);
   }
   EXPECT_THAT(titles, ElementsAre("Supported", "Enabled", "Enable Binary Log", "Enable Allocation Callstacks",
-                                  "Area Count", "Max Used Memory", "Mono Used Size", "Mono Heap Size",
-                                  "Used Heap Size", "Total Allocated Memory", "Total Reserved Memory",
-                                  "Total Unused Reserved Memory", "Allocated Memory For Graphics Driver",
-                                  "Temp Allocator Size"));
+                                  "Area Count", "Max Used Memory", "Mono Used Size", "Mono Heap Size", "Used Heap Size",
+                                  "Total Allocated Memory", "Total Reserved Memory", "Total Unused Reserved Memory",
+                                  "Allocated Memory For Graphics Driver", "Temp Allocator Size"));
   EXPECT_EQ(frame.RowTexts()[0][1], "True");
   EXPECT_EQ(frame.RowTexts()[12][1], "0 Bytes");  // headless: no graphics driver
   const auto& area = frame.elements[0];

@@ -159,7 +159,8 @@ TEST_F(FaceBookControllerTest, ACancelledLoginIsLoggedWithoutAnyIdentifier) {
   controller->FBLoginSuc = [](std::string) {};
   controller->Login();
   Frames(2);
-  for (const auto& entry : log.Entries()) EXPECT_THAT(entry.text, ::testing::Not(::testing::HasSubstr("10000000000001")));
+  for (const auto& entry : log.Entries())
+    EXPECT_THAT(entry.text, ::testing::Not(::testing::HasSubstr("10000000000001")));
 }
 
 TEST_F(FaceBookControllerTest, AnAnswerForADestroyedControllerGoesNowhere) {

@@ -23,8 +23,9 @@ LayoutNode Node(OverlayElementKind kind, const GUIStyle& style, GUILayout::Optio
 GUISkin& GUI::skin() { return OverlayRecorder::Get().skin; }
 
 bool GUI::Button(const Rect& position, const std::string& text, const GUIStyle& style) {
-  OverlayElement element{OverlayElementKind::Button, position, text, style.name, style.EffectiveFontSize(),
-                         style.normal.textColor, style.normal.background};
+  OverlayElement element{
+      OverlayElementKind::Button, position, text, style.name, style.EffectiveFontSize(), style.normal.textColor,
+      style.normal.background};
   return OverlayRecorder::Get().Button(position, std::move(element));
 }
 

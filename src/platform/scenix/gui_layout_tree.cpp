@@ -31,8 +31,9 @@ Vector2 Measure(const LayoutNode& node) {
       across = std::max(across, vertical ? child.x : child.y);
     }
     const auto& pad = node.style.padding;
-    size = vertical ? Vector2{across + static_cast<float>(pad.horizontal()), along + static_cast<float>(pad.vertical())}
-                    : Vector2{along + static_cast<float>(pad.horizontal()), across + static_cast<float>(pad.vertical())};
+    size = vertical
+               ? Vector2{across + static_cast<float>(pad.horizontal()), along + static_cast<float>(pad.vertical())}
+               : Vector2{along + static_cast<float>(pad.horizontal()), across + static_cast<float>(pad.vertical())};
   }
   if (node.fixedWidth >= 0) size.x = node.fixedWidth;
   if (node.fixedHeight >= 0) size.y = node.fixedHeight;

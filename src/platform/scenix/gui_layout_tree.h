@@ -15,10 +15,10 @@ struct LayoutNode {
   bool flexibleSpace = false;  // a Row-less spacer: takes the room left in its group
   GUIStyle style;
   std::string text;
-  float fixedWidth = -1.0f;   // < 0: from the content
+  float fixedWidth = -1.0f;  // < 0: from the content
   float fixedHeight = -1.0f;
-  Rect areaRect;              // areas only
-  bool screenArea = false;    // the whole screen, for GUILayout calls made outside any area
+  Rect areaRect;            // areas only
+  bool screenArea = false;  // the whole screen, for GUILayout calls made outside any area
   std::vector<LayoutNode> children;
 };
 

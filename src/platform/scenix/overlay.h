@@ -35,7 +35,7 @@ struct OverlayElement {
 };
 
 struct OverlayFrame {
-  int frame = -1;  // the engine frame these records belong to
+  int frame = -1;                        // the engine frame these records belong to
   std::vector<OverlayElement> elements;  // in drawing order
 
   // The label texts of each row, rows in drawing order.

@@ -14,10 +14,14 @@ bool Contains(const Rect& rect, const Vector2& point) {
 
 const char* KindName(OverlayElementKind kind) {
   switch (kind) {
-    case OverlayElementKind::Area: return "Area";
-    case OverlayElementKind::Group: return "Vertical";
-    case OverlayElementKind::Row: return "Horizontal";
-    default: return "Control";
+    case OverlayElementKind::Area:
+      return "Area";
+    case OverlayElementKind::Group:
+      return "Vertical";
+    case OverlayElementKind::Row:
+      return "Horizontal";
+    default:
+      return "Control";
   }
 }
 

@@ -7,9 +7,7 @@
 namespace scenix {
 namespace {
 
-float ToByteChannel(float value) {
-  return std::round(std::clamp(value, 0.0f, 1.0f) * 255.0f) / 255.0f;
-}
+float ToByteChannel(float value) { return std::round(std::clamp(value, 0.0f, 1.0f) * 255.0f) / 255.0f; }
 
 }  // namespace
 

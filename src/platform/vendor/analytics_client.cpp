@@ -19,8 +19,7 @@ namespace {
 std::pair<std::string, double> EventTime(TATimeZone zone) {
   const auto now = scenix::Engine::Get().clock().WallNow();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm parts{};
   if (zone == TATimeZone::Local) {
     localtime_r(&seconds, &parts);
@@ -72,8 +71,8 @@ nlohmann::json AnalyticsClient::NewEvent(const std::string& eventName, const nlo
   nlohmann::json merged = super_properties_;
   merged["#lib"] = "Unity";
   if (properties.is_object()) merged.update(properties);
-  return {{"#type", "track"},        {"#event_name", eventName}, {"#time", time},
-          {"#zone_offset", offset},  {"#distinct_id", distinct_id_}, {"#uuid", NewUuid()},
+  return {{"#type", "track"},       {"#event_name", eventName},     {"#time", time},
+          {"#zone_offset", offset}, {"#distinct_id", distinct_id_}, {"#uuid", NewUuid()},
           {"properties", merged}};
 }
 

@@ -111,10 +111,11 @@ void FB::LogInWithReadPermissions(std::vector<std::string> permissions, LoginDel
   }
   const LoginOutcome outcome = state.behaviour.login;
   if (outcome == LoginOutcome::NeverAnswers) return;
-  Later(state.behaviour.loginDelayFrames, [outcome, permissions = std::move(permissions), callback = std::move(callback)] {
-    ILoginResult result = Answer(outcome, permissions);
-    if (callback) callback(result);
-  });
+  Later(state.behaviour.loginDelayFrames,
+        [outcome, permissions = std::move(permissions), callback = std::move(callback)] {
+          ILoginResult result = Answer(outcome, permissions);
+          if (callback) callback(result);
+        });
 }
 
 void FB::LogOut() { State().token.reset(); }

@@ -55,7 +55,9 @@ void ThinkingAnalyticsAPI::SetSuperProperties(const nlohmann::json& properties) 
   if (properties.is_object()) AnalyticsClient::Get().superProperties().update(properties);
 }
 
-void ThinkingAnalyticsAPI::ClearSuperProperties() { AnalyticsClient::Get().superProperties() = nlohmann::json::object(); }
+void ThinkingAnalyticsAPI::ClearSuperProperties() {
+  AnalyticsClient::Get().superProperties() = nlohmann::json::object();
+}
 
 void ThinkingAnalyticsAPI::EnableAutoTrack(AUTO_TRACK_EVENTS events, const nlohmann::json& properties) {
   if (!IsStarted()) {

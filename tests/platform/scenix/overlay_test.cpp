@@ -139,7 +139,7 @@ TEST_F(OverlayTest, AFrameThatDrawsNothingHasNoRecords) {
 
 struct ClickCase {
   const char* name;
-  std::vector<std::pair<float, float>> at;  // pointer position per frame (overlay pixels)
+  std::vector<std::pair<float, float>> at;   // pointer position per frame (overlay pixels)
   std::vector<std::pair<bool, bool>> edges;  // (pressed, released) per frame
   std::vector<bool> clicked;                 // what Button answered per frame
 };
@@ -147,7 +147,9 @@ struct ClickCase {
 TEST_F(OverlayTest, AButtonIsClickedWhenThePressAndTheReleaseAreBothInsideIt) {
   const std::vector<ClickCase> cases = {
       {"press and release in one frame", {{50, 50}}, {{true, true}}, {true}},
-      {"press, hold, release", {{50, 50}, {60, 60}, {70, 70}}, {{true, false}, {false, false}, {false, true}},
+      {"press, hold, release",
+       {{50, 50}, {60, 60}, {70, 70}},
+       {{true, false}, {false, false}, {false, true}},
        {false, false, true}},
       {"released outside", {{50, 50}, {500, 500}}, {{true, false}, {false, true}}, {false, false}},
       {"pressed outside, released inside", {{500, 500}, {50, 50}}, {{true, false}, {false, true}}, {false, false}},
@@ -203,8 +205,8 @@ TEST_F(OverlayTest, UnmatchedEndCallsAndGroupsLeftOpenAreErrorsThatKeepTheRecord
   };
   Frames(1);
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "GUILayout.EndVertical: no matching BeginVertical is open"));
-  EXPECT_THAT(Overlay::LastFrame().elements, ::testing::Contains(::testing::Field(
-                                                 &scenix::OverlayElement::text, "kept")));
+  EXPECT_THAT(Overlay::LastFrame().elements,
+              ::testing::Contains(::testing::Field(&scenix::OverlayElement::text, "kept")));
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "2 group(s) left open"));
 }
 

@@ -26,9 +26,10 @@ class TlsFront {
  public:
   TlsFront(const gftest::ScratchDir& dir, int backendPort) : cert_(dir.Path("tls-cert.pem")), backend_(backendPort) {
     const std::string key = dir.Path("tls-key.pem");
-    const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
-                             "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" + key +
-                             "' -out '" + cert_ + "' >/dev/null 2>&1";
+    const std::string make =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        key + "' -out '" + cert_ + "' >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl req failed");
     ctx_ = SSL_CTX_new(TLS_server_method());
     if (!ctx_ || SSL_CTX_use_certificate_file(ctx_, cert_.c_str(), SSL_FILETYPE_PEM) != 1 ||
