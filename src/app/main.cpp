@@ -91,6 +91,10 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   AddToolRunOptions(*cmd, run);
   AddDeviceRunOptions(*cmd, run);
   AddServiceRunOptions(*cmd, run);
+  cmd->add_option("--input", run.inputs, "A scripted input timeline (JSON); several merge by time")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(CLI::ExistingFile);
 }
 
 void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {

@@ -19,6 +19,7 @@
 #include "scenix/clock.h"
 #include "scenix/engine.h"
 #include "scenix/game_object.h"
+#include "scenix/input_timeline.h"
 #include "scenix/log.h"
 #include "scenix/player_prefs.h"
 #include "scenix/random.h"
@@ -90,6 +91,20 @@ void PaceFrame(const RunOptions& options, std::chrono::steady_clock::time_point&
   }
 }
 
+// Every timeline is read before the run starts, so a malformed one ends it as a usage error.
+std::shared_ptr<scenix::InputTimeline> LoadInputTimelines(const RunOptions& options) {
+  std::shared_ptr<scenix::InputTimeline> merged;
+  for (const std::string& file : InputTimelineFiles(options)) {
+    auto timeline = scenix::InputTimeline::Load(file);
+    if (merged) {
+      merged->Merge(std::move(timeline));
+    } else {
+      merged = std::make_shared<scenix::InputTimeline>(std::move(timeline));
+    }
+  }
+  return merged;
+}
+
 }  // namespace
 
 void ReportFatal() {
@@ -106,6 +121,7 @@ int Run(const RunOptions& options) {
     RequirePackedBundles(options);
     WarnOfScriptsNewerThanTheBundles(options);
   }
+  auto input = LoadInputTimelines(options);
   ConfigureApplication(options, identity);
   HotUpdate::UpdateSettings::SetRunOverride(options.updateServer);
   scenix::Log::Info("gfhost: {0} as {1}, {2}", options.gameDir, scenix::PlatformName(identity.platform),
@@ -123,6 +139,7 @@ int Run(const RunOptions& options) {
   // The worlds live for the run and go before the process tears its libraries down.
   scenix::PhysicsService physics;
   CreateFirstScene(identity);
+  if (input) scenix::PlayInputTimeline(input);
   std::shared_ptr<ScriptWatch> watch = options.watch ? StartScriptWatch(options.gameDir) : nullptr;
 
   auto next = std::chrono::steady_clock::now();

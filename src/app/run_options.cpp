@@ -1,5 +1,6 @@
 #include "app/run_options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,13 @@ std::string ReadSetting(const nlohmann::json& settings, const char* key, const s
   auto it = settings.find(key);
   return it != settings.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
                                                                                     : fallback;
+}
+
+nlohmann::json ReadHostSettings(const std::string& gameDir) {
+  std::ifstream in(std::filesystem::path(gameDir) / "ProjectSettings" / "host.json");
+  if (!in) return nlohmann::json::object();
+  auto settings = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  return settings.is_object() ? settings : nlohmann::json::object();
 }
 
 }  // namespace
@@ -50,14 +58,9 @@ std::string DefaultDataDir(const std::string& gameDir) {
   std::string company = "DefaultCompany";
   std::string product = fs::path(gameDir).lexically_normal().filename().string();
   if (product.empty()) product = fs::path(gameDir).lexically_normal().parent_path().filename().string();
-  std::ifstream in(fs::path(gameDir) / "ProjectSettings" / "host.json");
-  if (in) {
-    auto settings = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (settings.is_object()) {
-      company = ReadSetting(settings, "companyName", company);
-      product = ReadSetting(settings, "productName", product);
-    }
-  }
+  auto settings = ReadHostSettings(gameDir);
+  company = ReadSetting(settings, "companyName", company);
+  product = ReadSetting(settings, "productName", product);
   fs::path base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     base = xdg;
@@ -72,6 +75,23 @@ std::string DefaultDataDir(const std::string& gameDir) {
 const std::vector<std::string>& FacebookLoginOutcomes() {
   static const std::vector<std::string> outcomes{"success", "cancel", "error", "never"};
   return outcomes;
+}
+
+std::vector<std::string> InputTimelineFiles(const RunOptions& options) {
+  if (!options.inputs.empty()) return options.inputs;
+  auto settings = ReadHostSettings(options.gameDir);
+  auto it = settings.find("defaultInput");
+  if (it == settings.end() || it->is_null()) return {};
+  std::vector<std::string> names;
+  if (it->is_string()) {
+    names.push_back(it->get<std::string>());
+  } else if (it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& n) { return n.is_string(); })) {
+    names = it->get<std::vector<std::string>>();
+  } else {
+    throw std::invalid_argument("ProjectSettings/host.json: \"defaultInput\" must be a file name or a list of them");
+  }
+  for (std::string& name : names) name = (std::filesystem::path(options.gameDir) / name).lexically_normal().string();
+  return names;
 }
 
 }  // namespace gfapp

@@ -38,6 +38,8 @@ struct RunOptions {
 
   // Outside services' stand-ins.
   std::string facebookLogin = "success";  // --fb-login: how Facebook logins end (see FacebookLoginOutcomes)
+  // Scripted input: --input timelines, merged by time; none given: the game's defaultInput.
+  std::vector<std::string> inputs;
 };
 
 // The --fb-login answers: success, cancel, error, never.
@@ -64,5 +66,10 @@ RunIdentity ResolveIdentity(const RunOptions& options);
 // The default persistent data folder: XDG data home (or ~/.local/share) + "/gfhost/" + company +
 // "/" + product, with the names from the game's ProjectSettings/host.json.
 std::string DefaultDataDir(const std::string& gameDir);
+
+// The input timelines a run plays: --input, or else "defaultInput" of ProjectSettings/host.json (a file
+// name or a list of them, relative to the game folder). Throws std::invalid_argument for a setting that
+// is neither.
+std::vector<std::string> InputTimelineFiles(const RunOptions& options);
 
 }  // namespace gfapp

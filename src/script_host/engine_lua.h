@@ -38,5 +38,9 @@ void BindEngineOverlay(gflua::Env& env);
 void BindEngineAssets(gflua::Env& env);
 // The UI toolkit's classes under paneui.
 void BindEngineUI(gflua::Env& env);
+// Input, Touch, TouchPhase.
+void BindEngineInput(gflua::Env& env);
+// Camera, Ray, Screen.
+void BindEngineCamera(gflua::Env& env);
 
 }  // namespace GF

@@ -8,6 +8,7 @@
 #include "files/files_lua.h"
 #include "gflua/gflua.h"
 #include "hot_update/hot_update_lua.h"
+#include "input/input_lua.h"
 #include "net/net_lua.h"
 #include "net/network_manager_lua.h"
 #include "scenix/profiler.h"
@@ -59,6 +60,8 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineOverlay(env);
   BindEngineAssets(env);
   BindEngineUI(env);
+  BindEngineInput(env);
+  BindEngineCamera(env);
 
   BindMain(env);
   BindCoUtil(env);
@@ -83,6 +86,7 @@ void RegisterBindings(gflua::Env& env) {
   BindObjectDicItem(env);
   BindServices(env);
   scenix::Profiler::SetScriptHeapSource(LiveLuaHeapBytes);
+  Input::BindInput(env);
   Resource::Scenes::SceneManager::CollectLua() = CollectLiveLua;
 }
 

@@ -24,4 +24,12 @@ CallbackHandle::CallbackHandle(lua_State* L, int index)
 
 CallbackHandle::~CallbackHandle() { state_->liveCallbacks.erase(id_); }
 
+const void* CallbackHandle::Identity() const {
+  lua_State* L = function_.State();
+  function_.Push(L);
+  const void* identity = lua_topointer(L, -1);
+  lua_pop(L, 1);
+  return identity;
+}
+
 }  // namespace gflua::detail

@@ -32,6 +32,8 @@ class CallbackHandle {
   CallbackHandle(const CallbackHandle&) = delete;
   CallbackHandle& operator=(const CallbackHandle&) = delete;
   const Ref& Function() const { return function_; }
+  // The Lua function's own address: equal for two handles of the same function.
+  const void* Identity() const;
 
  private:
   Ref function_;
@@ -76,6 +78,14 @@ struct Convert<std::function<R(A...)>> {
 };
 template <class Sig>
 struct AcceptsNil<std::function<Sig>> : std::true_type {};
+
+// Which Lua function a callback made from one calls (to find it again in a list of handlers); null for
+// an empty callback or a host function.
+template <class R, class... A>
+const void* LuaFunctionIdentity(const std::function<R(A...)>& function) {
+  auto* lua = function.template target<detail::LuaCallback<R, A...>>();
+  return lua ? lua->handle->Identity() : nullptr;
+}
 
 }  // namespace gflua
 

@@ -3,6 +3,7 @@
 #include "scenix/behaviour_list.h"
 #include "scenix/game_object.h"
 #include "scenix/hook_call.h"
+#include "scenix/input_source.h"
 #include "scenix/log.h"
 #include "scenix/overlay.h"
 #include "scenix/player_prefs.h"
@@ -67,6 +68,7 @@ std::shared_ptr<ManualClock> Engine::ResetForTests() {
   PlayerPrefs::ResetForTests();
   Overlay::ResetForTests();
   Screen::ResetForTests();
+  detail::ResetInput();
   return clock;
 }
 
@@ -96,7 +98,8 @@ void Engine::Step() {
     time.EndFixedStep();
   }
 
-  // 3. Input.
+  // 3. Input: this frame's snapshot from the input source, then the Input hooks.
+  detail::SampleInput();
   hooks_.Run(FrameStage::Input);
 
   // 4. Start of new behaviours.

@@ -1,0 +1,10 @@
+#include "input/input_lua.h"
+
+namespace GF::Input {
+
+void BindInput(gflua::Env& env) {
+  BindGestureListener(env);
+  BindCameraControl(env);
+}
+
+}  // namespace GF::Input

@@ -1,0 +1,76 @@
+// Cameras and rays for the scripts.
+//
+// Camera.main -> Camera|nil (the first enabled camera tagged "MainCamera"), Camera.allCameras -> Camera[]
+// cam.orthographic, cam.orthographicSize, cam.fieldOfView, cam.nearClipPlane, cam.farClipPlane, cam.depth
+//     (read/write), cam.aspect, cam.pixelWidth, cam.pixelHeight
+// cam:SetViewport(x, y, w, h) (screen fractions), cam:GetViewport() -> x, y, w, h
+// cam:ScreenPointToRay(p) -> Ray, cam:ViewportPointToRay(p) -> Ray
+// cam:WorldToScreenPoint(p), cam:ScreenToWorldPoint(p), cam:WorldToViewportPoint(p),
+// cam:ViewportToWorldPoint(p), cam:ScreenToViewportPoint(p), cam:ViewportToScreenPoint(p)   Vector3 each;
+//     a screen or viewport point's z is the distance in front of the camera
+// Ray(origin, direction), ray.origin, ray.direction (normalised), ray:GetPoint(distance)
+// Screen.width, Screen.height
+//
+//   local ray = Camera.main:ScreenPointToRay(Input.mousePosition)
+//   local ground = ray:GetPoint(10)
+
+#include <tuple>
+
+#include "gflua/gflua.h"
+#include "scenix/camera.h"
+#include "scenix/screen.h"
+#include "script_host/engine_lua.h"
+#include "script_host/vector_convert.h"
+
+namespace GF {
+namespace {
+
+using scenix::Camera;
+using scenix::Ray;
+using scenix::Vector3;
+
+void BindRay(gflua::Env& env) {
+  env.Class<Ray>("Ray")
+      .Factory([](const Vector3& origin, const Vector3& direction) { return Ray(origin, direction); })
+      .Field("origin", &Ray::origin)
+      .Property(
+          "direction", [](const Ray& r) { return r.direction; },
+          [](Ray& r, const Vector3& direction) { r.direction = direction.normalized(); })
+      .Method("GetPoint", &Ray::GetPoint);
+}
+
+}  // namespace
+
+void BindEngineCamera(gflua::Env& env) {
+  BindRay(env);
+  env.Class<scenix::Screen>("Screen")
+      .StaticProperty("width", &scenix::Screen::width)
+      .StaticProperty("height", &scenix::Screen::height);
+  env.Class<Camera>("Camera")
+      .Base<scenix::MonoBehaviour>()
+      .StaticProperty("main", &Camera::main)
+      .StaticProperty("allCameras", &Camera::allCameras)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("depth", &Camera::depth)
+      .Property("aspect", &Camera::aspect)
+      .Property("pixelWidth", &Camera::pixelWidth)
+      .Property("pixelHeight", &Camera::pixelHeight)
+      .Method("SetViewport",
+              [](Camera& c, float x, float y, float width, float height) { c.rect = {x, y, width, height}; })
+      .Method("GetViewport",
+              [](const Camera& c) { return std::make_tuple(c.rect.x, c.rect.y, c.rect.width, c.rect.height); })
+      .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+      .Method("ViewportPointToRay", &Camera::ViewportPointToRay)
+      .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+      .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
+      .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
+      .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
+      .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
+      .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint);
+}
+
+}  // namespace GF
