@@ -12,6 +12,9 @@
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
 #include "hot_update/update_staging.h"
+#include "input/input_components.h"
+#include "scenix/input.h"
+#include "scenix/overlay.h"
 #include "script_host/lua_startup.h"
 #include "script_host/ui_startup.h"
 #include "shell/engine_init.h"
@@ -38,6 +41,13 @@ void WireStartup() {
   // The editor is the development environment: UI packages come from the project's folders.
   if (scenix::Application::isEditor()) PaneUtils::LoadAssetAtPath = LoadProjectAsset;
   GF::RequireConnected(seams);
+  // Input: the recognizer asks the UI toolkit about touches; the overlay's clicks come from the pointer.
+  GF::Input::ConnectUiTouchTarget();
+  scenix::Overlay::SetPointerSource([] {
+    scenix::Vector3 p = scenix::Input::mousePosition();
+    return scenix::OverlayPointer{true, {p.x, p.y}, scenix::Input::GetMouseButtonDown(0),
+                                  scenix::Input::GetMouseButtonUp(0)};
+  });
 }
 
 void ConfigureServices(const RunOptions& options) {

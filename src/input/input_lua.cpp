@@ -1,8 +1,11 @@
 #include "input/input_lua.h"
 
+#include "input/input_components.h"
+
 namespace GF::Input {
 
 void BindInput(gflua::Env& env) {
+  RegisterInputComponents();
   BindGestureListener(env);
   BindCameraControl(env);
 }

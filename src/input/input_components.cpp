@@ -1,0 +1,49 @@
+#include "input/input_components.h"
+
+#include "gesture/picking.h"
+#include "input/camera_control.h"
+#include "input/gesture_listener.h"
+#include "input/ui_compatibility.h"
+#include "paneui/root.h"
+#include "scenix/component_registry.h"
+#include "scenix/screen.h"
+
+namespace GF::Input {
+
+void RegisterInputComponents() {
+  using scenix::ComponentRegistry;
+  ComponentRegistry::Register<GestureListener>("GF.Input.GestureListener").Field("enableLog", &GestureListener::enableLog);
+  ComponentRegistry::Register<UICompatibility>("UICompatibility");
+  ComponentRegistry::Register<CameraControl>("CameraControl")
+      .Field("mainCamera", &CameraControl::mainCamera)
+      .Field("_localPosition", &CameraControl::_localPosition)
+      .Field("rotationSpeed", &CameraControl::rotationSpeed)
+      .Field("zoomSpeed", &CameraControl::zoomSpeed)
+      .Field("zoomMin", &CameraControl::zoomMin)
+      .Field("zoomMax", &CameraControl::zoomMax)
+      .Field("panSpeed", &CameraControl::panSpeed)
+      .Field("translateMin", &CameraControl::translateMin)
+      .Field("translateMax", &CameraControl::translateMax)
+      .Field("orthographicSize", &CameraControl::orthographicSize)
+      .Field("fieldOfView", &CameraControl::fieldOfView)
+      .Field("flipAxis", &CameraControl::flipAxis)
+      .Field("stopDragging", &CameraControl::stopDragging)
+      .Field("stopZoom", &CameraControl::stopZoom)
+      .Field("stopTranslate", &CameraControl::stopTranslate)
+      .Field("translateRotate", &CameraControl::translateRotate)
+      .Field("zoom", &CameraControl::zoom)
+      .Field("transPosition", &CameraControl::transPosition);
+}
+
+void ConnectUiTouchTarget() {
+  gesture::SetUiTouchTargetQuery([](const scenix::Vector2& point) {
+    // Screen pixels from the bottom-left corner; the UI root measures from its top-left corner, scaled
+    // to the screen.
+    const auto& root = paneui::UIRoot::inst();
+    float sx = root->width() / static_cast<float>(scenix::Screen::width());
+    float sy = root->height() / static_cast<float>(scenix::Screen::height());
+    return root->HitTest({point.x * sx, (static_cast<float>(scenix::Screen::height()) - point.y) * sy}) != nullptr;
+  });
+}
+
+}  // namespace GF::Input
