@@ -5,10 +5,12 @@
 // lines, "--- !u!<class> &<file id>" document headers, inline maps split on demand), not general YAML.
 //
 // Nodes live in a tree that owns them all: a std::shared_ptr to any node keeps its whole tree alive, so
-// Parent links stay valid for as long as anyone holds a node.
+// Parent links stay valid for as long as anyone holds a node. A tree also owns an arena that the nodes'
+// texts are allocated from (a scene file makes hundreds of thousands of them, freed all at once).
 
 #include <cstddef>
 #include <map>
+#include <memory_resource>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,14 +53,15 @@ class YAML::Node {
  public:
   // A root of a new tree of its own.
   static NodePtr Create();
-  Node(Key, yaml_detail::NodeTree* tree) : tree_(tree) {}
+  Node(Key, yaml_detail::NodeTree* tree, std::pmr::memory_resource* arena)
+      : ClassId(arena), RootFileID(arena), Name(arena), Value(std::in_place, arena), tree_(tree) {}
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
-  std::string ClassId;
-  std::string RootFileID;
-  std::string Name;
-  std::optional<std::string> Value = std::string();  // none for a line without ":"
+  std::pmr::string ClassId;
+  std::pmr::string RootFileID;
+  std::pmr::string Name;
+  std::optional<std::pmr::string> Value;  // "" at first; none for a line without ":"
   int depth = 0;
   // The result list of AttributeForGenerateCode.
   std::vector<Node*> Attribute;
@@ -107,8 +110,8 @@ class YAML::Node {
   NodePtr shared() const;
 
   // Appends a node under the nearest ancestor (starting here) whose depth is below currentDepth.
-  Node& AddNode(std::string key, std::optional<std::string> val, int currentDepth, std::string RootFileID,
-                std::string ClassId);
+  Node& AddNode(std::string_view key, std::optional<std::string_view> val, int currentDepth,
+                std::string_view RootFileID, std::string_view ClassId);
   // The first node in pre-order from here whose Name equals name, both trimmed of white space.
   Node* Find(std::string_view name);
   // Appends every node in pre-order from here whose Name equals name exactly.

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gflua/gflua.h"
@@ -45,6 +46,16 @@ namespace {
 using Node = YAML::Node;
 using NodePtr = YAML::NodePtr;
 
+// The node's texts live in its tree's arena; Lua reads and writes them as strings.
+template <std::pmr::string Node::*field>
+std::string_view TextOf(const Node& n) {
+  return n.*field;
+}
+template <std::pmr::string Node::*field>
+void SetText(Node& n, std::string text) {
+  n.*field = text;
+}
+
 NodePtr Shared(const Node* node) { return node ? node->shared() : nullptr; }
 
 template <class Nodes>
@@ -59,10 +70,22 @@ void BindNode(gflua::Env& env) {
   env.Class<Node>("YAML.Node")
       .Factory(&Node::Create)
       .Static("New", &Node::Create)
-      .Field("Name", &Node::Name)
-      .Field("Value", &Node::Value)
-      .Field("ClassId", &Node::ClassId)
-      .Field("RootFileID", &Node::RootFileID)
+      .Property("Name", &TextOf<&Node::Name>, &SetText<&Node::Name>)
+      .Property(
+          "Value",
+          [](const Node& n) -> std::optional<std::string_view> {
+            if (!n.Value) return std::nullopt;
+            return std::string_view(*n.Value);
+          },
+          [](Node& n, std::optional<std::string> value) {
+            if (value) {
+              n.Value.emplace(*value, n.Name.get_allocator());
+            } else {
+              n.Value.reset();
+            }
+          })
+      .Property("ClassId", &TextOf<&Node::ClassId>, &SetText<&Node::ClassId>)
+      .Property("RootFileID", &TextOf<&Node::RootFileID>, &SetText<&Node::RootFileID>)
       .Field("depth", &Node::depth)
       .Property("Parent", [](const Node& n) { return Shared(n.Parent()); })
       .Property("Children",

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,45 @@
 #include "util/yaml.h"
 
 namespace yaml_detail {
+
+// Texts of one tree, bump-allocated from blocks that stay below the C allocator's mapping threshold, so
+// a parse reuses the heap rather than mapping (and faulting in) fresh pages; freed with the tree.
+class TextArena final : public std::pmr::memory_resource {
+ public:
+  TextArena() = default;
+  TextArena(const TextArena&) = delete;
+  TextArena& operator=(const TextArena&) = delete;
+  ~TextArena() override {
+    for (void* block : blocks_) std::free(block);
+  }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t{32} << 10;
+
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    if (bytes > kBlock / 4) return Keep(std::max(bytes, alignment));
+    std::size_t at = (used_ + alignment - 1) & ~(alignment - 1);
+    if (block_ == nullptr || at + bytes > kBlock) {
+      block_ = static_cast<std::byte*>(Keep(kBlock));
+      at = 0;
+    }
+    used_ = at + bytes;
+    return block_ + at;
+  }
+  void do_deallocate(void*, std::size_t, std::size_t) override {}
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+  void* Keep(std::size_t bytes) {
+    void* block = std::malloc(bytes);
+    if (block == nullptr) throw std::bad_alloc();
+    blocks_.push_back(block);
+    return block;
+  }
+
+  std::vector<void*> blocks_;
+  std::byte* block_ = nullptr;
+  std::size_t used_ = 0;
+};
 
 // Owns every node of one tree, made in chunks so that nodes never move and cost no allocation each.
 class NodeTree : public std::enable_shared_from_this<NodeTree> {
@@ -26,11 +67,11 @@ class NodeTree : public std::enable_shared_from_this<NodeTree> {
       chunks_.push_back(std::make_unique<Chunk>());
       used_ = 0;
     }
-    return *new (&At(chunks_.size() - 1, used_++)) YAML::Node(YAML::Node::Key{}, this);
+    return *new (&At(chunks_.size() - 1, used_++)) YAML::Node(YAML::Node::Key{}, this, &arena_);
   }
 
  private:
-  static constexpr std::size_t kChunkNodes = 256;
+  static constexpr std::size_t kChunkNodes = 128;
   struct Chunk {
     alignas(YAML::Node) std::byte storage[sizeof(YAML::Node) * kChunkNodes];
   };
@@ -39,6 +80,8 @@ class NodeTree : public std::enable_shared_from_this<NodeTree> {
     return reinterpret_cast<YAML::Node*>(chunks_[chunk]->storage)[index];
   }
 
+  // Declared first: the nodes' texts live in it, so it goes last.
+  TextArena arena_;
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::size_t used_ = 0;
 };
@@ -82,16 +125,20 @@ YAML::NodePtr YAML::Node::Create() {
 
 YAML::NodePtr YAML::Node::shared() const { return NodePtr(tree_->shared_from_this(), const_cast<Node*>(this)); }
 
-YAML::Node& YAML::Node::AddNode(std::string key, std::optional<std::string> val, int currentDepth,
-                                std::string rootFileID, std::string classId) {
+YAML::Node& YAML::Node::AddNode(std::string_view key, std::optional<std::string_view> val, int currentDepth,
+                                std::string_view rootFileID, std::string_view classId) {
   Node* parent = this;
   while (currentDepth <= parent->depth && parent->parent_ != nullptr) parent = parent->parent_;
   Node& node = tree_->Make();
-  node.Name = std::move(key);
-  node.Value = std::move(val);
+  node.Name = key;
+  if (val) {
+    *node.Value = *val;
+  } else {
+    node.Value.reset();
+  }
   node.depth = currentDepth;
-  node.RootFileID = std::move(rootFileID);
-  node.ClassId = std::move(classId);
+  node.RootFileID = rootFileID;
+  node.ClassId = classId;
   node.parent_ = parent;
   if (parent->last_child_) {
     parent->last_child_->next_sibling_ = &node;

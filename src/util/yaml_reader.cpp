@@ -1,9 +1,9 @@
 // YAML.LoadFromString and YAML.Load: one pass over the lines, each non-empty line one node.
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "files/errors.h"
 #include "files/text_encoding.h"
@@ -21,47 +21,70 @@ struct Line {
   int depth;              // the indent, held in 8 bits as the engine's reader does
 };
 
-// Splits at "\n" as a string split does: n separators give n + 1 lines, the last one maybe empty.
-std::vector<Line> SplitLines(std::string_view content) {
-  std::vector<Line> lines;
-  lines.reserve(content.size() / 24 + 1);
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = content.find('\n', start);
-    std::string_view line = content.substr(start, end == std::string_view::npos ? end : end - start);
+// The lines of a text one at a time, split at "\n" as a string split does (n separators give n + 1
+// lines, the last one maybe empty), with the two after the current one in view for quoted values.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text) { Fill(); }
+
+  bool AtEnd() const { return count_ == 0; }
+  std::size_t index() const { return index_; }
+  // k = 0 is the current line; null past the end of the text.
+  Line* Ahead(std::size_t k) { return k < count_ ? &window_[(head_ + k) % kWindow] : nullptr; }
+  void Advance() {
+    head_ = (head_ + 1) % kWindow;
+    --count_;
+    ++index_;
+    Fill();
+  }
+
+ private:
+  static constexpr std::size_t kWindow = 3;
+
+  void Fill() {
+    while (count_ < kWindow && !done_) window_[(head_ + count_++) % kWindow] = Read();
+  }
+  Line Read() {
+    std::size_t end = text_.find('\n', pos_);
+    std::string_view line = text_.substr(pos_, end == std::string_view::npos ? end : end - pos_);
+    done_ = end == std::string_view::npos;
+    pos_ = done_ ? text_.size() : end + 1;
     std::size_t indent = 0;
     while (indent < line.size() && line[indent] == ' ') ++indent;
-    lines.push_back({line.substr(indent), static_cast<int>(static_cast<uint8_t>(indent))});
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+    return {line.substr(indent), static_cast<int>(static_cast<uint8_t>(indent))};
   }
-  return lines;
-}
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  bool done_ = false;
+  std::array<Line, kWindow> window_{};
+  std::size_t head_ = 0, count_ = 0, index_ = 0;
+};
 
 bool EndsWithQuote(std::string_view text) { return !text.empty() && text.back() == '\''; }
 
 class Reader {
  public:
-  explicit Reader(std::string_view content) : lines_(SplitLines(content)), root_(YAML::Node::Create()) {}
+  explicit Reader(std::string_view content) : lines_(content), root_(YAML::Node::Create()) {}
 
   YAML::NodePtr Run() {
     YAML::Node* last = root_.get();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      const std::string_view line = lines_[i].text;
+    for (; !lines_.AtEnd(); lines_.Advance()) {
+      const std::size_t i = lines_.index();
+      const Line current = *lines_.Ahead(0);
+      const std::string_view line = current.text;
       if (line.empty()) continue;
-      std::string key;
-      std::optional<std::string> value;
+      std::string_view key = line;
+      std::optional<std::string_view> value;
       if (std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-        key.assign(line.substr(0, colon));
+        key = line.substr(0, colon);
         value = Unquote(i, key, line.substr(colon + 1));
-      } else {
-        key.assign(line);
       }
       if (line.find('&') != std::string_view::npos) {
         ReadHeader(i, line);
-        last = &last->AddNode(std::move(key), std::move(value), lines_[i].depth, {}, {});
+        last = &last->AddNode(key, value, current.depth, {}, {});
       } else {
-        last = &last->AddNode(std::move(key), std::move(value), lines_[i].depth, file_id_, std::move(class_id_));
+        last = &last->AddNode(key, value, current.depth, file_id_, class_id_);
         class_id_.clear();
       }
     }
@@ -70,32 +93,35 @@ class Reader {
 
  private:
   // Values quoted directly after the colon lose their quotes; a lone quote opens a value that goes on
-  // over the next line or two, which are then consumed.
-  std::string Unquote(std::size_t i, const std::string& key, std::string_view value) {
-    if (value.empty() || value.front() != '\'' || value.back() != '\'') return std::string(value);
+  // over the next line or two, which are then consumed. The result points into the text, or into
+  // joined_ for a value made of several lines.
+  std::string_view Unquote(std::size_t i, std::string_view key, std::string_view value) {
+    if (value.empty() || value.front() != '\'' || value.back() != '\'') return value;
     if (value.size() == 2) {
-      scenix::Log::Error("YAML val.Length <= 2{0} line = {1} content={2}", key, i, lines_[i].text);
+      scenix::Log::Error("YAML val.Length <= 2{0} line = {1} content={2}", key, i, lines_.Ahead(0)->text);
       return {};
     }
-    if (value.size() > 2) return std::string(value.substr(1, value.size() - 2));
-    if (i + 1 >= lines_.size()) return {};
-    std::string_view next = lines_[i + 1].text;
+    if (value.size() > 2) return value.substr(1, value.size() - 2);
+    Line* nextLine = lines_.Ahead(1);
+    if (!nextLine) return {};
+    std::string_view next = nextLine->text;
     if (EndsWithQuote(next)) {
-      Consume(i + 1);
-      return "'\n" + std::string(next.substr(0, next.size() - 1));
+      joined_.assign("'\n").append(next.substr(0, next.size() - 1));
+      nextLine->text = {};  // consumed: read as an empty line later
+      return joined_;
     }
-    if (i + 2 >= lines_.size()) {
-      throw GF::FormatError("YAML line " + std::to_string(i) + ": the quoted value of '" + key +
+    Line* secondLine = lines_.Ahead(2);
+    if (!secondLine) {
+      throw GF::FormatError("YAML line " + std::to_string(i) + ": the quoted value of '" + std::string(key) +
                             "' is not closed by the line after the next");
     }
-    std::string_view second = lines_[i + 2].text;
+    std::string_view second = secondLine->text;
     if (!EndsWithQuote(second)) return {};
-    Consume(i + 1);
-    Consume(i + 2);
-    return "'\n" + std::string(next) + "\n" + std::string(second.substr(0, second.size() - 1));
+    joined_.assign("'\n").append(next).append("\n").append(second.substr(0, second.size() - 1));
+    nextLine->text = {};
+    secondLine->text = {};
+    return joined_;
   }
-
-  void Consume(std::size_t i) { lines_[i].text = {}; }
 
   // The class id joins the pending one (two headers in a row concatenate); the file id is the text
   // after the first "&" up to a second one.
@@ -110,10 +136,11 @@ class Reader {
     file_id_.assign(rest.substr(0, rest.find('&')));
   }
 
-  std::vector<Line> lines_;
+  Lines lines_;
   YAML::NodePtr root_;
   std::string class_id_;
   std::string file_id_;
+  std::string joined_;
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ const Node& Only(const YAML::NodePtr& root) {
 struct LineCase {
   const char* text;
   const char* name;
-  std::optional<std::string> value;
+  std::optional<std::string_view> value;
 };
 
 class YamlLine : public ::testing::TestWithParam<LineCase> {};
