@@ -60,8 +60,8 @@ class Overlay {
 
   // Where clicks come from; without a source the overlay sees no pointer.
   static void SetPointerSource(PointerSource source);
-  // The records of the running frame while it draws, else of the last frame; empty when that frame
-  // drew nothing.
+  // The records of the last frame that ran: between frames, the one just ended; inside a frame, the
+  // one before until this frame's overlay draws. Empty when that frame drew nothing.
   static const OverlayFrame& LastFrame();
   // Forgets the records, the pressed button, the source and the skin's changes.
   static void ResetForTests();

@@ -44,8 +44,11 @@ void OverlayRecorder::Touch() {
 
 const OverlayFrame& OverlayRecorder::LastFrame() {
   static const OverlayFrame empty;
-  if (frame_.frame != FrameTime::Current().CurrentFrame()) return empty;
-  if (!Engine::Get().InFrame()) CloseLeftOpen();
+  const int frame = FrameTime::Current().CurrentFrame();
+  const bool inFrame = Engine::Get().InFrame();
+  // Inside a frame that has not drawn yet (an Update, a routine), the last frame is the one before.
+  if (frame_.frame != frame && !(inFrame && frame_.frame == frame - 1)) return empty;
+  if (!inFrame) CloseLeftOpen();
   return frame_;
 }
 

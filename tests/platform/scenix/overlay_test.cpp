@@ -137,6 +137,25 @@ TEST_F(OverlayTest, AFrameThatDrawsNothingHasNoRecords) {
   EXPECT_TRUE(Overlay::LastFrame().elements.empty());
 }
 
+// Reads the overlay from its Update, before this frame's overlay is drawn.
+class Reader : public scenix::MonoBehaviour {
+ public:
+  void Update() override { seen.push_back(Overlay::LastFrame().FindButton("x") != nullptr); }
+  std::vector<bool> seen;
+};
+
+TEST_F(OverlayTest, InsideAFrameTheLastFrameIsTheOneBeforeUntilTheOverlayDraws) {
+  bool draw = true;
+  drawer->draw = [&] {
+    if (draw) GUI::Button({0, 0, 10, 10}, "x");
+  };
+  auto reader = scenix::GameObject::Create("Reader")->AddComponent<Reader>();
+  Frames(2);  // the reader's first update runs in the first frame, before anything was drawn
+  draw = false;
+  Frames(2);
+  EXPECT_THAT(reader->seen, ::testing::ElementsAre(false, true, true, false));
+}
+
 struct ClickCase {
   const char* name;
   std::vector<std::pair<float, float>> at;   // pointer position per frame (overlay pixels)
