@@ -3,12 +3,13 @@
 // GF.Input.GestureListener.Inst -> listener        created with its recognizer on first use
 // GF.Input.GestureListener.Init()                  the listener's recognizer defaults again
 // GF.Input.GestureListener.Destroy()               removes the listener and its recognizer
-// GF.Input.GestureListener.GetSceneNodeAt(point, isTwoFinger) -> GameObject|nil   point: {x=, y=} pixels
+// GF.Input.GestureListener.GetSceneNodeAt(point, isTwoFinger) -> GameObject|nil   point: Vector2 pixels
 // l:GetGesture() -> the recognizer component
 // l:SetThisEnable(b), l:SetUIMode(b), l:SetAutoSelect(b), l:AddTouchCamera(cam, isGUI),
 // l:RemoveTouchCamera(cam), l:Set2DPickAbleLayers(mask) (-1: no 2D picking), l:Set3DPickAbleLayers(mask)
 // (-1: every layer), l:SetLongTapTime(s), l:SetDoubleTapTime(s), l:Set2FingersGestureSwitch(b),
 // l:SetPinchSwitch(b), l:SetTwistSwitch(b), l:Set2FingersSwipeSwitch(b)
+// l:Raycast(ray [, maxDistance, layerMask]) -> hit?, RaycastHit|nil   the nearest 3D physics hit
 // l:InitDelegate()                                 subscribes a further set of forwarding handlers
 // l:DebugTouch(format, ...)                        with l.enableLog, the text ({0}, {1}, ...) to the log
 // l.enableLog (read/write)
@@ -35,6 +36,7 @@
 #include "gflua/gflua.h"
 #include "input/gesture_listener.h"
 #include "input/input_lua.h"
+#include "physics/physics.h"
 #include "scenix/camera.h"
 #include "scenix/game_object.h"
 #include "script_host/vector_convert.h"
@@ -75,6 +77,15 @@ std::string Text(const gflua::Value& value) {
   return lua_typename(nullptr, value.Type());
 }
 
+std::tuple<bool, std::shared_ptr<scenix::RaycastHit>> Raycast(const L&, const scenix::Ray& ray,
+                                                              std::optional<float> maxDistance,
+                                                              std::optional<int> layerMask) {
+  scenix::RaycastHit hit;
+  bool found = scenix::Physics::Raycast(ray, hit, maxDistance.value_or(scenix::Physics::Infinity),
+                                        layerMask.value_or(scenix::Physics::DefaultRaycastLayers));
+  return {found, found ? std::make_shared<scenix::RaycastHit>(hit) : nullptr};
+}
+
 void BindGestureRecord(gflua::Env& env) {
   using gesture::Gesture;
   auto flat = [](scenix::Vector2 Gesture::*member) {
@@ -107,10 +118,7 @@ void BindGestureListener(gflua::Env& env) {
       .StaticProperty("Inst", &L::Inst)
       .Static("Init", &L::Init)
       .Static("Destroy", &L::Destroy)
-      .Static("GetSceneNodeAt",
-              [](const scenix::Vector3& point, bool isTwoFinger) {
-                return L::GetSceneNodeAt({point.x, point.y}, isTwoFinger);
-              })
+      .Static("GetSceneNodeAt", &L::GetSceneNodeAt)
       .Field("enableLog", &L::enableLog)
       .Method("GetGesture", &L::GetGesture)
       .Method("SetThisEnable", &L::SetThisEnable)
@@ -126,6 +134,7 @@ void BindGestureListener(gflua::Env& env) {
       .Method("SetPinchSwitch", &L::SetPinchSwitch)
       .Method("SetTwistSwitch", &L::SetTwistSwitch)
       .Method("Set2FingersSwipeSwitch", &L::Set2FingersSwipeSwitch)
+      .Method("Raycast", &Raycast)
       .Method("InitDelegate", &L::InitDelegate)
       .Method("DebugTouch",
               [](const L& self, const std::string& format, gflua::Rest args) {

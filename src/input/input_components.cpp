@@ -3,6 +3,7 @@
 #include "gesture/picking.h"
 #include "input/camera_control.h"
 #include "input/gesture_listener.h"
+#include "input/screen_touch.h"
 #include "input/ui_compatibility.h"
 #include "paneui/root.h"
 #include "scenix/component_registry.h"
@@ -14,6 +15,20 @@ void RegisterInputComponents() {
   using scenix::ComponentRegistry;
   ComponentRegistry::Register<GestureListener>("GF.Input.GestureListener").Field("enableLog", &GestureListener::enableLog);
   ComponentRegistry::Register<UICompatibility>("UICompatibility");
+  ComponentRegistry::Register<ScreenTouch>("ScreenTouch")
+      .Field("lookAtPos", &ScreenTouch::lookAtPos)
+      .Field("rotationSpeed", &ScreenTouch::rotationSpeed)
+      .Field("rayDistance", &ScreenTouch::rayDistance)
+      .Field("enemyLayer", &ScreenTouch::enemyLayer)
+      .Field("zoomSpeed", &ScreenTouch::zoomSpeed)
+      .Field("minZoom", &ScreenTouch::minZoom)
+      .Field("maxZoom", &ScreenTouch::maxZoom)
+      .Field("maxTouchZoom", &ScreenTouch::maxTouchZoom)
+      .Field("minTouchZoom", &ScreenTouch::minTouchZoom)
+      .Field("defaultZoom", &ScreenTouch::defaultZoom)
+      .Field("inertiaTime", &ScreenTouch::inertiaTime)
+      .Field("inertiaSpeed", &ScreenTouch::inertiaSpeed)
+      .Field("cam", &ScreenTouch::cam);
   ComponentRegistry::Register<CameraControl>("CameraControl")
       .Field("mainCamera", &CameraControl::mainCamera)
       .Field("_localPosition", &CameraControl::_localPosition)

@@ -7,6 +7,7 @@ namespace GF::Input {
 void BindInput(gflua::Env& env) {
   RegisterInputComponents();
   BindGestureListener(env);
+  BindScreenTouch(env);
   BindCameraControl(env);
 }
 

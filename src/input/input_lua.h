@@ -12,6 +12,7 @@ void BindInput(gflua::Env& env);
 
 // One per class, each in its *_lua.cpp.
 void BindGestureListener(gflua::Env& env);
+void BindScreenTouch(gflua::Env& env);
 void BindCameraControl(gflua::Env& env);
 
 }  // namespace GF::Input

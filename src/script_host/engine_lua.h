@@ -40,7 +40,7 @@ void BindEngineAssets(gflua::Env& env);
 void BindEngineUI(gflua::Env& env);
 // Input, Touch, TouchPhase.
 void BindEngineInput(gflua::Env& env);
-// Camera, Ray, Screen.
+// Camera and Screen (rays come with the ray casts).
 void BindEngineCamera(gflua::Env& env);
 
 }  // namespace GF

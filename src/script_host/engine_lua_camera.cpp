@@ -1,4 +1,4 @@
-// Cameras and rays for the scripts.
+// Cameras and the screen for the scripts.
 //
 // Camera.main -> Camera|nil (the first enabled camera tagged "MainCamera"), Camera.allCameras -> Camera[]
 // cam.orthographic, cam.orthographicSize, cam.fieldOfView, cam.nearClipPlane, cam.farClipPlane, cam.depth
@@ -8,7 +8,6 @@
 // cam:WorldToScreenPoint(p), cam:ScreenToWorldPoint(p), cam:WorldToViewportPoint(p),
 // cam:ViewportToWorldPoint(p), cam:ScreenToViewportPoint(p), cam:ViewportToScreenPoint(p)   Vector3 each;
 //     a screen or viewport point's z is the distance in front of the camera
-// Ray(origin, direction), ray.origin, ray.direction (normalised), ray:GetPoint(distance)
 // Screen.width, Screen.height
 //
 //   local ray = Camera.main:ScreenPointToRay(Input.mousePosition)
@@ -23,26 +22,10 @@
 #include "script_host/vector_convert.h"
 
 namespace GF {
-namespace {
 
 using scenix::Camera;
-using scenix::Ray;
-using scenix::Vector3;
-
-void BindRay(gflua::Env& env) {
-  env.Class<Ray>("Ray")
-      .Factory([](const Vector3& origin, const Vector3& direction) { return Ray(origin, direction); })
-      .Field("origin", &Ray::origin)
-      .Property(
-          "direction", [](const Ray& r) { return r.direction; },
-          [](Ray& r, const Vector3& direction) { r.direction = direction.normalized(); })
-      .Method("GetPoint", &Ray::GetPoint);
-}
-
-}  // namespace
 
 void BindEngineCamera(gflua::Env& env) {
-  BindRay(env);
   env.Class<scenix::Screen>("Screen")
       .StaticProperty("width", &scenix::Screen::width)
       .StaticProperty("height", &scenix::Screen::height);

@@ -55,6 +55,18 @@ TEST(SampleGame, HowTheFacebookLoginEndsIsARunSetting) {
   EXPECT_THAT(output, HasSubstr("facebook: not logged in"));
 }
 
+TEST(SampleGame, TheBattleMapPlaysItsInputTimelineToTheEnd) {
+  std::string output;
+  ASSERT_EQ(RunGfhost(std::string("--step 0.02 --input ") + GF_SOURCE_DIR "/game/input/battle.json", output), 0)
+      << output;
+  EXPECT_THAT(output, HasSubstr("battle map: the orbit coasts on after the release"));
+  EXPECT_THAT(output, HasSubstr("battle map: the zoom drifted back to 20"));
+  EXPECT_THAT(output, HasSubstr("battle map: pinched (2 steps)"));
+  EXPECT_THAT(output, HasSubstr("battle map: tapped Ogre"));
+  EXPECT_THAT(output, HasSubstr("battle map: a tap at (640, 360) on Ogre"));
+  EXPECT_THAT(output, ::testing::Not(HasSubstr("[error]")));
+}
+
 TEST(SampleGame, ABootstrapThatFailsEndsTheRunWithItsTraceback) {
   std::string output;
   std::string game = std::string(GF_FIXTURES_DIR) + "/script_host/broken_bootstrap";

@@ -28,11 +28,15 @@ bool MouseAsTouch(Touch& touch, scenix::Vector2& last) {
 }  // namespace
 
 EventHub& GestureComponent::Events() {
-  static EventHub hub;
-  return hub;
+  // Never destroyed: listeners held by statics unsubscribe from it during the process's exit.
+  static EventHub* hub = new EventHub;
+  return *hub;
 }
 
 GestureComponent::GestureComponent() : recognizer_(Events()) {
+  recognizer_.SetPicker([](const scenix::Vector2& point, bool, const GestureSettings& settings) {
+    return PickSceneNode(point, settings);
+  });
   recognizer_.SetUiTouchQuery([](const scenix::Vector2& point) { return IsOverUi(point); });
 }
 

@@ -26,6 +26,10 @@ struct Pick {
 // gestures or two-finger picking are off).
 using Picker = std::function<Pick(const scenix::Vector2& point, bool isTwoFinger, const GestureSettings& settings)>;
 
+// The recognizer component's picker: a 3D physics ray cast from each picking camera (GUI cameras first;
+// the main camera when none is set) against the pickable 3D layers, up to the camera's far plane.
+Pick PickSceneNode(const scenix::Vector2& point, const GestureSettings& settings);
+
 // Whether a screen point lies on a UI element (the UI toolkit's touch-target query).
 using UiTouchQuery = std::function<bool(const scenix::Vector2& point)>;
 

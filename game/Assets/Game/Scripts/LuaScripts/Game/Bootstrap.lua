@@ -80,6 +80,9 @@ local function Play()
   -- Windows from UI packages: a login window opens a bag window; both close, expire and come back.
   UIScene.Run(function() end)
 
+  -- A camera rig over the battle map, turned, zoomed and tapped by the run's input timeline.
+  require("Sample.BattleMapScene").Run()
+
   -- A delayed call: end the sample after a few seconds of game time.
   GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
     Debug.Log(string.format("%s: done after %.1f s of game time, quitting", Settings.title, Time.time))
