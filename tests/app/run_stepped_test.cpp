@@ -31,8 +31,10 @@ class RunSteppedTest : public ::testing::Test {
 TEST_F(RunSteppedTest, GameTimeAndTimeStampsAdvanceByTheStepAndTheRunRepeats) {
   const gftest::GfhostOutcome first = Run(Game("stepped") + " --step 0.25");
   ASSERT_EQ(first.code, 0) << first.output;
-  // 241 frames of 0.25 s; the stamps of frames 1 and 241 lie 60 s apart.
-  EXPECT_TRUE(Report(first.output).starts_with("time 60.250000, stamps 60, random ")) << first.output;
+  // 241 frames of 0.25 s. Bootstrap runs in frame 1, after its physics steps: from then on 60 s of game
+  // time, stepped 0.02 s at a time, and time stamps 60 s apart.
+  EXPECT_TRUE(Report(first.output).starts_with("time 60.250000, physics steps 3000, stamps 60, random "))
+      << first.output;
   EXPECT_NE(first.output.find("stopped after 241 frames, 60.25 s of game time"), std::string::npos) << first.output;
 
   const gftest::GfhostOutcome again = Run(Game("stepped") + " --step 0.25");
