@@ -92,6 +92,8 @@ void CheckListableInPackage(const std::string& inPackageRoot, const std::string&
       } catch (const GF::Error& e) {
         problems.Add("Assets/StreamingAssets/" + name, e.what());
       }
+      if (std::string link = OutsideLinkProblem(entry.path(), inPackageRoot); !link.empty())
+        problems.Add("Assets/StreamingAssets/" + name, link);
     }
   }
   for (const std::string& bundle : bundleNames) {

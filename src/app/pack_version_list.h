@@ -26,8 +26,9 @@ struct ListedFile {
 std::vector<ListedFile> ListInPackageFiles(const std::string& inPackageRoot, const std::string& platformName,
                                            const std::vector<std::string>& excluded = {});
 
-// Adds a problem for every file the list could not name: the in-package files outside this platform's
-// bundle folder, and the bundles `bundleNames` about to be written into it. Checked before anything is
+// Adds a problem for every file the list could not name or read: the in-package files outside this
+// platform's bundle folder (a name it cannot hold, a link leading outside the in-package copy), and the
+// bundles `bundleNames` about to be written into it. Checked before anything is
 // written, so a pack that cannot list its output replaces nothing.
 void CheckListableInPackage(const std::string& inPackageRoot, const std::string& platformName,
                             const std::vector<std::string>& bundleNames, Problems& problems);

@@ -225,6 +225,18 @@ TEST_F(PackTest, LinksLeadingOutsideTheGameAreRefusedByName) {
   EXPECT_FALSE(fs::exists(Bundles()));
 }
 
+TEST_F(PackTest, AnInPackageLinkLeadingOutsideReplacesNothing) {
+  ASSERT_EQ(PackGame(game), 0);
+  const auto before = Snapshot(Bundles());
+  Put("Assets/BundleResources/Config/Levels.json", R"({ "levels": [9] })");  // would rewrite a bundle
+  fs::create_symlink("/etc/hostname", game / "Assets/StreamingAssets/host.txt");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(PackGame(game), 1);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              ::testing::HasSubstr("Assets/StreamingAssets/host.txt: is a link to"));
+  EXPECT_EQ(Snapshot(Bundles()), before);
+}
+
 TEST_F(PackTest, AFolderWithoutAGameLayoutIsRefusedAndLeftAlone) {
   const fs::path notAGame = scratch / "tmp";
   fs::create_directories(notAGame / "photos");
