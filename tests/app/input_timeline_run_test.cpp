@@ -18,7 +18,8 @@ using ::testing::HasSubstr;
 TEST(InputTimelineFiles, TheRunsOwnWinOverTheGamesDefaults) {
   gfapp::RunOptions options;
   options.gameDir = GF_SOURCE_DIR "/game";
-  EXPECT_THAT(gfapp::InputTimelineFiles(options), ElementsAre(GF_SOURCE_DIR "/game/input/battle.json"));
+  EXPECT_THAT(gfapp::InputTimelineFiles(options),
+              ElementsAre(GF_SOURCE_DIR "/game/input/battle.json", GF_SOURCE_DIR "/game/input/memory.json"));
   options.inputs = {"a.json", "b.json"};
   EXPECT_THAT(gfapp::InputTimelineFiles(options), ElementsAre("a.json", "b.json"));
 }

@@ -29,6 +29,12 @@ int RunGfhost(const std::string& arguments, std::string& output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 TEST(SampleGame, PlaysHeadlessUntilItQuits) {
   std::string output;
   ASSERT_EQ(RunGfhost("", output), 0) << output;
@@ -39,6 +45,9 @@ TEST(SampleGame, PlaysHeadlessUntilItQuits) {
   EXPECT_THAT(output, HasSubstr("facebook: logged in as 1000…"));
   EXPECT_THAT(output, HasSubstr("ThinkingAnalytics: started for app c8b6…"));
   EXPECT_THAT(output, HasSubstr("fps: average"));
+  // The sample's input timeline presses the memory button once; the panel's rows are logged once.
+  EXPECT_THAT(output, HasSubstr("memory: Supported: True"));
+  EXPECT_EQ(Occurrences(output, "memory: Temp Allocator Size: 0 Bytes"), 1);
   // The UI scene: a click sound through the Lua sound manager, the bag over the login window, expiry.
   EXPECT_THAT(output, HasSubstr("sound: click.audio.json (0.08 s) at volume 1.0"));
   EXPECT_THAT(output, HasSubstr("ui: bag holds 3 items, on top: true"));
