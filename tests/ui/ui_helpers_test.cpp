@@ -72,6 +72,22 @@ TEST_F(WindowTest, AWidgetAddedWithAddChildCarriesItsExtensionPeerAndKeepsItsPac
   EXPECT_FALSE(PanePackage::IsExistPackage("Bag"));
 }
 
+TEST_F(WindowTest, ComponentsCarryTheirPeerMembersForLua) {
+  PaneManager::AddPackage("Bag");
+  Events();
+  Run(R"(
+    local slot = paneui.UIPackage.CreateObject("Bag", "BagSlot")
+    local peer = GF.LuaModule.Inst:GetPeerTable(require "UI.BagSlot", slot, "by hand")
+    slot:SetLuaPeer(peer)
+    slot:LuaChildInit()
+    slot.__onDispose = function() Record("onDispose", peer:IsDisposed(), slot._peerTable) end
+    Record("bound", peer:GetTable()._txtCount.text, tostring(peer:GetTable().bg))
+    slot:Dispose()
+    slot:Dispose())");
+  EXPECT_EQ(Events(), "Extend by hand | bound 0 nil | slot Dtor | onDispose true nil");
+  PaneManager::ReleasePackage("Bag");
+}
+
 TEST_F(WindowTest, AddChildOfAMissingItemLogsAndFails) {
   auto bag = PaneManager::Show("Bag", "BagWindow", {});
   scenix::LogCapture log;
