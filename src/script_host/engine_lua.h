@@ -26,7 +26,7 @@ void BindComponentLookup(gflua::Env& env);
 void BindEngineRenderers(gflua::Env& env);
 // ParticleSystem, Light, Animator and animation clips and controllers.
 void BindEngineEffects(gflua::Env& env);
-// Ray, RaycastHit, Collider and Rigidbody (as hits name them).
+// RaycastHit, Collider and Rigidbody (as hits name them).
 void BindEngineRaycasts(gflua::Env& env);
 // Animation (legacy), AnimationState, WrapMode.
 void BindEngineAnimation(gflua::Env& env);

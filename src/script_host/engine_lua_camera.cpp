@@ -1,8 +1,8 @@
 // Cameras and the screen for the scripts.
 //
 // Camera.main -> Camera|nil (the first enabled camera tagged "MainCamera"), Camera.allCameras -> Camera[]
-// cam.orthographic, cam.orthographicSize, cam.fieldOfView, cam.nearClipPlane, cam.farClipPlane, cam.depth
-//     (read/write), cam.aspect, cam.pixelWidth, cam.pixelHeight
+// cam.orthographic, cam.orthographicSize, cam.fieldOfView, cam.nearClipPlane, cam.farClipPlane, cam.depth,
+//     cam.clearFlags (CameraClearFlags) (read/write), cam.aspect, cam.pixelWidth, cam.pixelHeight
 // cam:SetViewport(x, y, w, h) (screen fractions), cam:GetViewport() -> x, y, w, h
 // cam:ScreenPointToRay(p) -> Ray, cam:ViewportPointToRay(p) -> Ray
 // cam:WorldToScreenPoint(p), cam:ScreenToWorldPoint(p), cam:WorldToViewportPoint(p),
@@ -26,6 +26,8 @@ namespace GF {
 using scenix::Camera;
 
 void BindEngineCamera(gflua::Env& env) {
+  using scenix::CameraClearFlags;
+  env.Enum<CameraClearFlags>("CameraClearFlags", {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
   env.Class<scenix::Screen>("Screen")
       .StaticProperty("width", &scenix::Screen::width)
       .StaticProperty("height", &scenix::Screen::height);
@@ -39,6 +41,7 @@ void BindEngineCamera(gflua::Env& env) {
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("depth", &Camera::depth)
+      .Field("clearFlags", &Camera::clearFlags)
       .Property("aspect", &Camera::aspect)
       .Property("pixelWidth", &Camera::pixelWidth)
       .Property("pixelHeight", &Camera::pixelHeight)

@@ -1,7 +1,7 @@
 // Rays and ray-cast hits for the scripts.
 //
 // Ray(origin, direction) / Ray.New(...): ray.origin, ray.direction (Vector3, read/write; the direction
-//   is normalised at construction), ray:GetPoint(distance) -> Vector3
+//   is kept normalised), ray:GetPoint(distance) -> Vector3
 // RaycastHit: hit.point, hit.normal (Vector3), hit.distance, hit.collider (nil when nothing was hit),
 //   hit.rigidbody, hit.transform
 // Collider (a Behaviour): isTrigger
@@ -30,7 +30,9 @@ void BindEngineRaycasts(gflua::Env& env) {
       .Factory(make)
       .Static("New", make)
       .Field("origin", &Ray::origin)
-      .Field("direction", &Ray::direction)
+      .Property(
+          "direction", [](const Ray& r) { return r.direction; },
+          [](Ray& r, const scenix::Vector3& direction) { r.direction = direction.normalized(); })
       .Method("GetPoint", &Ray::GetPoint);
   env.Class<RaycastHit>("RaycastHit")
       .Field("point", &RaycastHit::point)

@@ -45,6 +45,12 @@ void ScenixExtend::SetScale(RectTransform& o, float x, float y, float z) {
   o.transform().set_localScale(scenix::Vector3(x, y, z));
 }
 
+void ScenixExtend::SetClearFlags(scenix::Camera& camera, scenix::CameraClearFlags flags) {
+  const int value = static_cast<int>(flags);
+  if (value < 1 || value > 4) throw GF::ArgumentError("SetClearFlags: " + std::to_string(value) + " is no CameraClearFlags");
+  camera.clearFlags = flags;
+}
+
 RectTransform& ScenixExtend::LayoutOf(const GameObject& o, const char* caller) {
   auto layout = o.GetComponent<RectTransform>();
   if (!layout) throw GF::ArgumentError(std::string("ScenixExtend.") + caller + ": " + o.name() + " has no RectTransform");

@@ -10,6 +10,7 @@
 
 #include "scenix/animation.h"
 #include "scenix/animator.h"
+#include "scenix/camera.h"
 #include "scenix/color.h"
 #include "scenix/game_object.h"
 #include "scenix/rect_transform.h"
@@ -61,6 +62,9 @@ class ScenixExtend {
   // Replaces the clip named clipName (a warning when the controller's base has none of that name).
   static void SetOverrideClip(scenix::AnimatorOverrideController& controller, const std::string& clipName,
                               const std::shared_ptr<scenix::AnimationClip>& animationClip);
+
+  // GF::ArgumentError for a value that is no CameraClearFlags.
+  static void SetClearFlags(scenix::Camera& camera, scenix::CameraClearFlags flags);
 
   // The object's layout transform; GF::ArgumentError when it has none.
   static scenix::RectTransform& LayoutOf(const scenix::GameObject& o, const char* caller);

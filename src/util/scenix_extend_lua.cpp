@@ -7,7 +7,7 @@
 // t:SetParentAndScale(parentTransform), t:SetAnchoredPositionTR(x, y), t:SetPivot(x, y)
 // rt:ScaleOne(), rt:SetScale(x, y, z), rt:SetAnchoredPosition(x, y)
 // go:GetModelAnimator() -> Animator or nil, anim:ResetAllStateTime() (legacy Animation),
-// controller:SetOverrideClip(clipName, clip) (AnimatorOverrideController)
+// controller:SetOverrideClip(clipName, clip) (AnimatorOverrideController), cam:SetClearFlags(flags) (Camera)
 //
 //   local copy = target:SafeCopyComponent(source, "SpriteRenderer")
 
@@ -70,7 +70,8 @@ void BindScenixExtend(gflua::Env& env) {
       .Static("GetComponentsInDirectChildren", &InDirectChildren)
       .Static("GetModelAnimator", &E::GetModelAnimator)
       .Static("ResetAllStateTime", &E::ResetAllStateTime)
-      .Static("SetOverrideClip", &E::SetOverrideClip);
+      .Static("SetOverrideClip", &E::SetOverrideClip)
+      .Static("SetClearFlags", &E::SetClearFlags);
   // The scene classes are bound by the engine's bindings first; these add to them.
   env.Class<GameObject>("GameObject")
       .Method("RemoveAllComponent", &E::RemoveAllComponent)
@@ -86,6 +87,7 @@ void BindScenixExtend(gflua::Env& env) {
   env.Class<scenix::Animation>("Animation").Method("ResetAllStateTime", &E::ResetAllStateTime);
   env.Class<scenix::AnimatorOverrideController>("AnimatorOverrideController")
       .Method("SetOverrideClip", &E::SetOverrideClip);
+  env.Class<scenix::Camera>("Camera").Method("SetClearFlags", &E::SetClearFlags);
   env.Class<Transform>("Transform")
       .Method("SetParentAndScale", &SetTransformParent)
       .Method("SetAnchoredPositionTR", &E::SetAnchoredPositionTR)

@@ -112,6 +112,15 @@ TEST_F(ScenixHelpersLua, LayoutValuesColoursAndAnimationReachLua) {
     local animator = model:AddComponent("Animator")
     return go:GetModelAnimator() == animator and GameObject("x"):GetComponentsInDirectChildren(Transform, true).Length == 0
   )").As<bool>());
+  EXPECT_TRUE(gflua_test::Eval(env, R"(
+    local cam = GameObject("cam"):AddComponent(Camera)
+    cam:SetClearFlags(CameraClearFlags.SolidColor)
+    assert(cam.clearFlags == CameraClearFlags.SolidColor)
+    ScenixExtend.SetClearFlags(cam, CameraClearFlags.Nothing)
+    return cam.clearFlags == 4
+  )").As<bool>());
+  EXPECT_THAT(gflua_test::LuaErrorOf(env, "GameObject('c'):AddComponent(Camera):SetClearFlags(9)"),
+              HasSubstr("no CameraClearFlags"));
   EXPECT_THAT(gflua_test::LuaErrorOf(env, "GameObject('none'):GetModelAnimator()"), HasSubstr("model"));
   EXPECT_THAT(gflua_test::LuaErrorOf(env, "GameObject('none'):GetSizeDelta()"), HasSubstr("RectTransform"));
   EXPECT_THAT(gflua_test::LuaErrorOf(env, "GameObject('none'):SafeAddComponent(42)"), HasSubstr("component type"));

@@ -342,3 +342,18 @@ TEST_F(ScenixHelpers, BaseClassesAreFoundButNotAdded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenixHelpers, ClearFlagsAreTheEnginesOnly) {
+  auto go = GameObject::Create("cam");
+  auto camera = go->AddComponent<scenix::Camera>();
+  EXPECT_EQ(camera->clearFlags, scenix::CameraClearFlags::Skybox);
+  ScenixExtend::SetClearFlags(*camera, scenix::CameraClearFlags::Depth);
+  EXPECT_EQ(camera->clearFlags, scenix::CameraClearFlags::Depth);
+  EXPECT_THROW(ScenixExtend::SetClearFlags(*camera, static_cast<scenix::CameraClearFlags>(5)), GF::ArgumentError);
+  EXPECT_THROW(ScenixExtend::SetClearFlags(*camera, static_cast<scenix::CameraClearFlags>(0)), GF::ArgumentError);
+  EXPECT_EQ(camera->clearFlags, scenix::CameraClearFlags::Depth);
+}
+
+}  // namespace

@@ -17,6 +17,9 @@
 
 namespace scenix {
 
+// What a camera clears its view to before drawing (the engine's values).
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
 class Camera final : public MonoBehaviour {
  public:
   bool orthographic = false;
@@ -25,6 +28,7 @@ class Camera final : public MonoBehaviour {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   float depth = 0.0f;
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
 
   static std::shared_ptr<Camera> main();
