@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "paneui/error.h"
+#include "paneui/visit.h"
 #include "paneui_fixture.h"
 
 namespace paneui_test {
@@ -165,6 +166,28 @@ TEST_F(ToolkitTest, TheRootBringsAChildAddedAgainToTheTopAndAnswersTheTouchTarge
 
   back->MakeFullScreen();
   EXPECT_EQ(back->height(), paneui::UIRoot::kDefaultHeight);
+}
+
+TEST_F(ToolkitTest, TheDrawWalkGoesBackToFrontWithRootPositionsAndSkipsHiddenObjects) {
+  AddBundledPackages();
+  auto root = paneui::UIRoot::inst();
+  auto window = std::dynamic_pointer_cast<paneui::UIComponent>(paneui::UIPackage::CreateObject("Login", "LoginWindow"));
+  window->SetPosition(100, 50);
+  root->AddChild(window);
+  auto overlay = std::make_shared<paneui::UITextField>();
+  overlay->name = "overlay";
+  overlay->SetSortingOrder(1);  // above the window although added first
+  root->AddChild(overlay);
+  root->AddChild(window);
+
+  std::vector<std::string> drawn;
+  paneui::VisitInDrawOrder(*root, [&](const paneui::UIObject& object, scenix::Vector2 at) {
+    drawn.push_back(object.name + "@" + std::to_string(static_cast<int>(at.x)) + "," +
+                    std::to_string(static_cast<int>(at.y)));
+  });
+  // "hint" is hidden; the button's own children follow it.
+  EXPECT_THAT(drawn, ::testing::ElementsAre("LoginWindow@100,50", "bg@100,50", "_btnOk@120,250", "_icon@120,250",
+                                            "title@120,250", "_title@120,70", "overlay@0,0"));
 }
 
 }  // namespace
