@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -40,6 +41,15 @@ void AddToolRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
                "Development identities: compile changed scripts and re-enter Lua (a broken edit keeps the running one)");
 }
 
+// CLI11's number checks let "nan" and "inf" through: every comparison with them is false.
+const CLI::Validator kFinite(
+    [](std::string& text) {
+      double value = 0;
+      if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value)) return std::string("a finite number");
+      return std::string();
+    },
+    "FINITE");
+
 // What the emulated device answers.
 void AddDeviceRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
   cmd.add_option("--language", run.language, "The system language, such as ChineseSimplified (default: the machine's locale)")
@@ -52,6 +62,7 @@ void AddDeviceRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
                  "The advertising identifier the platform answers with (default: a zero one on Android and iOS)")
       ->excludes(never);
   cmd.add_option("--advertising-id-delay", run.advertisingIdDelay, "Seconds before the platform answers (default 0)")
+      ->check(kFinite)
       ->check(CLI::Range(0.0, 3600.0))
       ->excludes(never);
 }
@@ -72,6 +83,7 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
                 "Assets, scripts and UI from bundles, or loose project files (default: loose files)");
   CLI::Option* frames = cmd->add_option("--frames", run.frames, "Stop after N frames (default: until the game quits)")->check(CLI::PositiveNumber);
   cmd->add_option("--seconds", run.seconds, "Stop after S seconds of game time")
+      ->check(kFinite)
       ->check(CLI::PositiveNumber)
       ->excludes(frames);
   cmd->add_option("--fps", run.fps, "Frame pacing on the real clock")->check(CLI::Range(1, 1000));
@@ -81,6 +93,8 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   cmd->add_option("--build-target", run.buildTarget, "The editor's active build target (default: the platform's own)");
   cmd->add_option("--apk", run.apkPath, "Android package file holding the in-package copy")
       ->check(CLI::ExistingFile);
+  cmd->add_flag("!--no-game-update", run.gameUpdate,
+                "Editor only: skip the writable hot-update copy (Main.IsGameUpdate off)");
   cmd->add_option("--update-server", run.updateServer,
                   "Base address of the update server for this run (a folder laid out by publish)")
       ->check(

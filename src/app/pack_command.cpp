@@ -64,7 +64,10 @@ std::string CheckedConfigText(const std::string& gameDir, Problems& problems) {
   }
   try {
     int number = 0;
-    for (const auto& item : BundleDataItem::DeserializeResItem(text)) {
+    std::vector<std::string> rejected;
+    const auto items = BundleDataItem::DeserializeResItem(text, &rejected);
+    for (const std::string& reason : rejected) problems.Add(shown, reason);
+    for (const auto& item : items) {
       ++number;
       const int strategy = static_cast<int>(item.Strategy);
       if (strategy < 0 || strategy > 3)

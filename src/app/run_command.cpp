@@ -54,14 +54,14 @@ void ConfigureApplication(const RunOptions& options, const RunIdentity& identity
 }
 
 // The first scene holds the main object; its editor fields are set before it wakes.
-void CreateFirstScene(const RunIdentity& identity) {
+void CreateFirstScene(const RunIdentity& identity, bool gameUpdate) {
   auto scene = scenix::SceneManager::CreateScene("Launch");
   scenix::SceneManager::SetActiveScene(scene);
   auto mainObject = scenix::GameObject::Create("Main");
   mainObject->SetActive(false);
   auto main = mainObject->AddComponent<GF::Main>();
   main->IsUsedBundle = identity.useBundles;
-  main->IsGameUpdate = true;
+  main->IsGameUpdate = gameUpdate;
   mainObject->SetActive(true);
 }
 
@@ -138,7 +138,7 @@ int Run(const RunOptions& options) {
   if (auto seed = RunSeed(options)) scenix::Random::InitState(*seed);
   // The worlds live for the run and go before the process tears its libraries down.
   scenix::PhysicsService physics;
-  CreateFirstScene(identity);
+  CreateFirstScene(identity, options.gameUpdate);
   if (input) scenix::PlayInputTimeline(input);
   std::shared_ptr<ScriptWatch> watch = options.watch ? StartScriptWatch(options.gameDir) : nullptr;
 

@@ -53,6 +53,20 @@ std::optional<std::uint64_t> RunSeed(const RunOptions& options) {
   return std::nullopt;
 }
 
+namespace {
+
+// The names become folders of the data path: "..", a separator or an absolute name would leave the base.
+void RequirePlainSegment(const char* setting, const std::string& name) {
+  const bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+                     name.find('\0') == std::string::npos;
+  if (!plain) {
+    throw std::invalid_argument(std::string("ProjectSettings/host.json: \"") + setting + "\" must be one plain folder name, not \"" +
+                                name + "\"");
+  }
+}
+
+}  // namespace
+
 std::string DefaultDataDir(const std::string& gameDir) {
   namespace fs = std::filesystem;
   std::string company = "DefaultCompany";
@@ -61,6 +75,8 @@ std::string DefaultDataDir(const std::string& gameDir) {
   auto settings = ReadHostSettings(gameDir);
   company = ReadSetting(settings, "companyName", company);
   product = ReadSetting(settings, "productName", product);
+  RequirePlainSegment("companyName", company);
+  RequirePlainSegment("productName", product);
   fs::path base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     base = xdg;

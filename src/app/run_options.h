@@ -23,6 +23,7 @@ struct RunOptions {
   std::string buildTarget;
   std::string apkPath;
   std::string updateServer;  // base address of the update server, in place of the build setting
+  bool gameUpdate = true;  // --no-game-update: the editor mode that skips the writable copy
 
   // Runs for tests and tools.
   std::optional<double> step;         // --step: game seconds per frame, whatever the wall clock
@@ -64,7 +65,8 @@ struct RunIdentity {
 RunIdentity ResolveIdentity(const RunOptions& options);
 
 // The default persistent data folder: XDG data home (or ~/.local/share) + "/gfhost/" + company +
-// "/" + product, with the names from the game's ProjectSettings/host.json.
+// "/" + product, with the names from the game's ProjectSettings/host.json. Throws std::invalid_argument
+// when either name is not one plain path segment.
 std::string DefaultDataDir(const std::string& gameDir);
 
 // The input timelines a run plays: --input, or else "defaultInput" of ProjectSettings/host.json (a file

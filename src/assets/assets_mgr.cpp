@@ -142,19 +142,26 @@ scenix::Routine AssetsMgr::LoadAssetFromAsync(AsyncLoadAsset* asyncLoadAsset) {
   }
   const std::shared_ptr<AsyncResItem> item = asyncLoadAsset->loadList.front();
   std::shared_ptr<scenix::Object> object;
-  if (!GlobalConfig::IsDevelopmentMode()) {
-    const std::string bundleName = BundleConfig::GetBundleName(item->RelPath, false, true);
-    SCENIX_YIELD_FROM(BundleMgr::LoadAsync(bundleName, false));
-    BundleMgr::Bundle bundle;
-    if (BundleMgr::TryGet(bundleName, bundle) && scenix::IsAlive(bundle)) {
-      object = BundleAssetCache::Get(item->RelPath);
-      if (!object) object = LoadAndCache(bundle, item->RelPath, bundleName);
+  // A failure inside the load (a damaged configuration, say) answers this item with nothing; the queue
+  // must go on with the next one.
+  try {
+    if (!GlobalConfig::IsDevelopmentMode()) {
+      const std::string bundleName = BundleConfig::GetBundleName(item->RelPath, false, true);
+      SCENIX_YIELD_FROM(BundleMgr::LoadAsync(bundleName, false));
+      BundleMgr::Bundle bundle;
+      if (BundleMgr::TryGet(bundleName, bundle) && scenix::IsAlive(bundle)) {
+        object = BundleAssetCache::Get(item->RelPath);
+        if (!object) object = LoadAndCache(bundle, item->RelPath, bundleName);
+      } else {
+        LogParcelIsNull(item->RelPath, bundleName);
+      }
     } else {
-      LogParcelIsNull(item->RelPath, bundleName);
+      object = GetAssetEditor(item->RelPath, "");
+      item->Success = true;
     }
-  } else {
-    object = GetAssetEditor(item->RelPath, "");
-    item->Success = true;
+  } catch (const std::exception& e) {
+    scenix::Log::Error("LoadAssetAsync failed: {0} err: {1}", item->RelPath, e.what());
+    object = nullptr;
   }
   // Off the queue before answering, so that a request made from a callback is queued afresh.
   if (!asyncLoadAsset->loadList.empty() && asyncLoadAsset->loadList.front() == item) {

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string_view>
 
 #include "assets/bundle_mgr.h"
 #include "files/errors.h"
@@ -14,6 +16,7 @@
 #include "scenix/application.h"
 #include "scenix/asset_types.h"
 #include "scenix/bundle.h"
+#include "scenix/log.h"
 #include "scenix/text.h"
 #include "shell/global_config.h"
 
@@ -60,6 +63,16 @@ ResItemInfo ReadEntry(const json& object) {
   return item;
 }
 
+bool HasDotDotSegment(std::string_view path) {
+  size_t begin = 0;
+  while (begin <= path.size()) {
+    const size_t end = std::min(path.find_first_of("/\\", begin), path.size());
+    if (path.substr(begin, end - begin) == "..") return true;
+    begin = end + 1;
+  }
+  return false;
+}
+
 std::string ConfigText() {
   if (GlobalConfig::IsDevelopmentMode()) {
     const std::string path = scenix::Application::gameDir() + "/" + BundleDataItem::ConfigPath;
@@ -102,12 +115,34 @@ std::string BundleDataItem::LoadBundleConfig(const std::string& dirName, const s
   return text;
 }
 
-std::vector<ResItemInfo> BundleDataItem::DeserializeResItem(const std::string& text) {
+std::vector<ResItemInfo> BundleDataItem::DeserializeResItem(const std::string& text,
+                                                            std::vector<std::string>* rejected) {
   const json doc = json::parse(text, nullptr, false);
   if (!doc.is_array()) return {};
   std::vector<ResItemInfo> items;
-  for (const json& element : doc) {
-    if (element.is_object()) items.push_back(ReadEntry(element));
+  std::set<std::string> dirPaths;
+  auto reject = [&](size_t number, const std::string& entry, const char* reason) {
+    std::string line = fmt::format("entry {0} ({1}) {2} and is left out", number, entry, reason);
+    if (rejected) {
+      rejected->push_back(std::move(line));
+    } else {
+      scenix::Log::Error("bundle.txt: {0}", line);
+    }
+  };
+  for (size_t i = 0; i < doc.size(); ++i) {
+    const json& element = doc[i];
+    if (!element.is_object()) {
+      reject(i + 1, element.dump(), "is not an object");
+      continue;
+    }
+    ResItemInfo item = ReadEntry(element);
+    if (HasDotDotSegment(item.DirPath)) {
+      reject(i + 1, item.DirPath, "has a \"..\" segment");
+    } else if (!dirPaths.insert(scenix::ToLowerAscii(item.DirPath)).second) {
+      reject(i + 1, item.DirPath, "repeats an earlier DirPath");
+    } else {
+      items.push_back(std::move(item));
+    }
   }
   return items;
 }

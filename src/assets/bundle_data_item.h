@@ -45,7 +45,10 @@ class BundleDataItem {
   // The configuration text from its bundle; "" when the bundle or the text is missing. `isMD5` is not
   // consulted: the configuration bundle is always found under its MD5 name.
   static std::string LoadBundleConfig(const std::string& dirName, const std::string& assetName, bool isMD5);
-  static std::vector<ResItemInfo> DeserializeResItem(const std::string& json);
+  // Entries that are not objects, whose DirPath has a ".." segment or repeats an earlier DirPath are left
+  // out; each one is described in `rejected` when given, otherwise logged as an error.
+  static std::vector<ResItemInfo> DeserializeResItem(const std::string& json,
+                                                     std::vector<std::string>* rejected = nullptr);
   static void AppendResItems(const std::vector<ResItemInfo>& items);
   // Longer DirPath first; equal lengths: the ordinally greater first.
   static int SortFunc(const ResItemInfo& a, const ResItemInfo& b);

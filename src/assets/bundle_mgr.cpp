@@ -11,6 +11,7 @@
 #include "scenix/asset_types.h"
 #include "scenix/bundle_source.h"
 #include "scenix/log.h"
+#include "scenix/relative_name.h"
 #include "shell/engine_init.h"
 #include "shell/global_config.h"
 
@@ -33,6 +34,14 @@ void ConnectPackageReader() {
   connected = true;
   scenix::SetPackageReader({[](std::string_view path) { return android::IsPackagePath(path); },
                             [](std::string_view path) { return android::ReadPackagePath(path); }});
+}
+
+// Bundle names reach here from the manifest of a downloaded platform bundle: outside input.
+bool UsableBundleName(const std::string& relPath) {
+  const std::string problem = scenix::RelativeNameProblem(relPath);
+  if (problem.empty()) return true;
+  scenix::Log::Error("Rejected bundle name: {0} ({1})", relPath, problem);
+  return false;
 }
 
 std::optional<std::string> ResolvedPath(const std::string& relativeFile) {
@@ -59,6 +68,7 @@ void BundleMgr::Init() {
 
 BundleMgr::Bundle BundleMgr::LoadBundleFromFile(const std::string& relPath) {
   ConnectPackageReader();
+  if (!UsableBundleName(relPath)) return nullptr;
   const std::uint64_t offset = BundleOffset(relPath);
   const std::string relativeFile = ResPathMgr::BundlePathRelative() + relPath;
   std::string path;
@@ -100,6 +110,7 @@ BundleMgr::Bundle BundleMgr::Load(const std::string& relPath, bool isDeep) {
 }
 
 std::string BundleMgr::AsyncOpenPath(const std::string& relPath) {
+  if (!UsableBundleName(relPath)) return "";
   const std::string relativeFile = ResPathMgr::BundlePathRelative() + relPath;
   if (scenix::Application::isEditor() && GlobalConfig::IsUsedBundle) {
     return scenix::Application::gameDir() + "/Assets/StreamingAssets/" + relativeFile;

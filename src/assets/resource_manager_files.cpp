@@ -10,6 +10,7 @@
 #include "files/res_path_mgr.h"
 #include "files/text_encoding.h"
 #include "scenix/log.h"
+#include "scenix/text.h"
 #include "shell/global_config.h"
 
 namespace GF::Resource {
@@ -35,9 +36,11 @@ std::int32_t VersionPart(const std::string& version, std::size_t index) {
   }
   std::size_t end = version.find('.', begin);
   if (end == std::string::npos) end = version.size();
+  // White space around a number is tolerated, as "version.txt" ends with a line end.
+  const std::string_view piece = scenix::TrimWhiteSpace(std::string_view(version).substr(begin, end - begin));
   std::int32_t value = 0;
-  const char* first = version.data() + begin;
-  const char* last = version.data() + end;
+  const char* first = piece.data();
+  const char* last = piece.data() + piece.size();
   auto [stop, error] = std::from_chars(first, last, value);
   if (error != std::errc() || stop != last || first == last)
     throw FormatError("the version \"" + version + "\" has a part that is not a whole number");

@@ -45,9 +45,9 @@ void BindVersion(gflua::Env& env) {
       .Static("NeedUpdate", [](const VersionPtr& local, const VersionPtr& remote) {
         return Version::NeedUpdate(local, remote);
       })
-      .Static("Less", [](const VersionPtr& self, const VersionPtr& other) { return Version::Less(*self, *other); })
-      .Static("LessOrEqual",
-              [](const VersionPtr& self, const VersionPtr& other) { return Version::LessOrEqual(*self, *other); })
+      // Both versions are required: nil is a Lua error, not a null the comparison would read.
+      .Static("Less", &Version::Less)
+      .Static("LessOrEqual", &Version::LessOrEqual)
       .StaticProperty("VersionFileName", constant(Version::VersionFileName))
       .StaticProperty("VersionListFileName", constant(Version::VersionListFileName))
       .StaticProperty("DynamicresVersionListFileName", constant(Version::DynamicresVersionListFileName))

@@ -7,18 +7,10 @@
 
 #include "hot_update/update_staging.h"
 #include "scenix/log.h"
+#include "scenix/relative_name.h"
 
 namespace HotUpdate {
 namespace {
-
-bool HasDotDotSegment(std::string_view name) {
-  while (true) {
-    size_t slash = name.find('/');
-    if (name.substr(0, slash) == "..") return true;
-    if (slash == std::string_view::npos) return false;
-    name.remove_prefix(slash + 1);
-  }
-}
 
 bool IsInStagingFolder(std::string_view name) {
   const std::string_view first = name.substr(0, name.find('/'));
@@ -33,11 +25,6 @@ bool IsInStagingFolder(std::string_view name) {
 // The characters a path segment may hold as they are (RFC 3986 "pchar" without "%").
 bool StandsInPath(unsigned char c) {
   return std::isalnum(c) || std::string_view("-._~!$&'()*+,;=:@").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-bool HasDrivePrefix(std::string_view name) {
-  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  return name.size() >= 2 && letter(name[0]) && name[1] == ':';
 }
 
 // Whether `inner` lies below `outer`, component by component.
@@ -61,14 +48,9 @@ const std::filesystem::path& Resolved(const std::string& root, std::error_code& 
 }  // namespace
 
 std::string ListedPath::Problem(std::string_view name) {
-  if (name.empty()) return "empty name";
-  if (name.find('\0') != std::string_view::npos) return "NUL byte";
-  if (name.front() == '/') return "absolute path";
-  if (name.find('\\') != std::string_view::npos) return "backslash";
-  if (HasDrivePrefix(name)) return "drive prefix";
-  if (HasDotDotSegment(name)) return "\"..\" segment";
-  if (IsInStagingFolder(name)) return "inside the update's staging folder";
-  return "";
+  std::string problem = scenix::RelativeNameProblem(name);
+  if (problem.empty() && IsInStagingFolder(name)) problem = "inside the update's staging folder";
+  return problem;
 }
 
 std::string ListedPath::AsUrlPath(std::string_view name) {

@@ -2,6 +2,9 @@
 
 #include <asio/post.hpp>
 
+#include <algorithm>
+#include <chrono>
+
 #include "net/socket_jobs.h"
 #include "net/socket_service.h"
 
@@ -145,14 +148,15 @@ void StreamChannel::OnWritten(const asio::error_code& error, size_t written) {
 // --- ListenChannel ---
 
 ListenChannel::ListenChannel(std::shared_ptr<SocketService> service)
-    : SocketChannelOf(service, asio::ip::tcp::acceptor(service->io())) {}
+    : SocketChannelOf(service, asio::ip::tcp::acceptor(service->io())), backoff_(service->io()) {}
 
-bool ListenChannel::Open(uint16_t port, int backlog) {
+bool ListenChannel::Open(const asio::ip::address& address, uint16_t port, int backlog) {
   std::lock_guard lock(mutex_);
+  const asio::ip::tcp::endpoint local(address, port);
   asio::error_code error;
-  socket_.open(asio::ip::tcp::v4(), error);
+  socket_.open(local.protocol(), error);
   if (!error) socket_.set_option(asio::socket_base::reuse_address(true), error);
-  if (!error) socket_.bind(asio::ip::tcp::endpoint(asio::ip::address_v4::any(), port), error);
+  if (!error) socket_.bind(local, error);
   if (!error) socket_.listen(backlog, error);
   if (error) {
     asio::error_code ignored;
@@ -167,6 +171,27 @@ void ListenChannel::Accept(std::unique_ptr<JobAccept> job) {
   socket_.async_accept([job = std::move(job)](const asio::error_code& error, asio::ip::tcp::socket peer) mutable {
     JobAccept::Finish(std::move(job), error, std::move(peer));
   });
+}
+
+void ListenChannel::RearmAfterSuccess(std::unique_ptr<JobAccept> job) {
+  {
+    std::lock_guard lock(mutex_);
+    failures_in_a_row_ = 0;
+  }
+  Accept(std::move(job));
+}
+
+bool ListenChannel::RearmAfterFailure(std::unique_ptr<JobAccept> job) {
+  std::lock_guard lock(mutex_);
+  if (!socket_.is_open()) return false;
+  const int shift = failures_in_a_row_ < 8 ? failures_in_a_row_ : 8;
+  const int delay = std::min(kFirstBackoffMs << shift, kMaxBackoffMs);
+  const bool firstOfBurst = failures_in_a_row_++ == 0;
+  backoff_.expires_after(std::chrono::milliseconds(delay));
+  backoff_.async_wait([self = shared_from_this(), job = std::move(job)](const asio::error_code& error) mutable {
+    if (!error) self->Accept(std::move(job));
+  });
+  return firstOfBurst;
 }
 
 }  // namespace GF

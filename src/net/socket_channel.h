@@ -5,6 +5,7 @@
 // asio socket object holds the channel's mutex, so the threads never touch it at the same time.
 
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 #include <cstdint>
 #include <deque>
@@ -103,10 +104,27 @@ class ListenChannel final : public SocketChannelOf<asio::ip::tcp::acceptor>,
  public:
   explicit ListenChannel(std::shared_ptr<SocketService> service);
 
-  // IPv4, every local address. False (and the socket closed) when any step fails.
-  bool Open(uint16_t port, int backlog);
+  // Bound to the given local address (its family decides IPv4 or IPv6). False (and the socket closed)
+  // when any step fails.
+  bool Open(const asio::ip::address& address, uint16_t port, int backlog);
   // Starts an accept for the job's listening context; its completion re-arms the next accept.
   void Accept(std::unique_ptr<JobAccept> job);
+
+  // Worker thread. After a failed accept the next one waits a little, longer each time in a row, so a
+  // persistent failure (no descriptors left) does not spin a worker. True for the first failure of a burst.
+  bool RearmAfterFailure(std::unique_ptr<JobAccept> job);
+  void RearmAfterSuccess(std::unique_ptr<JobAccept> job);
+  int FailuresInARow() {
+    std::lock_guard lock(mutex_);
+    return failures_in_a_row_;
+  }
+
+  static constexpr int kFirstBackoffMs = 5;
+  static constexpr int kMaxBackoffMs = 1000;
+
+ private:
+  asio::steady_timer backoff_;
+  int failures_in_a_row_ = 0;  // guarded by mutex_
 };
 
 }  // namespace GF

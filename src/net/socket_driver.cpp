@@ -75,12 +75,27 @@ std::optional<asio::ip::address> SocketDriver::Resolve(const std::string& host, 
   return first;
 }
 
-int SocketDriver::listen(const std::string& /*host*/, int port) {
+// IPv4 first, as listening sockets always were; a host with only IPv6 addresses listens there.
+std::optional<asio::ip::address> SocketDriver::ListenAddress(const std::string& host, SocketService& service) {
+  if (host.empty() || host == "0.0.0.0") return asio::ip::address_v4::any();
+  asio::ip::tcp::resolver resolver(service.io());
+  asio::error_code error;
+  auto v4 = resolver.resolve(asio::ip::tcp::v4(), host, "", error);
+  if (!error && !v4.empty()) return v4.begin()->endpoint().address();
+  auto any = resolver.resolve(host, "", error);
+  if (error || any.empty()) return std::nullopt;
+  return any.begin()->endpoint().address();
+}
+
+int SocketDriver::listen(const std::string& host, int port) {
   if (!ValidPort(port, 0)) return 0;
   auto driver = Inst();
   if (!driver) return 0;
+  // Only the address asked for is opened; "" and "0.0.0.0" ask for every interface.
+  std::optional<asio::ip::address> address = ListenAddress(host, *driver->Service());
+  if (!address) return 0;
   auto channel = std::make_shared<ListenChannel>(driver->Service());
-  if (!channel->Open(static_cast<uint16_t>(port), kListenBacklog)) return 0;
+  if (!channel->Open(*address, static_cast<uint16_t>(port), kListenBacklog)) return 0;
   const int32_t id = SocketContext::Create(channel).id;
   channel->Accept(std::make_unique<JobAccept>(id, channel));
   return id;

@@ -74,6 +74,7 @@ class SocketDriver : public SingletonMono<SocketDriver> {
   // Closes every context, stops and joins the workers and discards every queued job.
   void StopService();
   static std::optional<asio::ip::address> Resolve(const std::string& host, SocketService& service);
+  static std::optional<asio::ip::address> ListenAddress(const std::string& host, SocketService& service);
   static void RunBatch();
   static void ExpireContexts(double now);
 

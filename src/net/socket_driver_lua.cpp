@@ -1,7 +1,7 @@
 // GF.SocketDriver: TCP connections by id. Completions reach the scripts through the three callback fields,
 // on the frame after they happen. Byte arrays are Lua strings.
 //
-// GF.SocketDriver.listen(host, port) -> id        every local address (host is not used); 0 on failure
+// GF.SocketDriver.listen(host, port) -> id        bound to host ("" or "0.0.0.0": every interface); 0 on failure
 // GF.SocketDriver.connect(host, port, ti) -> id   0 on failure; ti > 0: give up after ti seconds
 // GF.SocketDriver.recv(id, ti) -> bool            one chunk through ON_READ; false for an unknown id
 // GF.SocketDriver.send(id, bytes) -> bool         false for an unknown id or a closed socket

@@ -3,6 +3,7 @@
 #include "net/socket_channel.h"
 #include "net/socket_context.h"
 #include "net/socket_driver.h"
+#include "scenix/log.h"
 
 namespace GF {
 
@@ -18,15 +19,19 @@ void Notify(const Callback& field, Args&&... args) {
 }  // namespace
 
 void JobAccept::Finish(std::unique_ptr<JobAccept> job, const asio::error_code& error, asio::ip::tcp::socket peer) {
-  if (!error) job->clientfd.emplace(std::move(peer));
-  if (error != asio::error::operation_aborted) {
-    job->listenfd->Accept(std::make_unique<JobAccept>(job->listenid, job->listenfd));
+  auto next = std::make_unique<JobAccept>(job->listenid, job->listenfd);
+  if (!error) {
+    job->clientfd.emplace(std::move(peer));
+    job->listenfd->RearmAfterSuccess(std::move(next));
+  } else if (error != asio::error::operation_aborted) {
+    if (job->listenfd->RearmAfterFailure(std::move(next))) job->failure = error.message();
   }
   SocketDriver::_put(std::move(job));
 }
 
 // A connection accepted for a listening context that is gone is closed with the job: no context, no call.
 void JobAccept::invoke() {
+  if (!failure.empty()) scenix::Log::Warning("accept failed on socket {0}: {1}; retrying with a delay", listenid, failure);
   if (!SocketContext::Find(listenid) || !clientfd) return;
   auto channel = std::make_shared<StreamChannel>(listenfd->service(), std::move(*clientfd));
   const int32_t newId = SocketContext::Create(std::move(channel)).id;

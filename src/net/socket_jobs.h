@@ -32,6 +32,7 @@ class JobAccept final : public SocketJob {
   int32_t listenid;
   std::shared_ptr<ListenChannel> listenfd;
   std::optional<asio::ip::tcp::socket> clientfd;  // none when the accept failed
+  std::string failure;  // the first failure of a burst, logged on the main thread
 };
 
 class JobConnect final : public SocketJob {

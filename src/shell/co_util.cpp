@@ -1,5 +1,7 @@
 #include "shell/co_util.h"
 
+#include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "scenix/application.h"
@@ -97,6 +99,8 @@ void CoUtil::ResumeCoroutine(const CoroutineHandle& handle) {
 bool CoUtil::HasCoroutine(const CoroutineHandle& handle) { return Find(handle) != nullptr; }
 
 void CoUtil::DelayCall(float delay, std::function<void()> action) {
+  // A NaN delay never comes due: its record would stay in CoMap for good.
+  if (!std::isfinite(delay)) throw std::invalid_argument("DelayCall: the delay must be a finite number of seconds");
   StartCoroutine(std::make_shared<scenix::Routine>(DelayRoutine(delay, std::move(action))));
 }
 

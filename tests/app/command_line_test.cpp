@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"run /no/such/game", 2}, UsageCase{"run --fps", 2},
                       UsageCase{"run --update-server ftp://host/updates", 2},
                       UsageCase{"run --fb-login maybe", 2}, UsageCase{"run --step 0", 2},
-                      UsageCase{"run --step 1", 2}, UsageCase{"new", 2}));
+                      UsageCase{"run --step 1", 2}, UsageCase{"new", 2},
+                      UsageCase{"run --seconds nan", 2}, UsageCase{"run --seconds inf", 2},
+                      UsageCase{"run --advertising-id-delay nan", 2}));
 
 TEST(CommandLineHelp, ShowsTheDefaultsAndTheVersion) {
   gftest::ScratchDir scratch;

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "app/run_options.h"
+#include "common/scratch_dir.h"
 
 namespace {
 
@@ -57,6 +60,19 @@ TEST(DefaultDataDir, UsesTheGamesCompanyAndProductUnderXdgDataHome) {
   EXPECT_EQ(gfapp::DefaultDataDir(GF_SOURCE_DIR "/game"), "/tmp/xdg-test/gfhost/gfhost/SampleGame");
   EXPECT_EQ(gfapp::DefaultDataDir("/nowhere/mygame"), "/tmp/xdg-test/gfhost/DefaultCompany/mygame");
   unsetenv("XDG_DATA_HOME");
+}
+
+// A product or company name is one folder of the data path: anything that would leave the base is refused.
+TEST(DefaultDataDir, RefusesNamesThatAreNotOnePlainFolder) {
+  gftest::ScratchDir game;
+  for (const char* bad : {"/", "a/b", "/etc", "..", ".", "..\\x"}) {
+    for (const char* key : {"productName", "companyName"}) {
+      game.Write("ProjectSettings/host.json", nlohmann::json{{key, bad}}.dump());
+      EXPECT_THROW(gfapp::DefaultDataDir(game.Path()), std::invalid_argument) << key << "=" << bad;
+    }
+  }
+  game.Write("ProjectSettings/host.json", R"({"productName": "My Game..2"})");
+  EXPECT_NO_THROW(gfapp::DefaultDataDir(game.Path()));
 }
 
 }  // namespace

@@ -34,6 +34,34 @@ TEST_F(AssetQueueTest, SamePathRequestsShareOneHandleAndOneReference) {
   EXPECT_EQ(answers.size(), 2u);  // each callback exactly once
 }
 
+TEST_F(AssetQueueTest, AFailingLoadAnswersNothingAndTheNextOneStarts) {
+  mgr->FlushAllAsyncRequests = false;
+  scenix::BundleContents broken;
+  broken.objects.push_back(
+      {"bundle", scenix::AssetType::TextAsset, R"([{"DirPath": "Assets/BundleResources/Text", "Strategy": "x"}])"});
+  const std::string configName = GF::Utils::FileUtils::md5("configbundle@1");
+  PutContents(configName, broken);
+  BundleConfig::Reset();
+  scenix::LogCapture log;
+  std::vector<std::string> answers;
+  auto first = mgr->LoadAssetAsync("text/a", [&](const Loaded& o) { answers.push_back(o ? TextOf(o) : "nil"); });
+  auto second = mgr->LoadAssetAsync("text/b", [&](const Loaded& o) { answers.push_back(o ? TextOf(o) : "nil"); });
+  Frames(1);
+  ASSERT_TRUE(first->IsDone);
+  ASSERT_FALSE(second->IsDone);
+  EXPECT_EQ(answers, std::vector<std::string>{"nil"});
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "LoadAssetAsync failed: text/a"));
+
+  scenix::BundleContents repaired;
+  repaired.objects.push_back(
+      {"bundle", scenix::AssetType::TextAsset, R"([{"DirPath": "Assets/BundleResources/Text", "Strategy": 1, "UsedMD5": false}])"});
+  PutContents(configName, repaired);
+  BundleConfig::Reset();
+  for (int i = 0; i < 10 && !second->IsDone; ++i) Frames(1);
+  EXPECT_EQ(answers, (std::vector<std::string>{"nil", "text/b!"}));
+  EXPECT_FALSE(AssetsMgr::resAsyncLoadAsset.IsLoading);
+}
+
 TEST_F(AssetQueueTest, ACacheHitCallsBackBeforeReturning) {
   ASSERT_TRUE(mgr->LoadAsset("text/b", ""));
   bool called = false;

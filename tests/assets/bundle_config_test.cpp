@@ -165,6 +165,29 @@ TEST(BundleDataItemTest, ReadsTheEntriesByTheirTextForm) {
   EXPECT_EQ(static_cast<int>(items[3].Strategy), -4);
 }
 
+TEST(BundleDataItemTest, EntriesThatCannotBeUsedAreNamedAndLeftOut) {
+  const char* text = R"([
+      {"DirPath": "Assets/BundleResources/A"}, "text", [1],
+      {"DirPath": "Assets/BundleResources/../../secrets"},
+      {"DirPath": "Assets/BundleResources/a", "Strategy": 2},
+      {"DirPath": "Assets/BundleResources/B"}])";
+  std::vector<std::string> rejected;
+  const auto items = BundleDataItem::DeserializeResItem(text, &rejected);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].DirPath, "Assets/BundleResources/A");
+  EXPECT_EQ(items[1].DirPath, "Assets/BundleResources/B");
+  EXPECT_THAT(rejected, ::testing::ElementsAre("entry 2 (\"text\") is not an object and is left out",
+                                               "entry 3 ([1]) is not an object and is left out",
+                                               "entry 4 (Assets/BundleResources/../../secrets) has a \"..\" segment "
+                                               "and is left out",
+                                               "entry 5 (Assets/BundleResources/a) repeats an earlier DirPath and is "
+                                               "left out"));
+  scenix::LogCapture log;
+  EXPECT_EQ(BundleDataItem::DeserializeResItem(text).size(), 2u);
+  EXPECT_EQ(log.Count(scenix::LogLevel::Error), 4);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "bundle.txt: entry 4 (Assets/BundleResources/../../secrets)"));
+}
+
 TEST(BundleDataItemTest, ValuesThatDoNotParseRaise) {
   for (const char* text : {R"([{"Strategy": "1.5"}])", R"([{"Strategy": 1.5}])", R"([{"Strategy": "99999999999"}])",
                            R"([{"Strategy": true}])", R"([{"UsedMD5": "yes"}])", R"([{"UsedMD5": 1}])"}) {

@@ -46,6 +46,26 @@ TEST_F(BundleMgrTest, InitOpensThePlatformBundleAndItsManifestOnce) {
   EXPECT_EQ(BundleMgr::PlatformBundle(), platform);
 }
 
+// The manifest of a downloaded platform bundle is outside input: its names must not lead out of the folders.
+TEST_F(BundleMgrTest, ManifestNamesThatLeaveTheBundleFolderAreRefused) {
+  const std::string escape = "../../../outside/atlas_common@2";
+  PutManifest({{"x", {escape, "y"}}});
+  PutBundle("x", {"x/a"});
+  PutBundle("y", {"y/a"});
+  Put("outside/atlas_common@2", scenix::WriteBundle({}));  // where the escaping name leads
+  BundleMgr::Init();
+  ASSERT_TRUE(BundleMgr::Load("x", true));
+  EXPECT_TRUE(IsOpen("y"));
+  EXPECT_FALSE(IsOpen(escape));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Rejected bundle name: " + escape + " (\"..\" segment)"));
+
+  auto host = NewHost();
+  host->StartCoroutine(BundleMgr::LoadAsync("/etc/passwd", true));
+  Frames(3);
+  EXPECT_FALSE(IsOpen("/etc/passwd"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Rejected bundle name: /etc/passwd (absolute path)"));
+}
+
 TEST_F(BundleMgrTest, InitDoesNothingWithoutBundleMode) {
   PutManifest({{"x", {"y"}}});
   GlobalConfig::IsUsedBundle = false;

@@ -64,11 +64,15 @@ TEST(VersionComparison, ComparesPartByPart) {
   for (const Case& c : {Case{"1.2.3", "1.2.3", false}, Case{"1.2.4", "1.2.3", true}, Case{"1.2.3", "1.2.4", false},
                         Case{"2.0.0", "1.9.9", true}, Case{"1.10.0", "1.9.0", true}, Case{"1.2", "1.2.0", false},
                         Case{"1.2.0", "1.2", false}, Case{"1.2.1", "1.2", true}, Case{"1.2", "1.2.1", false},
-                        Case{"2.x", "1.y", true}, Case{"1", "1", false}}) {
+                        Case{"2.x", "1.y", true}, Case{"1", "1", false},
+                        // what "version.txt" holds, line end and all
+                        Case{"1.0.0\n", "1.0.0", false}, Case{"1.0.1\r\n", "1.0.0", true},
+                        Case{" 1 . 2 . 3 ", "1.2.2", true}, Case{"1.2.2", "\t1.2.3\n", false}}) {
     EXPECT_EQ(ResourceManager::IsBiggerThan(c.cur, c.oth), c.bigger) << c.cur << " vs " << c.oth;
   }
   EXPECT_THROW(ResourceManager::IsBiggerThan("1.x.0", "1.2.0"), GF::FormatError);
   EXPECT_THROW(ResourceManager::IsBiggerThan("", "1.2.0"), GF::FormatError);
+  EXPECT_THROW(ResourceManager::IsBiggerThan(" ", "1.2.0"), GF::FormatError);
   EXPECT_THROW(ResourceManager::IsBiggerThan("1.2.3", "1.2.99999999999"), GF::FormatError);
 }
 

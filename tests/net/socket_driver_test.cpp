@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <csignal>
 #include <cstdlib>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 #include <stdexcept>
 
+#include "net/socket_channel.h"
 #include "net/socket_context.h"
 #include "net/socket_driver.h"
 #include "scenix/engine.h"
@@ -59,6 +68,69 @@ TEST_F(SocketDriverTest, ListenRefusesPortsInUseAndOutOfRange) {
   client.Connect(port);
   ASSERT_TRUE(StepUntil([&] { return !accepts.empty(); }));
   EXPECT_EQ(accepts[0].first, first);
+}
+
+// Whether a plain client reaches the port from this local address (all of 127/8 is loopback on Linux).
+bool Reachable(const char* from, int port) {
+  asio::io_context io;
+  asio::ip::tcp::socket socket(io);
+  asio::error_code error;
+  socket.connect({asio::ip::make_address(from), static_cast<uint16_t>(port)}, error);
+  return !error;
+}
+
+TEST_F(SocketDriverTest, ListenBindsTheAddressAskedFor) {
+  struct Case {
+    const char* host;
+    bool reachableFromOtherLoopback;
+  };
+  for (const Case& c : {Case{"127.0.0.1", false}, Case{"localhost", false}, Case{"0.0.0.0", true}, Case{"", true}}) {
+    const int id = SocketDriver::listen(c.host, 0);
+    ASSERT_NE(id, 0) << c.host;
+    const int port = SocketDriver::localport(id);
+    EXPECT_TRUE(Reachable("127.0.0.1", port)) << c.host;
+    EXPECT_EQ(Reachable("127.0.0.2", port), c.reachableFromOtherLoopback) << c.host;
+    SocketDriver::close(id);
+  }
+  EXPECT_EQ(SocketDriver::listen("nothing-here.invalid", 0), 0);
+}
+
+// With no descriptor left, every accept fails at once; the listener must wait between attempts instead of
+// spinning a worker, log the burst once, and accept again when descriptors are back.
+TEST_F(SocketDriverTest, AcceptFailuresBackOff) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const int id = SocketDriver::listen("127.0.0.1", 0);
+        const int port = SocketDriver::localport(id);
+        auto channel = std::dynamic_pointer_cast<GF::ListenChannel>(SocketContext::Find(id)->fd);
+        rlimit limits{};
+        getrlimit(RLIMIT_NOFILE, &limits);
+        const rlimit original = limits;
+        const pid_t client = fork();
+        if (client == 0) {  // a peer with descriptors of its own: three connections, held open
+          asio::io_context io;
+          std::vector<asio::ip::tcp::socket> sockets;
+          for (int i = 0; i < 3; ++i) {
+            sockets.emplace_back(io);
+            sockets.back().connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
+          }
+          pause();
+        }
+        // No descriptor free above the ones in use.
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        limits.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limits);
+        StepFor(std::chrono::milliseconds(300));
+        const int failures = channel->FailuresInARow();
+        setrlimit(RLIMIT_NOFILE, &original);
+        const bool recovered = StepUntil([&] { return accepts.size() == 3; });
+        kill(client, SIGKILL);
+        // 5+10+20+40+80+160 ms: about seven attempts fit in 300 ms; a spinning worker makes thousands.
+        std::_Exit(failures >= 1 && failures <= 10 && recovered ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "accept failed on socket");
 }
 
 TEST_F(SocketDriverTest, ConnectFailures) {

@@ -122,6 +122,13 @@ TEST_F(LuaRoutines, DelayCallRunsOnceAfterTheDelay) {
   EXPECT_NEAR(Eval("return late").As<double>(), 1.0, 1e-4);
   EXPECT_THAT(Env().DoString("return pcall(GF.CoUtil.DelayCall, 1)")[1].As<std::string>(),
               HasSubstr("a function expected"));
+  const size_t records = GF::CoUtil::CoMap.size();
+  for (const char* delay : {"0/0", "math.huge", "-math.huge"}) {
+    EXPECT_THAT(Env().DoString(std::string("return pcall(GF.CoUtil.DelayCall, ") + delay + ", function() end)")[1]
+                    .As<std::string>(),
+                HasSubstr("finite")) << delay;
+  }
+  EXPECT_EQ(GF::CoUtil::CoMap.size(), records);  // a refused call leaves no record behind
 }
 
 TEST_F(LuaRoutines, AStepThatRaisesEndsTheRoutineWithTheErrorLogged) {

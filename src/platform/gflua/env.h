@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gflua/binding_info.h"
 #include "gflua/class_builder.h"
 #include "gflua/enum.h"
 #include "gflua/value.h"
@@ -88,6 +89,9 @@ class Env {
     static_assert(std::is_enum_v<E>, "Enum<E>: E must be an enumeration");
     detail::RegisterEnum(State(), fullName, values);
   }
+
+  // Every static function, method and constructor of the classes bound so far, by class and name.
+  std::vector<MemberInfo> Members() const;
 
   // The maintenance tick: releases the registry slots of references the host no longer holds.
   void Tick();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "gflua/binding_info.h"
 #include "gflua/callable.h"
 #include "gflua/signature.h"
 
@@ -20,6 +21,7 @@ class Overload : public Callable {
   virtual bool Accepts(lua_State* L, int base, int argc) const = 0;
   // The Lua-visible parameters, as in "(string, number)".
   virtual std::string Parameters(lua_State* L) const = 0;
+  virtual std::vector<ParamInfo> Describe(lua_State* L) const = 0;
 
   std::string Name() const override { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -53,9 +55,15 @@ class BoundFunction<kMethod, F, TypeList<R, P...>> final : public Overload {
 
   std::string Parameters([[maybe_unused]] lua_State* L) const override {
     std::string text = "(";
-    std::size_t i = 0;
-    ((AppendName<P>(L, text, i++)), ...);
+    for (const ParamInfo& param : Describe(L)) text += (text.size() > 1 ? ", " : "") + param.type;
     return text + ")";
+  }
+
+  std::vector<ParamInfo> Describe([[maybe_unused]] lua_State* L) const override {
+    std::vector<ParamInfo> params;
+    std::size_t i = 0;
+    ((AppendParam<P>(L, params, i++)), ...);
+    return params;
   }
 
  private:
@@ -64,10 +72,9 @@ class BoundFunction<kMethod, F, TypeList<R, P...>> final : public Overload {
     return (... && ParamOps<P>::Is(L, base - 1 + Layout::kPositions[I]));
   }
   template <class Q>
-  static void AppendName(lua_State* L, std::string& text, std::size_t index) {
+  static void AppendParam(lua_State* L, std::vector<ParamInfo>& params, std::size_t index) {
     if ((kMethod && index == 0) || (ParamOps<Q>::kSlots == 0 && KindOf<Q>() != ParamKind::Rest)) return;
-    if (text.size() > 1) text += ", ";
-    text += ParamOps<Q>::Name(L);
+    params.push_back({ParamOps<Q>::Name(L), ParamOps<Q>::kOptional});
   }
 
   F function_;
@@ -104,6 +111,7 @@ class OverloadSet final : public Callable {
   }
   int Invoke(lua_State* L) const override { return Call(L, 1); }
   std::string Name() const override { return name_; }
+  const std::vector<std::unique_ptr<Overload>>& overloads() const { return overloads_; }
 
  private:
   int Dispatch(lua_State* L, int base) const {

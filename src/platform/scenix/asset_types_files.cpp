@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "scenix/asset_types_decode.h"
 #include "scenix/asset_types_json.h"
 #include "scenix/log.h"
+#include "scenix/object_template.h"
 
 namespace scenix {
 namespace {
@@ -74,7 +77,14 @@ std::shared_ptr<Object> LoadAssetFile(const std::string& path) {
   const auto kind = AssetFileKindOf(fileName);
   const std::string name = kind ? fileName.substr(0, fileName.size() - kind->suffix.size()) : fileName;
   try {
-    return ReadAssetFile(path, name).object;
+    std::shared_ptr<Object> object = ReadAssetFile(path, name).object;
+    // The packer refuses such a template; a project-file run says so instead of dropping parts silently.
+    if (auto templ = std::dynamic_pointer_cast<ObjectTemplate>(object)) {
+      std::vector<std::string> problems;
+      CheckTemplateNode(templ->root, problems);
+      for (const std::string& problem : problems) Log::Error("{0}: {1}", path, problem);
+    }
+    return object;
   } catch (const AssetFormatError& e) {
     Log::Error("{0}: {1}", path, e.what());
     return nullptr;

@@ -159,5 +159,17 @@ TEST(AssetFileTest, DevelopmentReadsLogAndGiveNullOnBadFiles) {
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "no asset kind reads files of this kind"));
 }
 
+// The packer refuses a template with an unknown component type; a project-file run must not drop it silently.
+TEST(AssetFileTest, DevelopmentNamesUnknownComponentTypesOfATemplate) {
+  gftest::ScratchDir dir;
+  scenix::Log::SetConsoleOutput(false);
+  scenix::LogCapture log;
+  dir.Write("Ghost.prefab.json", R"({"components": [{"type": "Teleporter"}, {"type": "SpriteRenderer"}]})");
+  EXPECT_TRUE(scenix::LoadAssetFile(dir.Path("Ghost.prefab.json")));  // still usable, without the unknown part
+  EXPECT_EQ(log.Count(scenix::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, dir.Path("Ghost.prefab.json") + ": "));
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "unknown component type \"Teleporter\""));
+}
+
 }  // namespace
 }  // namespace scenix_test
