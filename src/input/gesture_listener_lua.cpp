@@ -39,6 +39,8 @@
 #include "physics/physics.h"
 #include "scenix/camera.h"
 #include "scenix/game_object.h"
+#include "script_host/physics_convert.h"
+#include "script_host/ray_convert.h"
 #include "script_host/vector_convert.h"
 
 GFLUA_CALLBACK_SHAPE(void(float, float));
@@ -77,13 +79,13 @@ std::string Text(const gflua::Value& value) {
   return lua_typename(nullptr, value.Type());
 }
 
-std::tuple<bool, std::shared_ptr<scenix::RaycastHit>> Raycast(const L&, const scenix::Ray& ray,
-                                                              std::optional<float> maxDistance,
-                                                              std::optional<int> layerMask) {
+std::tuple<bool, std::optional<scenix::RaycastHit>> Raycast(const L&, const scenix::Ray& ray,
+                                                            std::optional<float> maxDistance,
+                                                            std::optional<int> layerMask) {
   scenix::RaycastHit hit;
   bool found = scenix::Physics::Raycast(ray, hit, maxDistance.value_or(scenix::Physics::Infinity),
                                         layerMask.value_or(scenix::Physics::DefaultRaycastLayers));
-  return {found, found ? std::make_shared<scenix::RaycastHit>(hit) : nullptr};
+  return {found, found ? std::optional<scenix::RaycastHit>(hit) : std::nullopt};
 }
 
 void BindGestureRecord(gflua::Env& env) {

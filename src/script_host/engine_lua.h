@@ -10,6 +10,8 @@ namespace GF {
 
 // Vector2 and Vector3 (value types); Color.
 void BindVectors(gflua::Env& env);
+// Ray (a value type).
+void BindRay(gflua::Env& env);
 void BindColor(gflua::Env& env);
 // Object, Component, Behaviour, MonoBehaviour, GameObject, Transform.
 void BindEngineObjects(gflua::Env& env);
@@ -26,8 +28,8 @@ void BindComponentLookup(gflua::Env& env);
 void BindEngineRenderers(gflua::Env& env);
 // ParticleSystem, Light, Animator and animation clips and controllers.
 void BindEngineEffects(gflua::Env& env);
-// RaycastHit, Collider and Rigidbody (as hits name them).
-void BindEngineRaycasts(gflua::Env& env);
+// Physics and Physics2D, the colliders and rigid bodies.
+void BindEnginePhysics(gflua::Env& env);
 // Animation (legacy), AnimationState, WrapMode.
 void BindEngineAnimation(gflua::Env& env);
 // TextMesh, RichLabel, Font.

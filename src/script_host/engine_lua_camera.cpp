@@ -8,7 +8,7 @@
 // cam:WorldToScreenPoint(p), cam:ScreenToWorldPoint(p), cam:WorldToViewportPoint(p),
 // cam:ViewportToWorldPoint(p), cam:ScreenToViewportPoint(p), cam:ViewportToScreenPoint(p)   Vector3 each;
 //     a screen or viewport point's z is the distance in front of the camera
-// Screen.width, Screen.height
+// Screen.width, Screen.height   (rays are values: see engine_lua_ray.cpp)
 //
 //   local ray = Camera.main:ScreenPointToRay(Input.mousePosition)
 //   local ground = ray:GetPoint(10)
@@ -19,6 +19,7 @@
 #include "scenix/camera.h"
 #include "scenix/screen.h"
 #include "script_host/engine_lua.h"
+#include "script_host/ray_convert.h"
 #include "script_host/vector_convert.h"
 
 namespace GF {

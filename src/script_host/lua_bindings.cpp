@@ -45,6 +45,7 @@ std::int64_t LiveLuaHeapBytes() {
 void RegisterBindings(gflua::Env& env) {
   // Engine classes first: the host's components derive from them.
   BindVectors(env);
+  BindRay(env);
   BindColor(env);
   BindEngineObjects(env);
   BindEngineLayout(env);
@@ -55,7 +56,7 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineRenderers(env);
   BindEngineEffects(env);
   BindEngineAnimation(env);
-  BindEngineRaycasts(env);
+  BindEnginePhysics(env);
   BindEngineText(env);
   BindEngineOverlay(env);
   BindEngineAssets(env);

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "gflua/gflua.h"
+#include "script_host/physics_convert.h"
+#include "script_host/ray_convert.h"
 #include "script_host/vector_convert.h"
 #include "util/component_type_arg.h"
 #include "util/scenix_utils.h"

@@ -72,7 +72,7 @@ struct World2D::Impl {
     Key2D key;
     std::uint64_t seen = ~std::uint64_t{0};
     bool rebuild = true;
-    bool withBody = false;         // a Rigidbody2D here or above
+    Rigidbody2D* attached = nullptr;  // the Rigidbody2D here or above
     Rigidbody2D* body = nullptr;   // whose b2Body carries the fixtures
     b2Body* own = nullptr;         // the static body of a collider without one
     std::vector<b2Fixture*> fixtures;
@@ -126,7 +126,7 @@ struct World2D::Impl {
     Collider2D& c = *slot.collider;
     slot.key = Key2D::Of(c);
     slot.rebuild = false;
-    slot.withBody = c.attachedRigidbody() != nullptr;
+    slot.attached = c.attachedRigidbody().get();
     auto here = c.gameObject().GetComponent<Rigidbody2D>();
     b2Body* target = nullptr;
     if (here && here->slot_ >= 0) {
@@ -257,6 +257,10 @@ void World2D::Remove(Rigidbody2D& body) {
   Impl::BodySlot& slot = w.SlotOf(body);
   body.velocity_ = FromB2(slot.b2->GetLinearVelocity());
   for (auto& c : w.colliders) {
+    if (c.attached == &body) {
+      c.attached = nullptr;
+      c.rebuild = true;
+    }
     if (c.body != &body) continue;
     c.fixtures.clear();  // they go with the body
     c.body = nullptr;
@@ -356,7 +360,7 @@ void World2D::CollectTriggerChanges(PairChanges& changes) {
     if (!slot.key.trigger) continue;
     const std::function<void(Collider2D&)> found = [&](Collider2D& other) {
       const Impl::ColliderSlot& o = w.SlotOf(other);
-      if (slot.withBody || o.withBody) w.pairs.Add(slot.id, o.id);
+      if (slot.attached || o.attached) w.pairs.Add(slot.id, o.id);
     };
     for (b2Fixture* fixture : slot.fixtures) {
       OverlapQuery query(*fixture, found);
@@ -364,6 +368,12 @@ void World2D::CollectTriggerChanges(PairChanges& changes) {
     }
   }
   w.pairs.EndStep(changes);
+}
+
+GameObject* World2D::BodyObjectOf(const Collider2D& collider) const {
+  if (collider.slot_ < 0) return nullptr;
+  const Rigidbody2D* body = impl_->colliders[static_cast<size_t>(collider.slot_)].attached;
+  return body ? &body->gameObject() : nullptr;
 }
 
 Collider2D* World2D::ColliderById(std::uint32_t id) const {

@@ -15,6 +15,7 @@
 #include "physics/trigger_pairs.h"
 
 namespace scenix {
+class GameObject;
 class Collider2D;
 class Rigidbody2D;
 }  // namespace scenix
@@ -38,6 +39,7 @@ class World2D {
   void Simulate(float step);
   void CollectTriggerChanges(PairChanges& changes);
   Collider2D* ColliderById(std::uint32_t id) const;
+  GameObject* BodyObjectOf(const Collider2D& collider) const;
 
   // Hits sorted by distance; only the nearest when `all` is false.
   std::vector<RaycastHit2D> Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask,

@@ -65,6 +65,7 @@ struct World3D::Impl {
     bool rebuild = true;
     Rigidbody* body = nullptr;  // the rigid body it belongs to, when attached to one
     bool child = false;         // part of that body's compound shape
+    btTransform local = btTransform::getIdentity();  // a child's pose in its body's frame
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // when it is not a child
   };
@@ -81,8 +82,10 @@ struct World3D::Impl {
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
+    bool freezeRotation = false;
     int group = 0;
     int mask = 0;
+    bool inWorld = false;  // a kinematic body without a shape of its own has nothing to simulate
   };
 
   btDefaultCollisionConfiguration configuration;
@@ -142,8 +145,10 @@ struct World3D::Impl {
     slot.shape = MakeShape(slot.key);
     slot.body = AttachedBody(c);
     slot.rebuild = false;
-    if (slot.body && !c.isTrigger && &slot.body->gameObject() == &c.gameObject()) {
+    if (slot.body && !c.isTrigger) {
       slot.child = true;
+      slot.local = LocalPose(slot);
+      slot.seen = c.transform().changeCount();
       BodySlot& body = SlotOf(*slot.body);
       body.children.push_back(&c);
       body.reshape = true;
@@ -160,6 +165,31 @@ struct World3D::Impl {
     const int mask = slot.body ? btBroadphaseProxy::AllFilter
                                : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
     world.addCollisionObject(slot.object.get(), group, mask);
+  }
+
+  // The child's shape pose relative to its body: the centre alone on the body's own object.
+  static btTransform LocalPose(const ColliderSlot& slot) {
+    const Transform& own = slot.collider->transform();
+    const Transform& body = slot.body->transform();
+    if (&own == &body) return btTransform(btQuaternion::getIdentity(), ToBt(slot.key.center));
+    btTransform pose = PoseOf(own);
+    pose.setOrigin(pose * ToBt(slot.key.center));
+    return PoseOf(body).inverseTimes(pose);
+  }
+
+  // A child moved within its body (not with it): its place in the compound follows.
+  void FollowChild(ColliderSlot& slot) {
+    slot.seen = slot.collider->transform().changeCount();
+    const btTransform local = LocalPose(slot);
+    const bool moved = (local.getOrigin() - slot.local.getOrigin()).length2() > 1e-12f ||
+                       std::fabs(local.getRotation().dot(slot.local.getRotation())) < 1.0f - 1e-7f;
+    if (!moved) return;
+    slot.local = local;
+    BodySlot& body = SlotOf(*slot.body);
+    const auto it = std::find(body.children.begin(), body.children.end(), slot.collider);
+    if (body.reshape || !body.compound || it == body.children.end()) return;
+    body.compound->updateChildTransform(static_cast<int>(it - body.children.begin()), local);
+    aabbsStale = true;
   }
 
   void PlaceObject(ColliderSlot& slot) {
@@ -180,16 +210,18 @@ struct World3D::Impl {
     Rigidbody& body = *b.body;
     btVector3 linear = b.rigid ? b.rigid->getLinearVelocity() : ToBt(body.velocity_);
     btVector3 angular = b.rigid ? b.rigid->getAngularVelocity() : ToBt(body.angular_velocity_);
-    if (b.rigid) world.removeRigidBody(b.rigid.get());
+    if (b.inWorld) world.removeRigidBody(b.rigid.get());
+    b.inWorld = false;
     b.kinematic = body.isKinematic;
     b.gravity = body.useGravity;
     b.mass = body.mass;
     b.drag = body.drag;
     b.angularDrag = body.angularDrag;
+    b.freezeRotation = body.freezeRotation;
     b.compound = std::make_unique<btCompoundShape>();
     for (Collider* child : b.children) {
       ColliderSlot& slot = SlotOf(*child);
-      b.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(slot.key.center)), slot.shape.get());
+      b.compound->addChildShape(slot.local, slot.shape.get());
     }
     btCollisionShape* shape = b.children.empty() ? static_cast<btCollisionShape*>(b.empty.get()) : b.compound.get();
     const float mass = b.kinematic ? 0.0f : std::max(b.mass, 1e-7f);
@@ -213,6 +245,7 @@ struct World3D::Impl {
     b.rigid->setCollisionFlags(b.kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
     b.rigid->setActivationState(b.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     b.rigid->setDamping(DampingFor(b.drag, lastStep), DampingFor(b.angularDrag, lastStep));
+    b.rigid->setAngularFactor(b.freezeRotation ? 0.0f : 1.0f);
     b.rigid->updateInertiaTensor();
     b.rigid->setWorldTransform(PoseOf(body.transform()));
     b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
@@ -220,7 +253,10 @@ struct World3D::Impl {
     // A body with no shape of its own falls, but touches nothing.
     b.group = b.kinematic ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
     b.mask = b.children.empty() ? 0 : btBroadphaseProxy::AllFilter;
-    world.addRigidBody(b.rigid.get(), b.group, b.mask);
+    if (!b.kinematic || !b.children.empty()) {
+      world.addRigidBody(b.rigid.get(), b.group, b.mask);
+      b.inWorld = true;
+    }
     ApplyGravity(b, gravity);
     if (!b.kinematic) {
       b.rigid->setLinearVelocity(linear);
@@ -270,8 +306,8 @@ void World3D::Remove(Rigidbody& body) {
   if (slot.rigid) {
     body.velocity_ = FromBt(slot.rigid->getLinearVelocity());
     body.angular_velocity_ = FromBt(slot.rigid->getAngularVelocity());
-    impl_->world.removeRigidBody(slot.rigid.get());
   }
+  if (slot.inWorld) impl_->world.removeRigidBody(slot.rigid.get());
   for (auto& c : impl_->colliders) {
     if (c.body != &body) continue;
     if (c.object) {
@@ -299,12 +335,17 @@ void World3D::Push() {
     if (slot.rebuild) {
       w.Detach(slot);
       w.Attach(slot);
-    } else if (slot.object && slot.collider->transform().changeCount() != slot.seen) {
-      w.PlaceObject(slot);
+    } else if (slot.collider->transform().changeCount() != slot.seen) {
+      if (slot.object) {
+        w.PlaceObject(slot);
+      } else if (slot.child) {
+        w.FollowChild(slot);
+      }
     }
   }
   for (auto& b : w.bodies) {
     const Rigidbody& body = *b.body;
+    if (!b.inWorld && !b.reshape && body.isKinematic == b.kinematic) continue;  // nothing to simulate
     if (b.reshape || body.isKinematic != b.kinematic || body.mass != b.mass) {
       w.Reshape(b, gravity_);
       continue;
@@ -313,6 +354,11 @@ void World3D::Push() {
       b.gravity = body.useGravity;
       w.ApplyGravity(b, gravity_);
       b.rigid->activate();
+    }
+    if (body.freezeRotation != b.freezeRotation) {
+      b.freezeRotation = body.freezeRotation;
+      b.rigid->setAngularFactor(b.freezeRotation ? 0.0f : 1.0f);
+      if (b.freezeRotation) b.rigid->setAngularVelocity(btVector3(0, 0, 0));
     }
     if (body.drag != b.drag || body.angularDrag != b.angularDrag) {
       b.drag = body.drag;
@@ -363,6 +409,12 @@ void World3D::CollectTriggerChanges(PairChanges& changes) {
     }
   }
   pairs.EndStep(changes);
+}
+
+GameObject* World3D::BodyObjectOf(const Collider& collider) const {
+  if (collider.slot_ < 0) return nullptr;
+  const Rigidbody* body = impl_->colliders[static_cast<size_t>(collider.slot_)].body;
+  return body ? &body->gameObject() : nullptr;
 }
 
 Collider* World3D::ColliderById(std::uint32_t id) const {

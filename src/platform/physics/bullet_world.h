@@ -1,8 +1,9 @@
 #pragma once
 // The 3D world on Bullet (private to the physics folder; Bullet itself stays in bullet_world.cpp).
 //
-// Every collider is a slot in a dense list. A non-trigger collider on the same game object as a rigid
-// body is a child of that body's compound shape; every other collider is a collision object of its own:
+// Every collider is a slot in a dense list. A non-trigger collider of a rigid body (on its game object or
+// below it, the nearest body counting) is a child of that body's compound shape, placed where it sits
+// relative to the body; every other collider is a collision object of its own:
 // triggers never respond to contacts, and colliders without a rigid body are static (static ones never
 // pair with each other, which is the engine's trigger rule). Attachments are (re)built lazily, at the
 // next push, so that a body or collider joining or leaving costs nothing until the world is used.
@@ -17,6 +18,7 @@
 #include "physics/trigger_pairs.h"
 
 namespace scenix {
+class GameObject;
 class Collider;
 class Rigidbody;
 }  // namespace scenix
@@ -45,6 +47,8 @@ class World3D {
   // last step's.
   void CollectTriggerChanges(PairChanges& changes);
   Collider* ColliderById(std::uint32_t id) const;
+  // The game object of the rigid body the collider belongs to, or null.
+  GameObject* BodyObjectOf(const Collider& collider) const;
 
   bool Raycast(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers, RaycastHit* nearest,
                std::vector<RaycastHit>* all);

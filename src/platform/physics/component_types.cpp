@@ -1,5 +1,7 @@
 // Colliders and bodies in scenix's component registry, so that templates and scenes carry them and
 // scripts reach their fields by name.
+#include <typeindex>
+
 #include "physics/collider.h"
 #include "physics/collider_2d.h"
 #include "physics/physics_service.h"
@@ -9,6 +11,14 @@
 
 namespace scenix {
 namespace {
+
+// The abstract bases: lookups by them find every kind, nothing adds them.
+template <class T>
+void RegisterLookupOnly(const char* name) {
+  detail::AddComponentType(ComponentType{name, std::type_index(typeid(T)), nullptr,
+                                         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+                                         {}});
+}
 
 template <class T>
 ComponentTypeBuilder<T> RegisterCollider(std::string name) {
@@ -21,6 +31,8 @@ ComponentTypeBuilder<T> RegisterCollider(std::string name) {
 }  // namespace
 
 void RegisterPhysicsComponents() {
+  RegisterLookupOnly<Collider>("Collider");
+  RegisterLookupOnly<Collider2D>("Collider2D");
   RegisterCollider<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
   RegisterCollider<SphereCollider>("SphereCollider")
       .Field("center", &SphereCollider::center)
@@ -36,6 +48,7 @@ void RegisterPhysicsComponents() {
       .Field("angularDrag", &Rigidbody::angularDrag)
       .Field("useGravity", &Rigidbody::useGravity)
       .Field("isKinematic", &Rigidbody::isKinematic)
+      .Field("freezeRotation", &Rigidbody::freezeRotation)
       .Property("velocity", &Rigidbody::velocity, &Rigidbody::set_velocity);
 
   RegisterCollider<BoxCollider2D>("BoxCollider2D")

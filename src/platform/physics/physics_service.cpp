@@ -20,12 +20,6 @@ namespace {
 
 PhysicsService* current = nullptr;
 
-template <class Body, class C>
-GameObject* BodyObjectOf(C& collider) {
-  auto body = collider.gameObject().template GetComponentInParent<Body>();
-  return body ? &body->gameObject() : nullptr;
-}
-
 }  // namespace
 
 PhysicsService::PhysicsService()
@@ -70,16 +64,17 @@ void PhysicsService::Step() {
 
   // Script code runs only now, with both worlds unlocked.
   physics_detail::DeliverTriggerChanges<Collider>(
-      changes3d_, [this](std::uint32_t id) { return world3d_->ColliderById(id); }, &BodyObjectOf<Rigidbody, Collider>,
-      {{&MonoBehaviour::OnTriggerEnter, "OnTriggerEnter"},
-       {&MonoBehaviour::OnTriggerStay, "OnTriggerStay"},
-       {&MonoBehaviour::OnTriggerExit, "OnTriggerExit"}});
+      changes3d_, [this](std::uint32_t id) { return world3d_->ColliderById(id); },
+      [this](Collider& c) { return world3d_->BodyObjectOf(c); },
+      {{&MonoBehaviour::OnTriggerEnter, "OnTriggerEnter", detail::kTriggerEnterHook},
+       {&MonoBehaviour::OnTriggerStay, "OnTriggerStay", detail::kTriggerStayHook},
+       {&MonoBehaviour::OnTriggerExit, "OnTriggerExit", detail::kTriggerExitHook}});
   physics_detail::DeliverTriggerChanges<Collider2D>(
       changes2d_, [this](std::uint32_t id) { return world2d_->ColliderById(id); },
-      &BodyObjectOf<Rigidbody2D, Collider2D>,
-      {{&MonoBehaviour::OnTriggerEnter2D, "OnTriggerEnter2D"},
-       {&MonoBehaviour::OnTriggerStay2D, "OnTriggerStay2D"},
-       {&MonoBehaviour::OnTriggerExit2D, "OnTriggerExit2D"}});
+      [this](Collider2D& c) { return world2d_->BodyObjectOf(c); },
+      {{&MonoBehaviour::OnTriggerEnter2D, "OnTriggerEnter2D", detail::kTriggerEnter2DHook},
+       {&MonoBehaviour::OnTriggerStay2D, "OnTriggerStay2D", detail::kTriggerStay2DHook},
+       {&MonoBehaviour::OnTriggerExit2D, "OnTriggerExit2D", detail::kTriggerExit2DHook}});
 }
 
 }  // namespace scenix

@@ -1,8 +1,8 @@
 #pragma once
 // A rigid body: the physics moves its game object. Dynamic bodies fall under gravity (when useGravity is
 // on) and are pushed by solid colliders; kinematic bodies follow their transform and push dynamic ones.
-// The non-trigger colliders on the body's own game object form its shape. Settings are plain fields,
-// picked up at the next step; velocity goes to the world at once.
+// The non-trigger colliders on the body's game object and below it (up to another body) form its shape.
+// Settings are plain fields, picked up at the next step; velocity goes to the world at once.
 
 #include "physics/world_member.h"
 #include "scenix/component.h"
@@ -26,6 +26,7 @@ class Rigidbody final : public physics_detail::WorldMember<Component> {
   float angularDrag = 0.05f;
   bool useGravity = true;
   bool isKinematic = false;
+  bool freezeRotation = false;  // the physics never turns it
 
   Vector3 velocity() const;
   void set_velocity(const Vector3& velocity);

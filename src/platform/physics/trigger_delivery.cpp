@@ -11,13 +11,24 @@
 namespace scenix::physics_detail {
 namespace {
 
-// The woken behaviours of one game object, held while their hooks run (a hook may remove components).
-void CollectListeners(GameObject& go, std::vector<std::shared_ptr<MonoBehaviour>>& out) {
+bool Listens(const MonoBehaviour& b, detail::HookBits hook) {
+  return b.awake() && b.Overrides(hook) && !b.IsDestroyed() && !b.tearingDown();
+}
+
+// A cheap look first: most steps' stays reach nobody.
+bool HasListener(const GameObject& go, detail::HookBits hook) {
   for (const auto& component : go.components()) {
-    auto behaviour = std::dynamic_pointer_cast<MonoBehaviour>(component);
-    if (behaviour && behaviour->awake() && !behaviour->IsDestroyed() && !behaviour->tearingDown()) {
-      out.push_back(std::move(behaviour));
-    }
+    const MonoBehaviour* behaviour = component->AsMonoBehaviour();
+    if (behaviour && Listens(*behaviour, hook)) return true;
+  }
+  return false;
+}
+
+// The listeners of one game object, held while their hooks run (a hook may remove components).
+void CollectListeners(const GameObject& go, detail::HookBits hook, std::vector<std::shared_ptr<MonoBehaviour>>& out) {
+  for (const auto& component : go.components()) {
+    MonoBehaviour* behaviour = component->AsMonoBehaviour();
+    if (behaviour && Listens(*behaviour, hook)) out.push_back(std::shared_ptr<MonoBehaviour>(component, behaviour));
   }
 }
 
@@ -29,26 +40,34 @@ class Deliverer {
 
   void Pairs(const std::vector<ColliderPair>& pairs, const TriggerHook<C>& hook) {
     for (const ColliderPair& pair : pairs) {
-      Tell(pair.a, pair.b, hook);
-      Tell(pair.b, pair.a, hook);
+      C* a = find_(pair.a);
+      C* b = find_(pair.b);
+      if (Tell(pair.a, a, pair.b, b, hook)) {
+        a = find_(pair.a);  // the hooks may have taken either out of the world
+        b = find_(pair.b);
+      }
+      Tell(pair.b, b, pair.a, a, hook);
     }
   }
 
  private:
-  // `self`'s listeners hear about `other`.
-  void Tell(std::uint32_t self, std::uint32_t other, const TriggerHook<C>& hook) {
-    C* receiver = find_(self);
-    C* about = find_(other);
-    if (!receiver || !about) return;
-    listeners_.clear();
+  // `self`'s listeners hear about `other`; answers whether any hook ran.
+  bool Tell(std::uint32_t self, C* receiver, std::uint32_t other, C* about, const TriggerHook<C>& hook) {
+    if (!receiver || !about) return false;
     GameObject& own = receiver->gameObject();
-    CollectListeners(own, listeners_);
-    if (GameObject* body = body_object_(*receiver); body && body != &own) CollectListeners(*body, listeners_);
+    GameObject* body = body_object_(*receiver);
+    if (body == &own) body = nullptr;
+    if (!HasListener(own, hook.bit) && !(body && HasListener(*body, hook.bit))) return false;
+    listeners_.clear();
+    CollectListeners(own, hook.bit, listeners_);
+    if (body) CollectListeners(*body, hook.bit, listeners_);
     const auto keep = std::static_pointer_cast<C>(about->shared_from_this());
-    for (const auto& listener : listeners_) {
-      if (find_(self) != receiver || find_(other) != about) break;
-      if (!listener->IsDestroyed()) detail::CallHook(*listener, hook.call, hook.name, *about);
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+      // A hook may have taken either collider out of the world.
+      if (i > 0 && (find_(self) != receiver || find_(other) != about)) break;
+      if (!listeners_[i]->IsDestroyed()) detail::CallHook(*listeners_[i], hook.call, hook.name, *about);
     }
+    return !listeners_.empty();
   }
 
   const std::function<C*(std::uint32_t)>& find_;

@@ -15,6 +15,7 @@ template <class C>
 struct TriggerHook {
   void (MonoBehaviour::*call)(C&);
   const char* name;
+  detail::HookBits bit;  // behaviours that do not override the hook are skipped
 };
 
 template <class C>
@@ -23,7 +24,7 @@ struct TriggerHooks {
 };
 
 // `find` answers the live collider of an id, or null once it has left; `bodyObject` the game object of
-// its rigid body, or null.
+// its rigid body as the world knows it, or null.
 template <class C>
 void DeliverTriggerChanges(const PairChanges& changes, const std::function<C*(std::uint32_t)>& find,
                            const std::function<GameObject*(C&)>& bodyObject, const TriggerHooks<C>& hooks);

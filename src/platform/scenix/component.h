@@ -28,6 +28,7 @@
 namespace scenix {
 
 class GameObject;
+class MonoBehaviour;
 class Transform;
 class Collider;    // the physics library's
 class Collider2D;  // the physics library's
@@ -71,6 +72,9 @@ class Component : public Object {
     return out;
   }
 
+  // This component as a MonoBehaviour, or null: cheaper than a cast where messages go out per step.
+  virtual MonoBehaviour* AsMonoBehaviour() { return nullptr; }
+
  protected:
   Component() = default;
   void DestroyNow(bool runHooks) override;
@@ -109,7 +113,19 @@ class Behaviour : public Component {
 namespace detail {
 
 // The per-frame hooks a type overrides; the engine only calls those.
-enum HookBits : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kOnGUIHook = 8 };
+enum HookBits : unsigned {
+  kFixedUpdateHook = 1,
+  kUpdateHook = 2,
+  kLateUpdateHook = 4,
+  kOnGUIHook = 8,
+  // Trigger messages: physics skips behaviours that do not listen.
+  kTriggerEnterHook = 16,
+  kTriggerStayHook = 32,
+  kTriggerExitHook = 64,
+  kTriggerEnter2DHook = 128,
+  kTriggerStay2DHook = 256,
+  kTriggerExit2DHook = 512,
+};
 
 // The lists of behaviours the player loop walks.
 enum class ListKind { Start, FixedUpdate, Update, LateUpdate, OnGUI };
@@ -151,6 +167,9 @@ class MonoBehaviour : public Behaviour {
 
   bool started() const { return started_; }
   bool awake() const { return awoken_; }
+  // Whether this behaviour's type overrides the hook (true for every hook when it cannot tell).
+  bool Overrides(detail::HookBits hook) const { return (hooks_ & hook) != 0; }
+  MonoBehaviour* AsMonoBehaviour() override { return this; }
 
  protected:
   MonoBehaviour() = default;
@@ -199,6 +218,12 @@ constexpr unsigned HookMaskOf() {
     SCENIX_HOOK_BIT(Update, kUpdateHook)
     SCENIX_HOOK_BIT(LateUpdate, kLateUpdateHook)
     SCENIX_HOOK_BIT(OnGUI, kOnGUIHook)
+    SCENIX_HOOK_BIT(OnTriggerEnter, kTriggerEnterHook)
+    SCENIX_HOOK_BIT(OnTriggerStay, kTriggerStayHook)
+    SCENIX_HOOK_BIT(OnTriggerExit, kTriggerExitHook)
+    SCENIX_HOOK_BIT(OnTriggerEnter2D, kTriggerEnter2DHook)
+    SCENIX_HOOK_BIT(OnTriggerStay2D, kTriggerStay2DHook)
+    SCENIX_HOOK_BIT(OnTriggerExit2D, kTriggerExit2DHook)
 #undef SCENIX_HOOK_BIT
     return mask;
   }

@@ -45,22 +45,29 @@ void Transform::set_localScale(const Vector3& s) {
 
 const Transform::WorldPose& Transform::World() const {
   if (world_valid_) return world_;
-  const glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_.ToGlm()) *
-                          glm::mat4_cast(local_rotation_.ToGlm()) * glm::scale(glm::mat4(1.0f), local_scale_.ToGlm());
   if (parent_) {
     const WorldPose& up = parent_->World();
     world_.position = parent_->TransformPoint(local_position_);
     world_.rotation = (up.rotation * local_rotation_).normalized();
     world_.lossyScale = Vector3::Scale(up.lossyScale, local_scale_);
-    world_.matrix = up.matrix * local;
   } else {
     world_.position = local_position_;
     world_.rotation = local_rotation_;
     world_.lossyScale = local_scale_;
-    world_.matrix = local;
   }
   world_valid_ = true;
+  matrix_valid_ = false;
   return world_;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  World();
+  if (matrix_valid_) return matrix_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_.ToGlm()) *
+                          glm::mat4_cast(local_rotation_.ToGlm()) * glm::scale(glm::mat4(1.0f), local_scale_.ToGlm());
+  matrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  matrix_valid_ = true;
+  return matrix_;
 }
 
 void Transform::InvalidateWorld() {

@@ -83,7 +83,7 @@ class Transform final : public Component {
   Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
   Vector3 TransformVector(const Vector3& v) const;
   Vector3 InverseTransformVector(const Vector3& v) const;
-  const glm::mat4& localToWorldMatrix() const { return World().matrix; }
+  const glm::mat4& localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
 
   // Grows whenever the world pose may have changed: this transform's local values, an ancestor's, or its
@@ -100,7 +100,6 @@ class Transform final : public Component {
     Vector3 position;
     Quaternion rotation;
     Vector3 lossyScale;
-    glm::mat4 matrix{1.0f};
   };
 
   // The cached world values, recomputed when stale. A valid cache implies valid caches up the chain, so
@@ -118,7 +117,9 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   mutable WorldPose world_;
+  mutable glm::mat4 matrix_{1.0f};  // computed apart, on demand: few readers want it
   mutable bool world_valid_ = false;
+  mutable bool matrix_valid_ = false;
   mutable std::uint64_t change_count_ = 0;
 };
 

@@ -51,6 +51,29 @@ TEST_F(RigidbodyTest, ADynamicBodyLandsOnAStaticCollider) {
   EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
 }
 
+TEST_F(RigidbodyTest, CollidersOnChildObjectsShapeTheirBody) {
+  auto ground = Object("ground", {0, -0.5f, 0});
+  ground->AddComponent<scenix::BoxCollider>()->size = {20, 1, 20};
+  auto unit = Object("unit", {0, 3, 0});
+  auto body = unit->AddComponent<Rigidbody>();
+  body->freezeRotation = true;
+  auto feet = Ball("feet", {0, 2, 0});  // one below the body's origin
+  feet->transform().SetParent(unit->transformPtr());
+  Steps(150);
+  EXPECT_NEAR(unit->transform().position().y, 1.5f, 0.05f);
+  EXPECT_NEAR(feet->transform().position().y, 0.5f, 0.05f);
+  EXPECT_EQ(unit->transform().rotation(), scenix::Quaternion::identity);
+
+  // Moving the child within the body moves its part of the shape.
+  body->isKinematic = true;
+  feet->transform().set_localPosition({5, 0, 0});
+  scenix::RaycastHit hit;
+  ASSERT_TRUE(scenix::Physics::Raycast(scenix::Ray({5, 10, 0}, {0, -1, 0}), hit));
+  EXPECT_EQ(hit.collider->name(), "feet");
+  EXPECT_EQ(hit.transform()->name(), "unit");
+  EXPECT_NEAR(hit.point.y, unit->transform().position().y + 0.5f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodiesFollowTheirTransformAndIgnoreGravity) {
   auto platform = Ball("platform", {0, 0, 0});
   auto body = platform->AddComponent<Rigidbody>();
