@@ -1,26 +1,84 @@
 #!/usr/bin/env bash
-# Fuzzes the bundle reader and the YAML reader briefly: scripts/fuzz.sh [SECONDS] (each). Seeds are the
-# sample game's bundles, packed into a scratch copy by the gfhost of the ASan build (scripts/test.sh builds
-# it first), and the YAML fixtures.
+# Fuzzes every parser of outside input, or one: scripts/fuzz.sh [SECONDS] [TARGET] (SECONDS each, default
+# 20; TARGET such as fuzz_bundle_reader). Seeds come from the sample game (packed into a scratch copy by the
+# gfhost of the ASan build, which scripts/test.sh builds first) and the fixtures; inputs that once crashed a
+# target stay under tests/fixtures/fuzz/<target>/ and are replayed first. New crashes land in build/fuzz/crashes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
+only=${2:-}
 build="$root/build/fuzz"
+targets=(fuzz_bundle_reader fuzz_bundle_config fuzz_version_list fuzz_unzip fuzz_android_package
+  fuzz_input_timeline fuzz_asset_manifest fuzz_asset_objecttemplate fuzz_asset_scene fuzz_asset_uipackage
+  fuzz_yaml_reader)
+if [ -n "$only" ]; then
+  [[ " ${targets[*]} " == *" $only "* ]] || { echo "unknown target $only (one of: ${targets[*]})" >&2; exit 2; }
+  targets=("$only")
+fi
+
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DGF_BUILD_FUZZ=ON -DGF_SANITIZE=address \
   -DGF_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target fuzz_bundle_reader fuzz_yaml_reader
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp -r "$root/game" "$scratch/game"
-"$root/build/asan/src/app/gfhost" pack "$scratch/game" >/dev/null
-mkdir -p "$scratch/corpus"
-find "$scratch/game/Assets/StreamingAssets/Bundles" -type f ! -name 'version_list*' -exec cp {} "$scratch/corpus/" \;
-"$build/tests/fuzz/fuzz_bundle_reader" -max_total_time="$seconds" -print_final_stats=1 "$scratch/corpus" \
-  2>&1 | tail -n 12
+game="$scratch/game"
+cp -r "$root/game" "$game"
+# Bundles as the reader sees them: without the protected layout's name prefix.
+sed -i 's/"bundleEncrypt": *true/"bundleEncrypt": false/' "$game/Resources/Setting/EngineInitSetting.json"
+"$root/build/asan/src/app/gfhost" pack "$game" >"$scratch/pack.log" 2>&1 || { cat "$scratch/pack.log" >&2; exit 1; }
+bundles="$game/Assets/StreamingAssets/Bundles"
 
-# The YAML reader, seeded with the fixture files.
-mkdir -p "$scratch/yaml_corpus"
-cp "$root"/tests/fixtures/yaml/* "$scratch/yaml_corpus/"
-"$build/tests/fuzz/fuzz_yaml_reader" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
-  "$scratch/yaml_corpus" 2>&1 | tail -n 12
+# seed TARGET FILE...: copies the files into the target's corpus.
+seed() {
+  local corpus="$scratch/corpus/$1"
+  shift
+  mkdir -p "$corpus"
+  local i=0 file
+  for file in "$@"; do
+    cp "$file" "$corpus/$((i++))-$(basename "$file")"
+  done
+}
+mapfile -t packed < <(find "$bundles" -type f ! -name 'version_list*')
+mapfile -t lists < <(find "$bundles" -type f -name 'version_list*')
+seed fuzz_bundle_reader "${packed[@]}"
+seed fuzz_bundle_config "$root/game/Assets/BundleResources/ConfigBundle/bundle.txt"
+seed fuzz_version_list "${lists[@]}"
+seed fuzz_unzip "${lists[@]}"
+# An application package holding the in-package copy, as the Android identity reads it.
+(cd "$game/Assets/StreamingAssets" && python3 -c '
+import os, sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as apk:
+    apk.writestr("AndroidManifest.xml", "<manifest/>")
+    for folder, _, files in os.walk("."):
+        for name in files:
+            apk.write(os.path.join(folder, name), "assets/" + os.path.normpath(os.path.join(folder, name)))
+' "$scratch/sample.apk")
+seed fuzz_android_package "$scratch/sample.apk"
+seed fuzz_input_timeline "$root"/game/input/*.json
+printf '{"bundles": {"ui_bag@1": ["ui_common@1", "atlas@1"], "ui_common@1": ["atlas@1"], "atlas@1": []}}' \
+  >"$scratch/manifest.json"
+seed fuzz_asset_manifest "$scratch/manifest.json"
+seed fuzz_asset_objecttemplate "$root"/game/Assets/BundleResources/Prefabs/*.prefab.json
+mapfile -t scenes < <(find "$root/game/Assets/BundleResources/Scenes" -name '*.scene.json')
+seed fuzz_asset_scene "${scenes[@]}"
+seed fuzz_asset_uipackage "$root"/game/Assets/BundleResources/UI/*/package.json
+seed fuzz_yaml_reader "$root"/tests/fixtures/yaml/*
+
+mkdir -p "$build/crashes"
+for target in "${targets[@]}"; do
+  regressions=()
+  [ -d "$root/tests/fixtures/fuzz/$target" ] && regressions=("$root/tests/fixtures/fuzz/$target")
+  echo "== $target ($seconds s)"
+  log="$scratch/$target.log"
+  status=0
+  "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$build/crashes/$target-" "$scratch/corpus/$target" "${regressions[@]}" >"$log" 2>&1 ||
+    status=$?
+  grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss)' "$log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$log" >&2
+    echo "$target failed (exit $status); the input is in $build/crashes" >&2
+    exit 1
+  fi
+done

@@ -23,5 +23,5 @@ if [ ${#threaded[@]} -gt 0 ]; then
   done
 fi
 
-# The bundle reader against arbitrary bytes, briefly.
-bash "$root/scripts/fuzz.sh" 20
+# Every parser of outside input against arbitrary bytes, briefly.
+bash "$root/scripts/fuzz.sh" 10

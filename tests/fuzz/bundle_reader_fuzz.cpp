@@ -9,16 +9,11 @@
 
 #include "scenix/asset_types.h"
 #include "scenix/bundle.h"
-#include "scenix/log.h"
+#include "fuzz_support.h"
 #include "scenix/object_template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    scenix::Log::SetConsoleOutput(false);
-    return true;
-  }();
-  (void)quiet;
-  auto bundle = scenix::AssetBundle::LoadFromMemory(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+  auto bundle = scenix::AssetBundle::LoadFromMemory(gffuzz::Input(data, size), "fuzz");
   if (!bundle) return 0;
   std::vector<std::string> problems;
   for (const auto& object : bundle->LoadAllAssets()) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/errors.h"
-#include "scenix/log.h"
+#include "fuzz_support.h"
 #include "util/yaml.h"
 
 namespace {
@@ -26,12 +26,7 @@ void SplitValues(const YAML::Node& node) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    scenix::Log::SetConsoleOutput(false);
-    return true;
-  }();
-  (void)quiet;
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string text = gffuzz::Input(data, size);
   YAML::NodePtr root;
   try {
     root = YAML::LoadFromString(text);

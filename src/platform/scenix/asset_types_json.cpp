@@ -49,7 +49,7 @@ nlohmann::json ParseAssetJson(std::string_view text) {
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number out of range
     throw AssetFormatError(fmt::format("not JSON: {0}", e.what()));
   }
   if (Depth(doc) > kMaxJsonDepth) throw AssetFormatError(fmt::format("nested deeper than {0} levels", kMaxJsonDepth));

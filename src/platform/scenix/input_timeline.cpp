@@ -168,6 +168,8 @@ InputTimeline InputTimeline::Parse(std::string_view text, const std::string& nam
     if (auto colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);
     throw std::invalid_argument(name + ":" + std::to_string(LineAt(text, e.byte == 0 ? 0 : e.byte - 1)) +
                                 ": not JSON (" + what + ")");
+  } catch (const json::exception& e) {  // a number the reader cannot hold; it names no position
+    throw std::invalid_argument(name + ": not JSON (" + e.what() + ")");
   }
   if (!document.is_array()) throw std::invalid_argument(name + ":1: a timeline is a JSON array of events");
   std::vector<int> lines = ElementLines(text);

@@ -111,6 +111,7 @@ TEST(AssetDecodeTest, MalformedDataRaisesWithTheReason) {
       {AssetType::SpriteAtlas, R"([])", "must be a JSON object"},
       {AssetType::Sprite, R"({"rect": [1, 2, 3]})", "[x, y, width, height]"},
       {AssetType::Scene, "not json", "not JSON"},
+      {AssetType::Manifest, R"({"bundles": {}, "n": 1e999})", "not JSON"},  // a number no double holds
       {AssetType::Texture, "GIF89a", "must be a PNG file"},
       {AssetType::Texture, gftest::PngHeader(0, 4), "size of 0"},
   };

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTimeline{"[\n {\"at\": 1, \"event\": \"keyDown\", \"key\": \"a\", \"colour\": 1}]",
                     "t.json:2: unknown field \"colour\""},
         BadTimeline{"[\n {\"at\": 1, \"event\": \"keyDown\", \"key\": \"a\"},\n \"tap\"\n]",
-                    "t.json:3: an event must be an object"}));
+                    "t.json:3: an event must be an object"},
+        BadTimeline{"[{\"at\": 1e999, \"event\": \"touchUp\"}]", "t.json: not JSON"}));
 
 TEST_F(InputTimelineTest, ReplaysByGameTimeAndByFrame) {
   auto timeline = std::make_shared<InputTimeline>(InputTimeline::Parse(R"([
