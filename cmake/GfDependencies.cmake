@@ -16,6 +16,8 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 # CRC-32 with the processor's carry-less multiply: bundle objects are checked on every load.
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+# XXH3-64: the payload checksum of bundles, several times faster than CRC-32.
+pkg_check_modules(LIBXXHASH REQUIRED IMPORTED_TARGET libxxhash)
 # Ed25519 signatures of version lists.
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 

@@ -1,6 +1,6 @@
 // Opening a 64 MiB bundle and loading all of its 1,000 text objects, against reading the same byte
 // ranges of the same file with plain reads in the same run. The bundle side also checks every object's
-// CRC-32 and builds a text asset per object; the ratio shows what that costs.
+// XXH3-64 checksum and builds a text asset per object; the ratio shows what that costs.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -175,7 +175,7 @@ std::shared_ptr<Object> AssetBundle::LoadEntry(std::size_t index) {
     std::string bytes(static_cast<std::size_t>(entry.size), '\0');
     if (!source_->Read(entry.offset, bytes.size(), bytes.data()))
       throw AssetFormatError("its bytes cannot be read (the file changed or shrank)");
-    if (Crc32(bytes) != entry.crc) throw AssetFormatError("damaged: its checksum does not match");
+    if (PayloadChecksum(table_.version, bytes) != entry.checksum) throw AssetFormatError("damaged: its checksum does not match");
     loaded_[index] = DecodeAsset(entry.type, std::move(bytes), DisplayName(entry.name));
     return loaded_[index];
   } catch (const AssetFormatError& e) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <libdeflate.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <limits>
@@ -15,7 +16,8 @@ namespace scenix {
 namespace {
 
 // Smallest possible table entries: an object with a one-byte name, a scene with a one-byte path.
-constexpr std::uint64_t kMinObjectEntry = 2 + 1 + 1 + 8 + 8 + 4;
+constexpr std::uint64_t PayloadChecksumSize(std::uint32_t version) { return version == 1 ? 4 : 8; }
+constexpr std::uint64_t MinObjectEntry(std::uint32_t version) { return 2 + 1 + 1 + 8 + 8 + PayloadChecksumSize(version); }
 constexpr std::uint64_t kMinSceneEntry = 2 + 1 + 4;
 
 class Writer {
@@ -90,7 +92,7 @@ std::string WriteTable(const BundleContents& contents) {
     table.U8(static_cast<std::uint8_t>(object.type));
     table.U64(offset);
     table.U64(object.payload.size());
-    table.U32(Crc32(object.payload));
+    table.U64(PayloadChecksum(kBundleFormatVersion, object.payload));
     offset += object.payload.size();
   }
   for (const BundleScene& scene : contents.scenes) {
@@ -105,8 +107,8 @@ std::string WriteTable(const BundleContents& contents) {
   return std::move(table.bytes());
 }
 
-void CheckHeaderCounts(std::uint32_t objects, std::uint32_t scenes, std::uint64_t tableSize) {
-  if (objects * kMinObjectEntry + scenes * kMinSceneEntry > tableSize)
+void CheckHeaderCounts(std::uint32_t version, std::uint32_t objects, std::uint32_t scenes, std::uint64_t tableSize) {
+  if (objects * MinObjectEntry(version) + scenes * kMinSceneEntry > tableSize)
     throw BundleFormatError("damaged: the header counts more entries than the table can hold");
 }
 
@@ -114,6 +116,10 @@ void CheckHeaderCounts(std::uint32_t objects, std::uint32_t scenes, std::uint64_
 
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
   return libdeflate_crc32(crc, bytes.data(), bytes.size());
+}
+
+std::uint64_t PayloadChecksum(std::uint32_t version, std::string_view payload) {
+  return version == 1 ? Crc32(payload) : XXH3_64bits(payload.data(), payload.size());
 }
 
 std::string WriteBundle(const BundleContents& contents) {
@@ -152,11 +158,11 @@ BundleTable ReadBundleTable(BundleSource& source) {
   const std::uint32_t headerCrc = fields.U32();
   if (Crc32(std::string_view(header).substr(0, kBundleHeaderSize - 4)) != headerCrc)
     throw BundleFormatError("damaged: the header checksum does not match");
-  if (version != kBundleFormatVersion)
-    throw BundleFormatError(
-        fmt::format("format version {0} is not supported (this reader knows {1})", version, kBundleFormatVersion));
+  if (version < kOldestBundleFormatVersion || version > kBundleFormatVersion)
+    throw BundleFormatError(fmt::format("format version {0} is not supported (this reader knows {1} to {2})",
+                                        version, kOldestBundleFormatVersion, kBundleFormatVersion));
   if (tableSize > size - kBundleHeaderSize) throw BundleFormatError("truncated: the table is incomplete");
-  CheckHeaderCounts(objectCount, sceneCount, tableSize);
+  CheckHeaderCounts(version, objectCount, sceneCount, tableSize);
 
   std::string tableBytes(tableSize, '\0');
   if (!source.Read(kBundleHeaderSize, tableBytes.size(), tableBytes.data()))
@@ -164,6 +170,7 @@ BundleTable ReadBundleTable(BundleSource& source) {
   if (Crc32(tableBytes) != tableCrc) throw BundleFormatError("damaged: the table checksum does not match");
 
   BundleTable table;
+  table.version = version;
   table.tableCrc = tableCrc;
   const std::uint64_t payloadStart = kBundleHeaderSize + tableSize;
   const std::uint64_t payloadSize = size - payloadStart;
@@ -177,7 +184,7 @@ BundleTable ReadBundleTable(BundleSource& source) {
     const std::uint8_t type = entries.U8();
     const std::uint64_t offset = entries.U64();
     entry.size = entries.U64();
-    entry.crc = entries.U32();
+    entry.checksum = version == 1 ? entries.U32() : entries.U64();
     if (entry.name.empty()) throw BundleFormatError("damaged: an object without a name");
     if (!IsKnownAssetType(type))
       throw BundleFormatError(fmt::format("the object \"{0}\" has the unknown type {1}", entry.name, type));

@@ -78,10 +78,10 @@ TEST_F(BundleCorruptionTest, ForeignFilesAreNotBundles) {
 
 TEST_F(BundleCorruptionTest, ALaterFormatVersionIsRefused) {
   std::string bytes = SampleBundle();
-  SetHeaderField(bytes, 8, 2);
+  SetHeaderField(bytes, 8, 3);
   ResealHeader(bytes);
   EXPECT_EQ(LoadableObjects(bytes), -1);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "format version 2 is not supported"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "format version 3 is not supported"));
 }
 
 TEST_F(BundleCorruptionTest, AnUnknownObjectTypeIsRefused) {

@@ -2,6 +2,9 @@
 
 #include "scenix/bundle.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "bundle_test_util.h"
 #include "scenix/asset_types.h"
 #include "scenix/bundle_source.h"
@@ -193,6 +196,43 @@ TEST_F(BundleTest, OpensFromMemory) {
   EXPECT_EQ(bundle->LoadAsset<scenix::TextAsset>("config/hello")->text(), "hello, bundle");
 }
 
+// Written by the first format's writer (CRC-32 payload checksums) from SampleContents().
+std::string FirstFormatSample() {
+  std::ifstream in(std::string(GF_FIXTURES_DIR) + "/bundles/format_v1/sample.bundle", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(BundleTest, ReadsBundlesOfTheFirstFormatVersion) {
+  const std::string bytes = FirstFormatSample();
+  ASSERT_EQ(HeaderField(bytes, 8), 1u);
+  auto bundle = AssetBundle::LoadFromMemory(bytes, "first-format");
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->LoadAllAssets().size(), 4u);
+  EXPECT_EQ(bundle->LoadAsset<scenix::TextAsset>("config/hello")->text(), "hello, bundle");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(BundleTest, AFirstFormatPayloadIsStillCheckedWithItsCrc) {
+  std::string bytes = FirstFormatSample();
+  bytes[bytes.find("hello, bundle")] ^= 0x20;
+  auto bundle = AssetBundle::LoadFromMemory(bytes, "first-format");
+  ASSERT_TRUE(bundle);
+  EXPECT_FALSE(bundle->LoadAsset("config/hello"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "its checksum does not match"));
+  EXPECT_EQ(bundle->LoadAllAssets().size(), 3u);
+}
+
+TEST(BundleWriterTest, WritesTheCurrentVersionWithXxh3PayloadChecksums) {
+  const std::string bytes = SampleBundle();
+  EXPECT_EQ(HeaderField(bytes, 8), scenix::kBundleFormatVersion);
+  // The first entry: u16 length, "config/hello", u8 type, u64 offset, u64 size, then its checksum.
+  const size_t checksumAt = 32 + 2 + std::string("config/hello").size() + 1 + 8 + 8;
+  uint64_t stored = 0;
+  for (int i = 7; i >= 0; --i) stored = stored << 8 | static_cast<uint8_t>(bytes[checksumAt + static_cast<size_t>(i)]);
+  EXPECT_EQ(stored, scenix::PayloadChecksum(scenix::kBundleFormatVersion, "hello, bundle"));
+  EXPECT_NE(stored, scenix::Crc32("hello, bundle"));
+}
+
 TEST(BundleWriterTest, RefusesContentsItCannotStore) {
   scenix::BundleContents twice;
   twice.objects.push_back({"a", scenix::AssetType::TextAsset, "1"});
@@ -214,6 +254,11 @@ TEST(BundleWriterTest, EqualContentsGiveEqualBytes) { EXPECT_EQ(SampleBundle(), 
 TEST(Crc32Test, MatchesTheStandardCheckValue) {
   EXPECT_EQ(scenix::Crc32("123456789"), 0xCBF43926u);
   EXPECT_EQ(scenix::Crc32(""), 0u);
+}
+
+TEST(PayloadChecksumTest, IsCrc32ForTheFirstVersionAndXxh3After) {
+  EXPECT_EQ(scenix::PayloadChecksum(1, "123456789"), 0xCBF43926u);
+  EXPECT_EQ(scenix::PayloadChecksum(2, ""), 0x2D06800538D394C2u);  // XXH3-64's value for no input
 }
 
 }  // namespace
