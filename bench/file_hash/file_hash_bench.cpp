@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nmedian wall-time ratios (this run):\n");
   reporter.PrintRatio("BM_md5file", "BM_md5sum", 1.0);
-  reporter.PrintRatio("BM_Zip", "BM_gzip6", 1.1);
+  reporter.PrintRatio("BM_Zip", "BM_gzip6", 1.0);
   reporter.PrintRatio("BM_UnzipBytes", "BM_gzip_d", 1.1);
   benchmark::Shutdown();
   return 0;

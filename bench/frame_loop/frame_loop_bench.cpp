@@ -1,5 +1,5 @@
 // The cost of one engine frame with 1,000 live behaviours that each do a trivial Update, against a plain
-// loop making the same 1,000 virtual calls on the same objects. Prints the ratio (goal: within 1.5x).
+// loop making the same 1,000 virtual calls on the same objects. Prints the ratio (goal: within 1.2x).
 
 #include <benchmark/benchmark.h>
 
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   double ratio = reporter.Ratio("EngineStep", "PlainLoop");
   if (ratio < 0) return 1;
-  std::printf("Engine::Step with %d behaviours / plain loop of %d virtual calls: %.2fx (goal: 1.50x or less)\n",
-              kBehaviours, kBehaviours, ratio);
+  std::printf("Engine::Step with %d behaviours / plain loop of %d virtual calls: %.2fx (goal: 1.20x or less: %s)\n",
+              kBehaviours, kBehaviours, ratio, ratio <= 1.2 ? "met" : "MISSED");
   return 0;
 }

@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
   scenix::Log::SetConsoleOutput(false);
   gfbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_HostUpdate/large_files", "BM_Curl/large_files", 1.5);
-  reporter.PrintRatio("BM_HostUpdate/small_files", "BM_Curl/small_files");
+  reporter.PrintRatio("BM_HostUpdate/large_files", "BM_Curl/large_files", 1.2);
+  reporter.PrintRatio("BM_HostUpdate/small_files", "BM_Curl/small_files", 1.5);
   benchmark::Shutdown();
   return 0;
 }

@@ -6,7 +6,8 @@
 //    a traceback handler) and once with a frame's worth of script work (32 timers ticked);
 //  - the same frame through the Lua host itself: LuaModule::Update calling the GlobalUpdate that its
 //    Bootstrap defined (host_hook_bench.cpp), against a bare lua_pcall in that environment.
-// Prints the time ratios at the end (goal: bound calls within 1.5x, the hook within 1.2x).
+// Prints the time ratios at the end (goal: bound static calls within 1.0x, methods within 1.5x, the hook
+// within 1.2x).
 
 #include <benchmark/benchmark.h>
 
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
   Shared();
   gfbench::RatioReporter reporter(gfbench::RatioReporter::Clock::Cpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_BoundStaticCall", "BM_RawFunctionCall", 1.5);
+  reporter.PrintRatio("BM_BoundStaticCall", "BM_RawFunctionCall", 1.0);
   reporter.PrintRatio("BM_BoundMethodCall", "BM_RawMethodCall", 1.5);
   reporter.PrintRatio("BM_CallbackEmpty", "BM_BarePcallEmpty", 1.2);
   reporter.PrintRatio("BM_CallbackFrame", "BM_BarePcallFrame", 1.2);

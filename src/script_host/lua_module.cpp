@@ -63,13 +63,16 @@ void LuaModule::CreateLua() {
   env.SetErrorReporter([](std::string_view message) { scenix::Log::Error("{0}", message); });
   env.SetGcStepMultiplier(kGcStepMultiplier);
   env.SetGcPause(kGcPause);
-  env.GcRestart();
+  // At this step multiplier the collector would walk the heap over and over while thousands of bindings
+  // are made, all of them alive: it is held until the first script can run, then started as set.
+  env.GcStop();
   env.SeedRandom(scenix::Random::NextSeed());
   env.AddLoader(&LuaModule::CustomLoader, &LuaModule::SearchedPlaces);
   if (auto debuggerCore = DebuggerCorePath()) env.PreloadNativeModule("emmy_core", *debuggerCore);
   // Bundles carry the scripts compiled by the packer; loose project files are always source text.
   env.SetBinaryChunksAllowed(!GlobalConfig::IsDevelopmentMode());
   RegisterBindings(env);
+  env.GcRestart();
 }
 
 void LuaModule::InitLuaFunction() {

@@ -161,6 +161,15 @@ TEST_F(LuaModuleHooks, TotalMemoryIsTheHeapWhileAnEnvironmentExists) {
   EXPECT_EQ(host->TotalMemory(), Env().HeapSizeKb());
 }
 
+TEST_F(LuaModuleHooks, TheCollectorHeldWhileBindingsRegisterRunsOnceScriptsDo) {
+  Launch("update_only");
+  EXPECT_TRUE(Eval("return collectgarbage('isrunning')").As<bool>());
+  // It collects: a dropped table is gone after enough steps of the incremental collector.
+  EXPECT_TRUE(Eval("local weak = setmetatable({}, {__mode = 'v'}) weak[1] = {} "
+                   "for _ = 1, 100 do collectgarbage('step') end return weak[1] == nil")
+                  .As<bool>());
+}
+
 TEST_F(LuaModuleHooks, ExecutionAndCallScriptOfAModuleReturningNothingYieldTrue) {
   Launch("library");
   gflua::Value executed = host->Execution("Sample.Silent");

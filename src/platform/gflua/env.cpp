@@ -170,6 +170,8 @@ void Env::SetGcStepMultiplier(int value) { lua_gc(State(), LUA_GCINC, 0, std::cl
 
 void Env::SetGcPause(int value) { lua_gc(State(), LUA_GCINC, std::clamp(value, 0, kMaxGcParameter), 0, 0); }
 
+void Env::GcStop() { lua_gc(State(), LUA_GCSTOP); }
+
 void Env::GcRestart() { lua_gc(State(), LUA_GCRESTART); }
 
 void Env::FullGc() { lua_gc(State(), LUA_GCCOLLECT); }

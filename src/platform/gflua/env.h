@@ -111,6 +111,8 @@ class Env {
   // above 1020 are held at 1020 rather than wrapping around.
   void SetGcStepMultiplier(int value);
   void SetGcPause(int value);
+  // Holds the collector (it keeps its settings) until GcRestart.
+  void GcStop();
   void GcRestart();
   void FullGc();
 

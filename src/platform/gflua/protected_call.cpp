@@ -5,7 +5,6 @@
 #include "gflua/error.h"
 
 namespace gflua::detail {
-namespace {
 
 // Plain C API only: it runs while Lua handles an error.
 int TracebackHandler(lua_State* L) {
@@ -21,6 +20,15 @@ int TracebackHandler(lua_State* L) {
   return 1;
 }
 
+void ThrowCallError(lua_State* L, int handler) {
+  const char* text = lua_tostring(L, -1);
+  std::string message = text != nullptr ? text : "(error object is not a string)";
+  lua_settop(L, handler);
+  throw LuaError(message);
+}
+
+namespace {
+
 int GetHelper(lua_State* L) {
   lua_gettable(L, 1);
   return 1;
@@ -32,20 +40,6 @@ int SetHelper(lua_State* L) {
 }
 
 }  // namespace
-
-int PushMessageHandler(lua_State* L) {
-  lua_pushcfunction(L, TracebackHandler);
-  return lua_gettop(L);
-}
-
-void ProtectedCall(lua_State* L, int handler, int nargs, int nresults) {
-  if (lua_pcall(L, nargs, nresults, handler) != LUA_OK) {
-    const char* text = lua_tostring(L, -1);
-    std::string message = text != nullptr ? text : "(error object is not a string)";
-    lua_settop(L, handler);
-    throw LuaError(message);
-  }
-}
 
 void ProtectedGet(lua_State* L, int tableIndex) {
   tableIndex = lua_absindex(L, tableIndex);

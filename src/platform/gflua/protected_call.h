@@ -5,13 +5,24 @@
 
 namespace gflua::detail {
 
-// Pushes the message handler of protected calls (the error text with the Lua traceback) and returns
-// its stack index.
-int PushMessageHandler(lua_State* L);
+// The message handler of protected calls: the error text with the Lua traceback.
+int TracebackHandler(lua_State* L);
+
+// Raises the error on top of the stack as LuaError, leaving the stack at handler.
+[[noreturn]] void ThrowCallError(lua_State* L, int handler);
+
+// Pushes the message handler and returns its stack index. Inline, with the call below: every frame's
+// hooks come through here, and the handler costs nothing until an error.
+inline int PushMessageHandler(lua_State* L) {
+  lua_pushcfunction(L, TracebackHandler);
+  return lua_gettop(L);
+}
 
 // Calls the function pushed above handler with the nargs arguments on top of it. On success the
 // results replace function and arguments; a Lua error throws LuaError and leaves the stack at handler.
-void ProtectedCall(lua_State* L, int handler, int nargs, int nresults);
+inline void ProtectedCall(lua_State* L, int handler, int nargs, int nresults) {
+  if (lua_pcall(L, nargs, nresults, handler) != LUA_OK) [[unlikely]] ThrowCallError(L, handler);
+}
 
 // Replaces the key on top with t[key] (metamethods included) of the table at tableIndex.
 void ProtectedGet(lua_State* L, int tableIndex);
