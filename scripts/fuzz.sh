@@ -41,7 +41,8 @@ seed() {
 }
 mapfile -t packed < <(find "$bundles" -type f ! -name 'version_list*')
 mapfile -t lists < <(find "$bundles" -type f -name 'version_list*')
-seed fuzz_bundle_reader "${packed[@]}"
+# The first format version is still read: a bundle of it seeds that path of the reader.
+seed fuzz_bundle_reader "${packed[@]}" "$root/tests/fixtures/bundles/format_v1/sample.bundle"
 seed fuzz_bundle_config "$root/game/Assets/BundleResources/ConfigBundle/bundle.txt"
 seed fuzz_version_list "${lists[@]}"
 seed fuzz_unzip "${lists[@]}"
