@@ -14,6 +14,7 @@
 #include "app/publish_options.h"
 #include "app/publish_signing.h"
 #include "app/run_command.h"
+#include "app/run_view.h"
 #include "scenix/system_language.h"
 
 #ifndef GF_HOST_VERSION
@@ -73,6 +74,32 @@ void AddServiceRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
       ->check(CLI::IsMember(gfapp::FacebookLoginOutcomes()));
 }
 
+// Looking at the game: a window, or PNG snapshots of chosen frames without a display.
+void AddViewRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
+  CLI::Option* window = cmd.add_flag("--window", run.window, "Show the game in a window (vsync replaces --fps)");
+  cmd.add_option_function<std::string>(
+         "--window-size",
+         [&run](const std::string& size) { gfapp::ParseWindowSize(size, run.windowWidth, run.windowHeight); },
+         "Size of the window or the snapshots, WxH (default: the screen's, 1280x720)")
+      ->check([](const std::string& size) {
+        int w = 0, h = 0;
+        return gfapp::ParseWindowSize(size, w, h) ? "" : "a size WxH such as 1280x720";
+      });
+  CLI::Option* snapshot = cmd.add_option("--snapshot", run.snapshotDir,
+                                         "Render offscreen and write the chosen frames as PNG files to DIR")
+                              ->excludes(window);
+  CLI::Option* every = cmd.add_option("--snapshot-every", run.snapshotEvery, "Keep every N-th frame (with --snapshot)")
+                           ->check(CLI::PositiveNumber)
+                           ->needs(snapshot);
+  CLI::Option* at = cmd.add_option("--snapshot-at", run.snapshotAt, "Keep these frames, F1,F2,... (with --snapshot)")
+                        ->delimiter(',')
+                        ->check(CLI::PositiveNumber)
+                        ->needs(snapshot);
+  snapshot->check([every, at](const std::string&) {
+    return every->count() + at->count() > 0 ? "" : "--snapshot needs --snapshot-every N or --snapshot-at F1,F2,...";
+  });
+}
+
 void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   CLI::App* cmd = app.add_subcommand("run", "Run a game (default: the sample game)");
   cmd->add_option("GAME_DIR", run.gameDir, "Game folder (default: the sample game)")->check(CLI::ExistingDirectory);
@@ -105,6 +132,7 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   AddToolRunOptions(*cmd, run);
   AddDeviceRunOptions(*cmd, run);
   AddServiceRunOptions(*cmd, run);
+  AddViewRunOptions(*cmd, run);
   cmd->add_option("--input", run.inputs, "A scripted input timeline (JSON); several merge by time")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)

@@ -10,6 +10,7 @@
 
 #include "app/bundle_checks.h"
 #include "app/device_settings.h"
+#include "app/run_view.h"
 #include "app/script_watch.h"
 #include "app/update_progress.h"
 #include "app/wiring.h"
@@ -81,7 +82,8 @@ std::shared_ptr<scenix::ManualClock> InstallClock(const RunOptions& options) {
 }
 
 void PaceFrame(const RunOptions& options, std::chrono::steady_clock::time_point& next) {
-  if (options.unlimited) return;
+  // An open window is paced by its vsync.
+  if (options.unlimited || options.window) return;
   next += std::chrono::nanoseconds(1'000'000'000LL / options.fps);
   auto now = std::chrono::steady_clock::now();
   if (next > now) {
@@ -138,6 +140,7 @@ int Run(const RunOptions& options) {
   if (auto seed = RunSeed(options)) scenix::Random::InitState(*seed);
   // The worlds live for the run and go before the process tears its libraries down.
   scenix::PhysicsService physics;
+  std::unique_ptr<render::RenderService> view = OpenView(options);
   CreateFirstScene(identity, options.gameUpdate);
   if (input) scenix::PlayInputTimeline(input);
   std::shared_ptr<ScriptWatch> watch = options.watch ? StartScriptWatch(options.gameDir) : nullptr;

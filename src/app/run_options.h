@@ -41,6 +41,14 @@ struct RunOptions {
   std::string facebookLogin = "success";  // --fb-login: how Facebook logins end (see FacebookLoginOutcomes)
   // Scripted input: --input timelines, merged by time; none given: the game's defaultInput.
   std::vector<std::string> inputs;
+
+  // Looking at the game (run_view.h): a window, or PNG snapshots of chosen frames without a display.
+  bool window = false;                // --window
+  int windowWidth = 0;                // --window-size WxH; 0 = the screen's size
+  int windowHeight = 0;
+  std::string snapshotDir;            // --snapshot DIR
+  long snapshotEvery = 0;             // --snapshot-every N
+  std::vector<long> snapshotAt;       // --snapshot-at F1,F2,...
 };
 
 // The --fb-login answers: success, cancel, error, never.

@@ -113,6 +113,7 @@ void Engine::Step() {
   // 6. LateUpdate and the overlay.
   CallEach<&MonoBehaviour::LateUpdate>(list(ListKind::LateUpdate), "LateUpdate");
   CallEach<&MonoBehaviour::OnGUI>(list(ListKind::OnGUI), "OnGUI");
+  hooks_.Run(FrameStage::Render);
 
   // 7. End of the frame.
   routines_->RunEndOfFrame();

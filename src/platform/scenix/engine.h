@@ -6,7 +6,7 @@
 //   3. the Input hooks (input sampling)
 //   4. Start of the behaviours enabled since the last start step
 //   5. Update; then routines waiting for the next frame, seconds or a custom wait; then the Services hooks
-//   6. LateUpdate; then OnGUI (the overlay draw step)
+//   6. LateUpdate; then OnGUI (the overlay draw step); then the Render hooks (only a drawer adds one)
 //   7. routines waiting for the end of the frame
 //   8. objects destroyed during the frame are torn down (OnDisable, OnDestroy); the frame count increases
 // Focus, pause and quit arrive between frames. Main thread only.

@@ -13,6 +13,7 @@ enum class FrameStage {
   PhysicsStep,  // after each physics step's FixedUpdate and routines (trigger contacts)
   Input,        // input sampling, before the start step
   Services,     // after Update and the per-frame routines (tweens, web requests, scene loads)
+  Render,       // after the overlay draw step: the drawer turns this frame into pixels
 };
 
 namespace detail {
@@ -41,7 +42,7 @@ class FrameHooks {
   static void Insert(std::vector<Entry>& entries, Entry entry);
   static void Settle(Stage& stage);
 
-  std::array<Stage, 3> stages_;
+  std::array<Stage, 4> stages_;
   int next_id_ = 1;
 };
 

@@ -33,10 +33,13 @@ function UIScene.Run(done)
   GF.CoUtil.DelayCall(1.5, function()
     PaneManager.ExpireUI()  -- what the asset manager's sweep runs first
     Debug.Log("ui: after expiry, packages " .. Packages())
-    PaneManager.Show("Login", "LoginWindow", "hero again")
-    PaneManager.Dispose("Login", "LoginWindow")
-    Debug.Log("ui: done, packages " .. Packages())
-    done()
+    PaneManager.Show("Login", "LoginWindow", "hero again"):MakeFullScreen()
+    -- On screen for half a second, for whoever looks (--window, --snapshot).
+    GF.CoUtil.DelayCall(0.5, function()
+      PaneManager.Dispose("Login", "LoginWindow")
+      Debug.Log("ui: done, packages " .. Packages())
+      done()
+    end)
   end)
 end
 

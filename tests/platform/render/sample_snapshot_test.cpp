@@ -1,0 +1,66 @@
+// The sample game through gfhost run --snapshot: stepped runs give the same pictures every time, the
+// battle scene's towers and knights and the login window among them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/scratch_dir.h"
+#include "image_check.h"
+#include "render/render_target.h"
+
+namespace {
+
+int Gfhost(const std::string& arguments, const std::filesystem::path& log) {
+  const std::string command = std::string(GF_GFHOST_BINARY) + " " + arguments + " >" + log.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SampleSnapshots, TheBattleSceneAndTheLoginWindowMatchTheirReferences) {
+  gftest::ScratchDir scratch;
+  const auto shots = scratch.path() / "shots";
+  // Frame 60: the battle scene under its camera; frame 100: the login window shown again over it.
+  const std::string run = "run " + std::string(GF_SOURCE_DIR) + "/game --step 0.02 --frames 100 --window-size 640x360 --data-dir " +
+                          scratch.Path("data") + " "
+                          "--snapshot " + shots.string() + " --snapshot-at 60,100";
+  ASSERT_EQ(Gfhost(run, scratch.path() / "run.log"), 0) << std::ifstream(scratch.path() / "run.log").rdbuf();
+  gftest::ExpectMatchesReference(shots / render::SnapshotFileName(60), "sample_battle.png", 8, 40);
+  gftest::ExpectMatchesReference(shots / render::SnapshotFileName(100), "sample_login.png", 8, 40);
+  EXPECT_FALSE(std::filesystem::exists(shots / render::SnapshotFileName(59)));
+}
+
+TEST(SampleSnapshots, WindowAndSnapshotOptionsAreCheckedAsUsage) {
+  gftest::ScratchDir scratch;
+  const auto log = scratch.path() / "run.log";
+  const std::string game = std::string(GF_SOURCE_DIR) + "/game --frames 1 --data-dir " + scratch.Path("data") + " ";
+  struct Case {
+    std::string arguments;
+    std::string says;
+  };
+  for (const Case& c : {Case{"--snapshot " + scratch.Path("a"), "--snapshot-every N or --snapshot-at"},
+                        Case{"--snapshot-every 2", "--snapshot"},
+                        Case{"--window --snapshot " + scratch.Path("a") + " --snapshot-every 1", "excludes"},
+                        Case{"--window-size 12by9", "WxH"}}) {
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(Gfhost("run " + game + c.arguments, log), 2);
+    std::ostringstream text;
+    text << std::ifstream(log).rdbuf();
+    EXPECT_NE(text.str().find(c.says), std::string::npos) << text.str();
+  }
+}
+
+TEST(SampleSnapshots, AWindowWithoutADisplayIsAnErrorNamingSnapshot) {
+  gftest::ScratchDir scratch;
+  const auto log = scratch.path() / "run.log";
+  const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(GF_GFHOST_BINARY) + " run " +
+                          std::string(GF_SOURCE_DIR) + "/game --frames 1 --window --data-dir " + scratch.Path("data") + " >" + log.string() + " 2>&1";
+  const int status = std::system(run.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  std::ostringstream text;
+  text << std::ifstream(log).rdbuf();
+  EXPECT_NE(text.str().find("--snapshot"), std::string::npos) << text.str();
+}
+
+}  // namespace

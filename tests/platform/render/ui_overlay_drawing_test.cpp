@@ -1,0 +1,84 @@
+// What is drawn over the scene: the UI root's objects in their draw order, then the overlay's records.
+
+#include <gtest/gtest.h>
+
+#include "paneui/component.h"
+#include "paneui/object.h"
+#include "render_fixture.h"
+#include "scenix/gui.h"
+
+namespace {
+
+using gftest::Near;
+using gftest::Pixel;
+
+class UiOverlayDrawingTest : public RenderTest {
+ protected:
+  std::shared_ptr<paneui::UIImage> Image(const std::shared_ptr<scenix::Texture>& texture, float x, float y, float w,
+                                         float h) {
+    auto image = std::make_shared<paneui::UIImage>();
+    image->texture = texture;
+    image->SetPosition(x, y);
+    image->SetSize(w, h);
+    return image;
+  }
+};
+
+TEST_F(UiOverlayDrawingTest, ImagesDrawInTheRootsOrderAndHiddenOnesNot) {
+  auto red = MakeTexture("red", 2, 2, [](int, int) { return kRed; });
+  auto blue = MakeTexture("blue", 2, 2, [](int, int) { return kBlue; });
+  auto window = std::make_shared<paneui::UIComponent>();
+  window->SetPosition(10, 10);
+  window->SetSize(100, 80);
+  paneui::UIRoot::inst()->AddChild(window);
+  auto under = Image(red, 0, 0, 40, 40);
+  auto over = Image(blue, 20, 20, 40, 40);
+  window->AddChild(over);
+  window->AddChild(under);
+  over->SetSortingOrder(1);  // above, although added first
+  const auto picture = FramePicture();
+  EXPECT_TRUE(Near(picture.At(15, 15), kRed));     // only the red one reaches here (window + 5)
+  EXPECT_TRUE(Near(picture.At(45, 45), kBlue));    // both overlap: the sorting order wins
+  EXPECT_TRUE(Near(picture.At(65, 65), kBlue));
+  EXPECT_TRUE(Near(picture.At(5, 5), kBackground));  // left of the window
+  window->SetVisible(false);
+  EXPECT_TRUE(Near(FramePicture().At(45, 45), kBackground));
+}
+
+TEST_F(UiOverlayDrawingTest, TextFieldsAndButtonsShowTheirText) {
+  auto field = std::make_shared<paneui::UITextField>();
+  field->text = "Hello";
+  field->SetPosition(10, 10);
+  field->SetSize(140, 30);
+  paneui::UIRoot::inst()->AddChild(field);
+  auto button = std::make_shared<paneui::UIButton>();
+  button->text = "OK";
+  button->SetPosition(10, 60);
+  button->SetSize(80, 40);
+  paneui::UIRoot::inst()->AddChild(button);
+  gftest::ExpectMatchesReference(Frame(), "ui_text_and_button.png", 8, 12);
+}
+
+// Draws a button and a label each frame, as a game's OnGUI does.
+class OverlayPanel final : public scenix::MonoBehaviour {
+ public:
+  void OnGUI() override {
+    scenix::GUILayout::BeginArea({10, 10, 140, 30});
+    scenix::GUILayout::Label("memory 12 MB");
+    scenix::GUILayout::EndArea();
+    scenix::GUI::Button({10, 60, 100, 30}, "Clear");
+  }
+};
+
+TEST_F(UiOverlayDrawingTest, TheOverlayIsDrawnOverTheUI) {
+  auto cover = MakeTexture("green", 2, 2, [](int, int) { return kGreen; });
+  paneui::UIRoot::inst()->AddChild(Image(cover, 0, 0, kWidth, kHeight));
+  scenix::GameObject::Create("Panel")->AddComponent<OverlayPanel>();
+  const auto picture = FramePicture();
+  EXPECT_TRUE(Near(picture.At(150, 110), kGreen));
+  // The button's panel covers the UI image.
+  EXPECT_FALSE(Near(picture.At(12, 62), kGreen, 40));
+  gftest::ExpectMatchesReference(Frame(), "overlay_over_ui.png", 8, 12);
+}
+
+}  // namespace
