@@ -38,6 +38,7 @@ struct SnapshotPlan {
 
 // The software renderer into a surface of this size; kept frames are written as
 // "<directory>/frame-<number, 6 digits>.png". Throws RenderError when the directory cannot be made.
+// With no directory every frame is drawn and none is written (measuring the drawer).
 std::unique_ptr<RenderTarget> OpenSnapshots(int width, int height, SnapshotPlan plan);
 
 // The file name a kept frame is written to.

@@ -21,7 +21,7 @@ class SnapshotTarget final : public RenderTarget {
  public:
   SnapshotTarget(int width, int height, SnapshotPlan plan) : plan_(std::move(plan)) {
     std::error_code error;
-    std::filesystem::create_directories(plan_.directory, error);
+    if (!plan_.directory.empty()) std::filesystem::create_directories(plan_.directory, error);
     if (error) throw RenderError("cannot make the snapshot folder " + plan_.directory + ": " + error.message());
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) ThrowSdlError("SDL_CreateRGBSurfaceWithFormat");
@@ -37,12 +37,13 @@ class SnapshotTarget final : public RenderTarget {
   }
 
   SDL_Renderer* renderer() const override { return renderer_; }
-  bool Wants(long frame) const override { return plan_.Keeps(frame); }
+  bool Wants(long frame) const override { return plan_.directory.empty() || plan_.Keeps(frame); }
   long presented() const override { return presented_; }
 
   void Present(long frame) override {
     SDL_RenderPresent(renderer_);
     ++presented_;
+    if (plan_.directory.empty()) return;
     const std::string path = (std::filesystem::path(plan_.directory) / SnapshotFileName(frame)).string();
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
       scenix::Log::Error("snapshot: cannot write {0}: {1}", path, SDL_GetError());
