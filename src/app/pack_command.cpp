@@ -21,6 +21,7 @@
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
+#include "gpuskin/gpu_skinning_json.h"
 #include "hot_update/update_settings.h"
 #include "scenix/application.h"
 #include "scenix/log.h"
@@ -118,6 +119,7 @@ int Pack(const PackOptions& options) {
   }
   ToolLog log;
   ConfigureIdentity(options);
+  gpuskin::InstallSkinningAssetReader();
   const std::string platformName = ResPathMgr::GetPlatformName();
   const bool protectedFiles = EngineInit::Inst()->BundleEncrypt();
 

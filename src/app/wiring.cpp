@@ -11,6 +11,7 @@
 #include "assets/assets_wiring.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
+#include "gpuskin/gpu_skinning_json.h"
 #include "hot_update/update_staging.h"
 #include "input/input_components.h"
 #include "scenix/input.h"
@@ -48,6 +49,7 @@ void WireStartup() {
     return scenix::OverlayPointer{true, {p.x, p.y}, scenix::Input::GetMouseButtonDown(0),
                                   scenix::Input::GetMouseButtonUp(0)};
   });
+  gpuskin::InstallSkinningAssetReader();
 }
 
 void ConfigureServices(const RunOptions& options) {

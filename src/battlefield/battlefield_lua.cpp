@@ -2,6 +2,11 @@
 
 namespace GF {
 
-void BindBattlefield(gflua::Env& env) { Utils::BindMathUtils(env); }
+void BindBattlefield(gflua::Env& env) {
+  BindMovement(env);
+  BindLines(env);
+  BindHud(env);
+  Utils::BindMathUtils(env);
+}
 
 }  // namespace GF

@@ -10,6 +10,13 @@ namespace GF {
 // Every class below, in base-first order.
 void BindBattlefield(gflua::Env& env);
 
+// MoveRoot, GF.CollisionUtils, the HangPoint records, PlaneMoveBehavior.
+void BindMovement(gflua::Env& env);
+// GF.LineRendererUtil, LineFenceRange, UVMove.
+void BindLines(gflua::Env& env);
+// HUDLifebar, HUDCombatText, MapLightControl, EditorMapControl, ParticlePlay, TowerShowData.
+void BindHud(gflua::Env& env);
+
 namespace Utils {
 void BindMathUtils(gflua::Env& env);
 }

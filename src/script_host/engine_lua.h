@@ -44,5 +44,7 @@ void BindEngineUI(gflua::Env& env);
 void BindEngineInput(gflua::Env& env);
 // Camera and Screen (rays come with the ray casts).
 void BindEngineCamera(gflua::Env& env);
+// The GPU-skinning player component and the baked animation records.
+void BindEngineGpuSkin(gflua::Env& env);
 
 }  // namespace GF

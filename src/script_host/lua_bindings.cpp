@@ -63,6 +63,7 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineUI(env);
   BindEngineInput(env);
   BindEngineCamera(env);
+  BindEngineGpuSkin(env);
 
   BindMain(env);
   BindCoUtil(env);

@@ -26,6 +26,8 @@ const char* AssetTypeName(AssetType type) {
       return "AssetBundleManifest";
     case AssetType::Texture:
       return "Texture";
+    case AssetType::SkinningAnimation:
+      return "GPUSkinningAnimation";
   }
   return nullptr;
 }

@@ -30,6 +30,7 @@ enum class AssetType : std::uint8_t {
   UIPackage = 9,
   Manifest = 10,
   Texture = 11,
+  SkinningAnimation = 12,  // baked GPU-skinning animation records (read by gpuskin)
 };
 
 // Raised while decoding an asset whose data does not have its type's form; the message says why.

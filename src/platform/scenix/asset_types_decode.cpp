@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <map>
 #include <string_view>
 
 #include "scenix/asset_types_json.h"
@@ -156,6 +157,11 @@ bool IsFontFile(std::string_view bytes) {
   return tag == std::string_view("\0\1\0\0", 4) || tag == "true" || tag == "OTTO" || tag == "ttcf";
 }
 
+std::map<AssetType, JsonAssetReader>& InstalledReaders() {
+  static std::map<AssetType, JsonAssetReader> readers;
+  return readers;
+}
+
 std::shared_ptr<Object> DecodeJson(AssetType type, const std::string& bytes) {
   if (type == AssetType::Manifest) return AssetBundleManifest::FromJson(bytes);
   const json doc = detail::ParseAssetJson(bytes);
@@ -180,10 +186,17 @@ std::shared_ptr<Object> DecodeJson(AssetType type, const std::string& bytes) {
     default:
       break;
   }
+  if (auto it = InstalledReaders().find(type); it != InstalledReaders().end() && it->second) {
+    auto object = it->second(doc);
+    if (!object) throw AssetFormatError(fmt::format("the {0} reader gave nothing", AssetTypeName(type)));
+    return object;
+  }
   throw AssetFormatError(fmt::format("no reader for objects of type {0}", static_cast<int>(type)));
 }
 
 }  // namespace
+
+void SetJsonAssetReader(AssetType type, JsonAssetReader reader) { InstalledReaders()[type] = std::move(reader); }
 
 std::shared_ptr<Object> DecodeAsset(AssetType type, std::string bytes, const std::string& name) {
   std::shared_ptr<Object> object;

@@ -20,8 +20,11 @@
 //                                             "x", "y", "width", "height", "visible"}, ...]}, ...]}
 //                   (docs/ui-packages.md describes the fields)
 //   Manifest        {"bundles": {name: [dependency, ...]}}
+//   SkinningAnimation  the baked animation records (gpuskin/gpu_skinning_json.h)
 
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "scenix/asset_types.h"
@@ -31,5 +34,10 @@ namespace scenix {
 
 // The object, named `name`. Raises AssetFormatError saying what is wrong with the bytes.
 std::shared_ptr<Object> DecodeAsset(AssetType type, std::string bytes, const std::string& name);
+
+// Types whose records belong to a layer above the engine (SkinningAnimation: gpuskin) are read by the
+// reader that layer installs; without one, such an object does not decode.
+using JsonAssetReader = std::function<std::shared_ptr<Object>(const nlohmann::json& doc)>;
+void SetJsonAssetReader(AssetType type, JsonAssetReader reader);
 
 }  // namespace scenix

@@ -18,7 +18,8 @@ namespace scenix {
 namespace {
 
 // Longer suffixes first, so that the first match is the longest.
-constexpr std::array<AssetFileKind, 15> kKinds{{
+constexpr std::array<AssetFileKind, 16> kKinds{{
+    {".gpuskin.json", AssetType::SkinningAnimation},
     {".prefab.json", AssetType::ObjectTemplate},
     {".sprite.json", AssetType::Sprite},
     {".atlas.json", AssetType::SpriteAtlas},
