@@ -3,6 +3,7 @@
 # 20; TARGET such as fuzz_bundle_reader). Seeds come from the sample game (packed into a scratch copy by the
 # gfhost of the ASan build, which scripts/test.sh builds first) and the fixtures; inputs that once crashed a
 # target stay under tests/fixtures/fuzz/<target>/ and are replayed first. New crashes land in build/fuzz/crashes.
+# GF_FUZZ_CORPUS=DIR keeps the corpora there between runs, so a long campaign can go in several sittings.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
@@ -29,9 +30,10 @@ sed -i 's/"bundleEncrypt": *true/"bundleEncrypt": false/' "$game/Resources/Setti
 "$root/build/asan/src/app/gfhost" pack "$game" >"$scratch/pack.log" 2>&1 || { cat "$scratch/pack.log" >&2; exit 1; }
 bundles="$game/Assets/StreamingAssets/Bundles"
 
+corpora=${GF_FUZZ_CORPUS:-$scratch/corpus}
 # seed TARGET FILE...: copies the files into the target's corpus.
 seed() {
-  local corpus="$scratch/corpus/$1"
+  local corpus="$corpora/$1"
   shift
   mkdir -p "$corpus"
   local i=0 file
@@ -74,7 +76,7 @@ for target in "${targets[@]}"; do
   log="$scratch/$target.log"
   status=0
   "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
-    -artifact_prefix="$build/crashes/$target-" "$scratch/corpus/$target" "${regressions[@]}" >"$log" 2>&1 ||
+    -artifact_prefix="$build/crashes/$target-" "$corpora/$target" "${regressions[@]}" >"$log" 2>&1 ||
     status=$?
   grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss)' "$log" || true
   if [ "$status" -ne 0 ]; then
