@@ -9,6 +9,7 @@
 // QueryTriggerInteraction.UseGlobal / Ignore / Collide; ForceMode.Force / Impulse / VelocityChange / Acceleration
 // Physics2D.Raycast(origin, direction [, distance [, layerMask]]) -> RaycastHit2D (collider nil: no hit)
 // Physics2D.RaycastAll(origin, direction [, distance [, layerMask]]) -> RaycastHit2D[] (nearest first)
+// Physics2D.OverlapPoint(point [, layerMask]) -> Collider2D or nil   the first shape holding the world point
 // Physics2D.gravity (Vector2), Physics2D.queriesHitTriggers (bool)
 // Collider (a Behaviour): c.isTrigger, c.center, c.attachedRigidbody, c:Raycast(ray, maxDistance) -> bool, hit
 // BoxCollider: size; SphereCollider: radius; CapsuleCollider: radius, height, direction (0 X, 1 Y, 2 Z)
@@ -107,6 +108,10 @@ void BindPhysicsStatics(gflua::Env& env) {
                  std::optional<int> layerMask) {
                 return Physics2D::RaycastAll(origin, direction, distance.value_or(Physics::Infinity),
                                              layerMask.value_or(Physics2D::DefaultRaycastLayers));
+              })
+      .Static("OverlapPoint",
+              [](const Vector2& point, std::optional<int> layerMask) {
+                return Physics2D::OverlapPoint(point, layerMask.value_or(Physics2D::DefaultRaycastLayers));
               })
       .StaticProperty("gravity", &Physics2D::gravity, &Physics2D::set_gravity)
       .StaticProperty("queriesHitTriggers", &Physics2D::queriesHitTriggers, &Physics2D::set_queriesHitTriggers);

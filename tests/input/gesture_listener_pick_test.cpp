@@ -8,6 +8,7 @@
 
 #include "input_fixture.h"
 #include "physics/collider.h"
+#include "physics/collider_2d.h"
 #include "physics/physics_service.h"
 #include "scenix/camera.h"
 #include "scenix/game_object.h"
@@ -62,6 +63,25 @@ TEST_F(PickingListenerTest, TheSceneNodeUnderAPointComesFromARayCast) {
   EXPECT_EQ(GestureListener::GetSceneNodeAt({400, 200}, true), crate);
   listener->Set2FingersGestureSwitch(false);
   EXPECT_EQ(GestureListener::GetSceneNodeAt({400, 200}, true), nullptr);
+}
+
+TEST_F(PickingListenerTest, TwoDimensionalShapesArePickedWhile2DPickingIsOn) {
+  auto tile = scenix::GameObject::Create("Tile");
+  tile->transform().set_position({4, 1, 0});
+  tile->AddComponent<scenix::BoxCollider2D>()->size = {1, 1};
+  Frames(1);
+  const scenix::Vector3 at = scenix::Camera::main()->WorldToScreenPoint({4.2f, 1.1f, 0});
+  const scenix::Vector2 point{at.x, at.y};
+  EXPECT_EQ(GestureListener::GetSceneNodeAt(point, false), nullptr);  // off until a mask is given
+  listener->Set2DPickAbleLayers(1);
+  EXPECT_EQ(GestureListener::GetSceneNodeAt(point, false), tile);
+  EXPECT_EQ(GestureListener::GetSceneNodeAt({10, 10}, false), nullptr);
+  EXPECT_EQ(GestureListener::GetSceneNodeAt({400, 200}, false), crate);  // the 3D ray still comes first
+  listener->Set2DPickAbleLayers(1 << 5);
+  EXPECT_EQ(GestureListener::GetSceneNodeAt(point, false), nullptr);
+  listener->Set2DPickAbleLayers(1);
+  listener->Set2DPickAbleLayers(-1);
+  EXPECT_EQ(GestureListener::GetSceneNodeAt(point, false), nullptr);
 }
 
 TEST_F(PickingListenerTest, AOneFingerDragOnAPickedObjectRaisesTheDragEventsWithPositions) {

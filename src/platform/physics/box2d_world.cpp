@@ -461,6 +461,18 @@ bool World2D::OverlapPoint(const Collider2D& collider, const Vector2& point) {
   return std::any_of(fixtures.begin(), fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(point)); });
 }
 
+Collider2D* World2D::OverlapPoint(const Vector2& point, int layerMask, bool hitTriggers) {
+  Push();
+  for (const auto& slot : impl_->colliders) {
+    const Collider2D& collider = *slot.collider;
+    if (!OnLayer(collider, layerMask) || (collider.isTrigger && !hitTriggers)) continue;
+    for (const b2Fixture* f : slot.fixtures) {
+      if (f->TestPoint(ToB2(point))) return slot.collider;
+    }
+  }
+  return nullptr;
+}
+
 Vector2 World2D::gravity() const { return FromB2(impl_->world.GetGravity()); }
 
 void World2D::set_gravity(const Vector2& gravity) {

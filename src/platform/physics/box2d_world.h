@@ -45,6 +45,8 @@ class World2D {
   std::vector<RaycastHit2D> Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask,
                                     bool hitTriggers, bool all);
   bool OverlapPoint(const Collider2D& collider, const Vector2& point);
+  // The first collider on the layers whose shape holds the point; null when none does.
+  Collider2D* OverlapPoint(const Vector2& point, int layerMask, bool hitTriggers);
 
   Vector2 gravity() const;
   void set_gravity(const Vector2& gravity);

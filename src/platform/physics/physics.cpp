@@ -106,6 +106,12 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
   return world->Raycast(origin, direction, distance, layerMask, Stored().hitTriggers2D, true);
 }
 
+std::shared_ptr<Collider2D> Physics2D::OverlapPoint(const Vector2& point, int layerMask) {
+  auto* world = World2D();
+  Collider2D* found = world ? world->OverlapPoint(point, layerMask, Stored().hitTriggers2D) : nullptr;
+  return found ? std::static_pointer_cast<Collider2D>(found->shared_from_this()) : nullptr;
+}
+
 Vector2 Physics2D::gravity() { return Stored().gravity2D; }
 
 void Physics2D::set_gravity(const Vector2& gravity) {

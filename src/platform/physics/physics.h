@@ -57,6 +57,8 @@ class Physics2D {
                                               float distance = Physics::Infinity,
                                               int layerMask = DefaultRaycastLayers);
 
+  // The first collider on the layers whose shape holds the world point; null when none does.
+  static std::shared_ptr<Collider2D> OverlapPoint(const Vector2& point, int layerMask = DefaultRaycastLayers);
   static Vector2 gravity();
   static void set_gravity(const Vector2& gravity);
   static bool queriesHitTriggers();
