@@ -10,6 +10,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash "$root/scripts/build.sh" "$root/build/asan" address
 ctest --test-dir "$root/build/asan" --output-on-failure --timeout 600
 
+# The sample game's scripts against the host's API (lint/ is made by `gfhost types .`).
+luacheck --quiet --config "$root/lint/gfhost.luacheckrc" "$root/game/Assets"
+
 # Suites whose code runs on more than one thread.
 threaded=()
 for suite in test_net test_hot_update; do

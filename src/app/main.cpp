@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/api_files.h"
 #include "app/new_command.h"
 #include "app/pack_options.h"
 #include "app/platform_names.h"
@@ -152,6 +153,12 @@ void AddNewCommand(CLI::App& app, std::string& dir) {
   cmd->add_option("DIR", dir, "The folder of the new game")->required();
 }
 
+void AddTypesCommand(CLI::App& app, std::string& dir) {
+  CLI::App* cmd = app.add_subcommand(
+      "types", "Write the LuaLS type definitions, the API reference and the luacheck standard of the bindings");
+  cmd->add_option("OUTDIR", dir, "Folder that receives types/, docs/api.md and lint/")->required();
+}
+
 void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
   CLI::App* cmd =
       app.add_subcommand("publish", "Lay out an update-server folder for a version (hashed file names + version list)");
@@ -185,6 +192,8 @@ int main(int argc, char** argv) {
   AddPublishCommand(app, publish);
   std::string newDir;
   AddNewCommand(app, newDir);
+  std::string typesDir;
+  AddTypesCommand(app, typesDir);
   gfapp::KeygenOptions keygen;
   AddKeygenCommand(app, keygen);
 
@@ -210,6 +219,7 @@ int main(int argc, char** argv) {
       return gfapp::Pack(pack);
     }
     if (app.got_subcommand("new")) return gfapp::NewGame(newDir);
+    if (app.got_subcommand("types")) return gfapp::WriteApiFiles(typesDir);
     if (app.got_subcommand("publish")) {
       publish.gameDir = Absolute(publish.gameDir);
       publish.outDir = Absolute(publish.outDir);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/api_files.h"
 #include "app/new_game_files.h"
 
 namespace gfapp {
@@ -46,6 +47,8 @@ int NewGame(const std::string& dir) {
       return 1;
     }
   }
+  // The language server (.luarc.json) and luacheck read the host's API from these.
+  if (!WriteHostApiFiles(root.string())) return 1;
   std::printf("gfhost new: the game %s is in %s\n  run it:  gfhost run %s\n  edit:    %s\n", product.c_str(),
               root.c_str(), root.c_str(), (root / NewGameFiles(product).front().path).c_str());
   return 0;

@@ -1,14 +1,4 @@
 // GF.Resource.Bundle.BundleConfig
-//
-// GetBundleName(path, nameStrip, cacheName) -> string   the bundle that holds an asset path ("" under a
-//                                                       NoBundle folder)
-// GetAssetName(path) -> string                          the asset's name inside its bundle
-// Reset()                                               forget the configuration; the next lookup reloads it
-// DirMark, FileMark, DefaultBundle, BaseDir             the naming constants
-//
-//   local bundle = GF.Resource.Bundle.BundleConfig.GetBundleName("ui/icons/hero", false, true)
-//
-// GF.Resource.Bundle.BundlePackStrategy: SingleDir, Dir, File, NoBundle
 
 #include "assets/bundle_config.h"
 #include "assets/bundle_mgr_lua.h"
@@ -22,13 +12,16 @@ void BindBundleConfig(gflua::Env& env) {
                                                                          {"File", BundlePackStrategy::File},
                                                                          {"NoBundle", BundlePackStrategy::NoBundle}});
   env.Class<BundleConfig>("GF.Resource.Bundle.BundleConfig")
-      .Static("GetBundleName", &BundleConfig::GetBundleName)
-      .Static("GetAssetName", &BundleConfig::GetAssetName)
-      .Static("Reset", &BundleConfig::Reset)
-      .StaticProperty("DirMark", [] { return std::string(BundleConfig::DirMark); })
-      .StaticProperty("FileMark", [] { return std::string(BundleConfig::FileMark); })
-      .StaticProperty("DefaultBundle", [] { return std::string(BundleConfig::DefaultBundle); })
-      .StaticProperty("BaseDir", [] { return std::string(BundleConfig::BaseDir); });
+      .Static("GetBundleName", &BundleConfig::GetBundleName,
+          "path [, nameStrip [, cacheName]] -> string  the bundle name of an asset path")
+      .Static("GetAssetName", &BundleConfig::GetAssetName, "path -> string  the asset name of a path")
+      .Static("Reset", &BundleConfig::Reset, "reads the bundle configuration again")
+      .StaticProperty("DirMark", [] { return std::string(BundleConfig::DirMark); }, "the mark of one bundle per folder")
+      .StaticProperty("FileMark", [] { return std::string(BundleConfig::FileMark); }, "the mark of one bundle per file")
+      .StaticProperty("DefaultBundle", [] { return std::string(BundleConfig::DefaultBundle); },
+          "the bundle of paths no rule names")
+      .StaticProperty("BaseDir", [] { return std::string(BundleConfig::BaseDir); },
+          "the root folder of bundled assets");
 }
 
 void BindBundles(gflua::Env& env) {

@@ -1,16 +1,4 @@
 // GF.Resource.Bundle.BundleMgr
-//
-// GetDependencies(relPath) -> string[]     every dependency of a bundle name, in manifest order
-// Retain(relPath)                          one more reference on a bundle
-// Release(relPath)                         one reference less; at zero the bundle unloads
-// ReleaseDependencies(relPath)             one reference less on each dependency
-// UnloadBundle(relPath)                    unload an open bundle with its objects now
-// IsLoaded(relPath) -> bool                whether the bundle is in the open-bundle table
-// BundleRefInfos -> BundleRefInfo[]        a snapshot of the reference records (RelPath, RefCount, UsedAt)
-//
-//   for _, info in ipairs(GF.Resource.Bundle.BundleMgr.BundleRefInfos) do print(info.RelPath, info.RefCount) end
-//
-// Bundles are opened from Lua through GF.Resource.ResourceManager.
 
 #include "assets/bundle_mgr_lua.h"
 
@@ -22,25 +10,30 @@ namespace GF::Resource::Bundle {
 void BindBundleMgr(gflua::Env& env) {
   using Info = BundleMgr::BundleRefInfo;
   env.Class<Info>("GF.Resource.Bundle.BundleRefInfo")
-      .Property("RelPath", [](const Info& info) { return info.RelPath; })
-      .Property("RefCount", [](const Info& info) { return static_cast<lua_Integer>(info.RefCount); })
-      .Property("UsedAt", [](const Info& info) { return static_cast<lua_Integer>(info.UsedAt); });
+      .Property("RelPath", [](const Info& info) { return info.RelPath; }, "the bundle's asset path")
+      .Property("RefCount", [](const Info& info) { return static_cast<lua_Integer>(info.RefCount); },
+          "the references held on the bundle")
+      .Property("UsedAt", [](const Info& info) { return static_cast<lua_Integer>(info.UsedAt); },
+          "when the bundle was last used (game time)");
   env.Class<BundleMgr>("GF.Resource.Bundle.BundleMgr")
-      .Static("GetDependencies", &BundleMgr::GetDependencies)
-      .Static("Retain", [](const std::string& relPath) { BundleMgr::Retain(relPath, nullptr); })
-      .Static("Release", &BundleMgr::Release)
-      .Static("ReleaseDependencies", &BundleMgr::ReleaseDependencies)
-      .Static("UnloadBundle", &BundleMgr::UnloadBundle)
+      .Static("GetDependencies", &BundleMgr::GetDependencies,
+          "relPath -> string[]  the bundles an asset's bundle depends on")
+      .Static("Retain", [](const std::string& relPath) { BundleMgr::Retain(relPath, nullptr); },
+          "relPath  takes one reference on an asset's bundle and its dependencies")
+      .Static("Release", &BundleMgr::Release, "relPath  gives one reference back on an asset's bundle")
+      .Static("ReleaseDependencies", &BundleMgr::ReleaseDependencies,
+          "relPath  gives one reference back on the dependencies")
+      .Static("UnloadBundle", &BundleMgr::UnloadBundle, "relPath  unloads an asset's bundle at once")
       .Static("IsLoaded",
               [](const std::string& relPath) {
                 BundleMgr::Bundle bundle;
                 return BundleMgr::TryGet(relPath, bundle);
-              })
+              }, "relPath -> boolean  whether an asset's bundle is loaded")
       .StaticProperty("BundleRefInfos", [] {
         std::vector<std::shared_ptr<Info>> infos;
         for (const auto& [name, info] : BundleMgr::BundleRefInfos()) infos.push_back(std::make_shared<Info>(info));
         return infos;
-      });
+      }, "every loaded bundle with its references");
 }
 
 }  // namespace GF::Resource::Bundle

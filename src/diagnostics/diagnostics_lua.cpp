@@ -1,10 +1,5 @@
 // MemoryProfiler and GF.Utils.FPS for the scripts.
 //
-// MemoryProfiler.GetByteLengthString(n) -> text   "1023 Bytes", "1.00 KB", ... (locale's decimal mark)
-// go:AddComponent("MemoryProfiler")             the toggle button and memory panel on the overlay
-// GF.Utils.FPS.Inst                               the frame-rate singleton (created on first use)
-// fps.avg (number), fps.minimum, fps.maximum (integers), read/write; fps:Clear()
-//
 //   local fps = GF.Utils.FPS.Inst
 //   if fps.avg < 25 then Quality.Lower() end
 //   Debug.Log(MemoryProfiler.GetByteLengthString(4096))   -- 4.00 KB
@@ -23,14 +18,15 @@ void BindDiagnostics(gflua::Env& env) {
   scenix::ComponentRegistry::Register<MemoryProfiler>("MemoryProfiler");
   env.Class<MemoryProfiler>("MemoryProfiler")
       .Base<scenix::MonoBehaviour>()
-      .Static("GetByteLengthString", &MemoryProfiler::GetByteLengthString);
+      .Static("GetByteLengthString", &MemoryProfiler::GetByteLengthString,
+          "byteLength -> string  a byte count as readable text");
   env.Class<Utils::FPS>("GF.Utils.FPS")
       .Base<scenix::MonoBehaviour>()
-      .StaticProperty("Inst", [] { return Utils::FPS::Inst(); })
-      .Field("avg", &Utils::FPS::avg)
-      .Field("minimum", &Utils::FPS::minimum)
-      .Field("maximum", &Utils::FPS::maximum)
-      .Method("Clear", &Utils::FPS::Clear);
+      .StaticProperty("Inst", [] { return Utils::FPS::Inst(); }, "the frame-rate overlay")
+      .Field("avg", &Utils::FPS::avg, "the average frame rate")
+      .Field("minimum", &Utils::FPS::minimum, "the lowest frame rate")
+      .Field("maximum", &Utils::FPS::maximum, "the highest frame rate")
+      .Method("Clear", &Utils::FPS::Clear, "starts the measurement again");
 }
 
 }  // namespace GF

@@ -1,9 +1,5 @@
 // GF.Utils.Common
 //
-// GetTimestamp() -> integer                         whole seconds since 1970-01-01 UTC
-// GetBaseVersion(version) -> string                 "1.2.3" gives "1"
-// GetRelativePath(baseDirPath, subFullPath) -> string   with "\" separators
-//
 //   local major = GF.Utils.Common.GetBaseVersion(version)
 
 #include "files/common.h"
@@ -14,9 +10,10 @@ namespace GF::Utils {
 
 void BindCommon(gflua::Env& env) {
   env.Class<Common>("GF.Utils.Common")
-      .Static("GetTimestamp", &Common::GetTimestamp)
-      .Static("GetBaseVersion", &Common::GetBaseVersion)
-      .Static("GetRelativePath", &Common::GetRelativePath);
+      .Static("GetTimestamp", &Common::GetTimestamp, "-> integer  seconds since 1970-01-01 UTC")
+      .Static("GetBaseVersion", &Common::GetBaseVersion, "version -> string  the main and sub numbers of a version")
+      .Static("GetRelativePath", &Common::GetRelativePath,
+          "baseDirPath, subFullPath -> string  a path relative to a folder");
 }
 
 }  // namespace GF::Utils

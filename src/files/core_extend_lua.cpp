@@ -8,5 +8,6 @@
 #include "gflua/gflua.h"
 
 void BindCoreExtend(gflua::Env& env) {
-  env.Class<CoreExtend>("CoreExtend").Static("IsNull", [](gflua::StackValue obj) { return obj.IsNull(); });
+  env.Class<CoreExtend>("CoreExtend").Static("IsNull", [](gflua::StackValue obj) { return obj.IsNull(); },
+      "obj -> boolean  true for nil and destroyed engine objects");
 }

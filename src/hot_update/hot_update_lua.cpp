@@ -1,20 +1,5 @@
 // HotUpdate: versions and update-server addresses for the scripts.
 //
-// HotUpdate.UpdateType.NoUpdate | ForceUpdate | HotUpdate      0, 1, 2
-// HotUpdate.Version(text) -> version      raises for fewer than three numbers or one that does not parse
-//   v.String, v.Main, v.Sub, v.Fix
-//   HotUpdate.Version.NeedUpdate(local, remote) -> boolean    (remote may be nil)
-//   HotUpdate.Version.Less(a, b), HotUpdate.Version.LessOrEqual(a, b) -> boolean
-//   HotUpdate.Version.GetLocalVersion(), HotUpdate.Version.GetInAppVersion() -> version
-//   HotUpdate.Version.VersionFileName, ... the hot update's file and folder names
-// HotUpdate.VersionUtil.LocalVersion | InAppVersion | RemoteVersion -> version or nil
-// HotUpdate.GameVersion.VersionHost() -> string
-// HotUpdate.GameVersion.VersionHostUrl(version), HotUpdate.GameVersion.VersionListUrl(version) -> string
-// HotUpdate.GameVersion.CheckUpdate(url, json, function(err, body) end)   err is "" on success
-// HotUpdate.GameVersion.Update(version, baseAddress, function(text) end)  "" selects the build setting
-// HotUpdate.GameVersion.SetLocalVersion(text), .CleanHotUpdateStatus(), .CleanHotUpdateRes()
-// HotUpdate.UpdateSettings.RunOverride -> string   the server given to `gfhost run --update-server`, or ""
-//
 //   local url = HotUpdate.GameVersion.VersionListUrl("2.5.1")   -- .../2/Bundles/Android/version_list.2.5.1
 //   HotUpdate.GameVersion.Update("2.5.1", "", function(text) Debug.Log(text) end)
 
@@ -35,29 +20,32 @@ using VersionPtr = std::shared_ptr<Version>;
 void BindVersion(gflua::Env& env) {
   auto constant = [](const char* value) { return [value] { return std::string(value); }; };
   env.Class<Version>("HotUpdate.Version")
-      .Factory([](const std::string& text) { return std::make_shared<Version>(text); })
-      .Field("String", &Version::String)
-      .Field("Main", &Version::Main)
-      .Field("Sub", &Version::Sub)
-      .Field("Fix", &Version::Fix)
-      .Static("GetLocalVersion", &Version::GetLocalVersion)
-      .Static("GetInAppVersion", &Version::GetInAppVersion)
+      .Factory([](const std::string& text) { return std::make_shared<Version>(text); },
+          "text  a version parsed from Main.Sub.Fix")
+      .Field("String", &Version::String, "the version text")
+      .Field("Main", &Version::Main, "the main number")
+      .Field("Sub", &Version::Sub, "the sub number")
+      .Field("Fix", &Version::Fix, "the fix number")
+      .Static("GetLocalVersion", &Version::GetLocalVersion, "-> HotUpdate.Version  the version of the writable copy")
+      .Static("GetInAppVersion", &Version::GetInAppVersion, "-> HotUpdate.Version  the version of the in-package copy")
       .Static("NeedUpdate", [](const VersionPtr& local, const VersionPtr& remote) {
         return Version::NeedUpdate(local, remote);
-      })
+      }, "[local [, remote]] -> boolean  whether the remote version is newer")
       // Both versions are required: nil is a Lua error, not a null the comparison would read.
-      .Static("Less", &Version::Less)
-      .Static("LessOrEqual", &Version::LessOrEqual)
-      .StaticProperty("VersionFileName", constant(Version::VersionFileName))
-      .StaticProperty("VersionListFileName", constant(Version::VersionListFileName))
-      .StaticProperty("DynamicresVersionListFileName", constant(Version::DynamicresVersionListFileName))
-      .StaticProperty("TransferredVersionFileName", constant(Version::TransferredVersionFileName))
-      .StaticProperty("PreDownloadDir", constant(Version::PreDownloadDir))
-      .StaticProperty("PreHotUpdateDir", constant(Version::PreHotUpdateDir));
+      .Static("Less", &Version::Less, "a, b -> boolean  whether a is lower than b")
+      .Static("LessOrEqual", &Version::LessOrEqual, "a, b -> boolean  whether a is lower than or equal to b")
+      .StaticProperty("VersionFileName", constant(Version::VersionFileName), "the version file's name")
+      .StaticProperty("VersionListFileName", constant(Version::VersionListFileName), "the version list's name")
+      .StaticProperty("DynamicresVersionListFileName", constant(Version::DynamicresVersionListFileName),
+          "the dynamic-resources version list's name")
+      .StaticProperty("TransferredVersionFileName", constant(Version::TransferredVersionFileName),
+          "the transferred version file's name")
+      .StaticProperty("PreDownloadDir", constant(Version::PreDownloadDir), "the folder of downloads in advance")
+      .StaticProperty("PreHotUpdateDir", constant(Version::PreHotUpdateDir), "the folder of a running update");
   env.Class<VersionUtil>("HotUpdate.VersionUtil")
-      .StaticProperty("LocalVersion", [] { return VersionUtil::LocalVersion; })
-      .StaticProperty("InAppVersion", [] { return VersionUtil::InAppVersion; })
-      .StaticProperty("RemoteVersion", [] { return VersionUtil::RemoteVersion; });
+      .StaticProperty("LocalVersion", [] { return VersionUtil::LocalVersion; }, "the local version")
+      .StaticProperty("InAppVersion", [] { return VersionUtil::InAppVersion; }, "the in-package version")
+      .StaticProperty("RemoteVersion", [] { return VersionUtil::RemoteVersion; }, "the target version");
 }
 
 }  // namespace
@@ -68,16 +56,19 @@ void BindHotUpdate(gflua::Env& env) {
                                                 {"HotUpdate", UpdateType::HotUpdate}});
   BindVersion(env);
   env.Class<GameVersion>("HotUpdate.GameVersion")
-      .Static("VersionHost", &GameVersion::VersionHost)
-      .Static("VersionHostUrl", &GameVersion::VersionHostUrl)
-      .Static("VersionListUrl", &GameVersion::VersionListUrl)
-      .Static("CheckUpdate", &GameVersion::CheckUpdate)
-      .Static("Update", &GameVersion::Update)
-      .Static("SetLocalVersion", &GameVersion::SetLocalVersion)
-      .Static("CleanHotUpdateStatus", &GameVersion::CleanHotUpdateStatus)
-      .Static("CleanHotUpdateRes", &GameVersion::CleanHotUpdateRes);
+      .Static("VersionHost", &GameVersion::VersionHost, "-> string  the version server's address")
+      .Static("VersionHostUrl", &GameVersion::VersionHostUrl,
+          "remoteVersion -> string  the update server's address for a version")
+      .Static("VersionListUrl", &GameVersion::VersionListUrl,
+          "remoteVersion -> string  the version list's address for a version")
+      .Static("CheckUpdate", &GameVersion::CheckUpdate, "url, body [, callback(text)]  posts the update check")
+      .Static("Update", &GameVersion::Update,
+          "targetVersion, updateHost [, callback(ok)]  updates the files to a version")
+      .Static("SetLocalVersion", &GameVersion::SetLocalVersion, "version  writes the local version")
+      .Static("CleanHotUpdateStatus", &GameVersion::CleanHotUpdateStatus, "forgets a broken update's state")
+      .Static("CleanHotUpdateRes", &GameVersion::CleanHotUpdateRes, "removes a broken update's files");
   env.Class<UpdateSettings>("HotUpdate.UpdateSettings")
-      .StaticProperty("RunOverride", [] { return UpdateSettings::RunOverride(); });
+      .StaticProperty("RunOverride", [] { return UpdateSettings::RunOverride(); }, "the update settings' override");
 }
 
 }  // namespace HotUpdate

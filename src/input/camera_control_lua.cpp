@@ -1,13 +1,5 @@
 // CameraControl and UICompatibility for the scripts; every field of CameraControl reads and writes.
 //
-// c:Awake(), c:Update()          the creation and per-frame steps (the engine calls them too)
-// c:Editor(duration)             lifts the rig 300 units in a position tween
-// c:ResetEditor(duration)        lowers it 300 units
-// c.mainCamera, c.rotationSpeed, c.zoomSpeed, c.zoomMin, c.zoomMax, c.panSpeed, c.translateMin,
-// c.translateMax, c.orthographicSize, c.fieldOfView, c.flipAxis, c.stopDragging, c.stopZoom,
-// c.stopTranslate, c.translateRotate, c.zoom, c.transPosition, c._localPosition
-// UICompatibility: u:SetCompatibility(b)   the recognizer's UI-compatibility switch
-//
 //   local control = rig:AddComponent("CameraControl")
 //   control.translateRotate = false
 //   control:Editor(0.5)
@@ -24,31 +16,31 @@ void BindCameraControl(gflua::Env& env) {
   using C = CameraControl;
   env.Class<C>("CameraControl")
       .Base<scenix::MonoBehaviour>()
-      .Method("Awake", &C::Awake)
-      .Method("Update", &C::Update)
-      .Method("Editor", &C::Editor)
-      .Method("ResetEditor", &C::ResetEditor)
-      .Field("mainCamera", &C::mainCamera)
-      .Field("_localPosition", &C::_localPosition)
-      .Field("rotationSpeed", &C::rotationSpeed)
-      .Field("zoomSpeed", &C::zoomSpeed)
-      .Field("zoomMin", &C::zoomMin)
-      .Field("zoomMax", &C::zoomMax)
-      .Field("panSpeed", &C::panSpeed)
-      .Field("translateMin", &C::translateMin)
-      .Field("translateMax", &C::translateMax)
-      .Field("orthographicSize", &C::orthographicSize)
-      .Field("fieldOfView", &C::fieldOfView)
-      .Field("flipAxis", &C::flipAxis)
-      .Field("stopDragging", &C::stopDragging)
-      .Field("stopZoom", &C::stopZoom)
-      .Field("stopTranslate", &C::stopTranslate)
-      .Field("translateRotate", &C::translateRotate)
-      .Field("zoom", &C::zoom)
-      .Field("transPosition", &C::transPosition);
+      .Method("Awake", &C::Awake, "sets the component up")
+      .Method("Update", &C::Update, "reads input and moves the camera")
+      .Method("Editor", &C::Editor, "duration  enters the editing view over seconds")
+      .Method("ResetEditor", &C::ResetEditor, "duration  leaves the editing view over seconds")
+      .Field("mainCamera", &C::mainCamera, "the camera")
+      .Field("_localPosition", &C::_localPosition, "the camera's local position")
+      .Field("rotationSpeed", &C::rotationSpeed, "the rotation speed")
+      .Field("zoomSpeed", &C::zoomSpeed, "the zoom speed")
+      .Field("zoomMin", &C::zoomMin, "the nearest zoom")
+      .Field("zoomMax", &C::zoomMax, "the farthest zoom")
+      .Field("panSpeed", &C::panSpeed, "the pan speed")
+      .Field("translateMin", &C::translateMin, "the lower pan limit")
+      .Field("translateMax", &C::translateMax, "the upper pan limit")
+      .Field("orthographicSize", &C::orthographicSize, "the orthographic size")
+      .Field("fieldOfView", &C::fieldOfView, "the field of view")
+      .Field("flipAxis", &C::flipAxis, "inverts the pan axes")
+      .Field("stopDragging", &C::stopDragging, "stops dragging")
+      .Field("stopZoom", &C::stopZoom, "stops zooming")
+      .Field("stopTranslate", &C::stopTranslate, "stops panning")
+      .Field("translateRotate", &C::translateRotate, "rotation applied to panning")
+      .Field("zoom", &C::zoom, "the current zoom")
+      .Field("transPosition", &C::transPosition, "the position panned to");
   env.Class<UICompatibility>("UICompatibility")
       .Base<scenix::MonoBehaviour>()
-      .Method("SetCompatibility", &UICompatibility::SetCompatibility);
+      .Method("SetCompatibility", &UICompatibility::SetCompatibility, "[enabled]  adapts the UI to the screen");
 }
 
 }  // namespace GF::Input

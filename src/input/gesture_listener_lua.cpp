@@ -1,27 +1,5 @@
 // GF.Input.GestureListener: gesture events for the scripts.
 //
-// GF.Input.GestureListener.Inst -> listener        created with its recognizer on first use
-// GF.Input.GestureListener.Init()                  the listener's recognizer defaults again
-// GF.Input.GestureListener.Destroy()               removes the listener and its recognizer
-// GF.Input.GestureListener.GetSceneNodeAt(point, isTwoFinger) -> GameObject|nil   point: Vector2 pixels
-// l:GetGesture() -> the recognizer component
-// l:SetThisEnable(b), l:SetUIMode(b), l:SetAutoSelect(b), l:AddTouchCamera(cam, isGUI),
-// l:RemoveTouchCamera(cam), l:Set2DPickAbleLayers(mask) (-1: no 2D picking), l:Set3DPickAbleLayers(mask)
-// (-1: every layer), l:SetLongTapTime(s), l:SetDoubleTapTime(s), l:Set2FingersGestureSwitch(b),
-// l:SetPinchSwitch(b), l:SetTwistSwitch(b), l:Set2FingersSwipeSwitch(b)
-// l:Raycast(ray [, maxDistance, layerMask]) -> hit?, RaycastHit|nil   the nearest 3D physics hit
-// l:InitDelegate()                                 subscribes a further set of forwarding handlers
-// l:DebugTouch(format, ...)                        with l.enableLog, the text ({0}, {1}, ...) to the log
-// l.enableLog (read/write)
-// Events: l:OnDragEvent("+", fn) adds a handler, l:OnDragEvent("-", fn) removes its last occurrence.
-//   OnDragStartEvent, OnDragEvent (x, y)   OnDragEndEvent (x, y, dx, dy)   one finger only
-//   OnSimpleTapEvent, OnDoubleTapEvent, OnLongTapStartEvent, OnTouchStartEvent, OnTouchDownEvent,
-//   OnTouchUpEvent, OnSwipeStartEvent, OnSwipeEvent, OnSwipeEndEvent (x, y)   OnLongTapEvent (x, y, dt)
-//   OnPinchEvent, OnPinchInEvent, OnPinchOutEvent (deltaPinch, dt)   OnLateUpdate (frame time)
-//   OnPinchEndEvent, OnLongTapEndEvent, OnOverUIElementEvent, OnUIElementTouchUpEvent, OnCancelEvent,
-//   OnCancel2FingersEvent, OnTouchStart2FingersEvent, OnTouchEnd2FingersEvent, OnSwipe2FingersStartEvent,
-//   OnSwipe2FingersEvent, OnSwipe2FingersEndEvent ()   OnAllEvent (Gesture; never raised)
-//
 //   local listener = GF.Input.GestureListener.Inst
 //   local function onTap(x, y) Debug.Log(string.format("tap at %d, %d", x, y)) end
 //   listener:OnSimpleTapEvent("+", onTap)
@@ -94,20 +72,20 @@ void BindGestureRecord(gflua::Env& env) {
     return [member](const Gesture& g) { return scenix::Vector3((g.*member).x, (g.*member).y, 0.0f); };
   };
   env.Class<Gesture>("Gesture")
-      .Field("fingerIndex", &Gesture::fingerIndex)
-      .Field("touchCount", &Gesture::touchCount)
-      .Property("startPosition", flat(&Gesture::startPosition))
-      .Property("position", flat(&Gesture::position))
-      .Property("deltaPosition", flat(&Gesture::deltaPosition))
-      .Field("actionTime", &Gesture::actionTime)
-      .Field("deltaTime", &Gesture::deltaTime)
-      .Field("deltaPinch", &Gesture::deltaPinch)
-      .Field("twoFingerDistance", &Gesture::twoFingerDistance)
-      .Field("swipeLength", &Gesture::swipeLength)
-      .Property("pickedObject", [](const Gesture& g) { return g.pickedObject; })
-      .Property("pickedCamera", [](const Gesture& g) { return g.pickedCamera; })
-      .Field("isGuiCamera", &Gesture::isGuiCamera)
-      .Field("isOverGui", &Gesture::isOverGui);
+      .Field("fingerIndex", &Gesture::fingerIndex, "the finger that made the gesture")
+      .Field("touchCount", &Gesture::touchCount, "the number of touches")
+      .Property("startPosition", flat(&Gesture::startPosition), "where the gesture started")
+      .Property("position", flat(&Gesture::position), "where the gesture is")
+      .Property("deltaPosition", flat(&Gesture::deltaPosition), "the movement since the last frame")
+      .Field("actionTime", &Gesture::actionTime, "seconds since the gesture started")
+      .Field("deltaTime", &Gesture::deltaTime, "seconds since the last frame")
+      .Field("deltaPinch", &Gesture::deltaPinch, "the change of the pinch distance")
+      .Field("twoFingerDistance", &Gesture::twoFingerDistance, "the distance between two fingers")
+      .Field("swipeLength", &Gesture::swipeLength, "the length of a swipe")
+      .Property("pickedObject", [](const Gesture& g) { return g.pickedObject; }, "the scene node under the gesture")
+      .Property("pickedCamera", [](const Gesture& g) { return g.pickedCamera; }, "the camera that picked it")
+      .Field("isGuiCamera", &Gesture::isGuiCamera, "whether the picking camera is a UI camera")
+      .Field("isOverGui", &Gesture::isOverGui, "whether the gesture is over the UI");
   env.Class<gesture::GestureComponent>("GF.Input.GestureRecognizer").Base<scenix::MonoBehaviour>();
 }
 
@@ -117,63 +95,95 @@ void BindGestureListener(gflua::Env& env) {
   BindGestureRecord(env);
   env.Class<L>("GF.Input.GestureListener")
       .Base<scenix::MonoBehaviour>()
-      .StaticProperty("Inst", &L::Inst)
-      .Static("Init", &L::Init)
-      .Static("Destroy", &L::Destroy)
-      .Static("GetSceneNodeAt", &L::GetSceneNodeAt)
-      .Field("enableLog", &L::enableLog)
-      .Method("GetGesture", &L::GetGesture)
-      .Method("SetThisEnable", &L::SetThisEnable)
-      .Method("SetUIMode", &L::SetUIMode)
-      .Method("AddTouchCamera", &L::AddTouchCamera)
-      .Method("RemoveTouchCamera", &L::RemoveTouchCamera)
-      .Method("SetAutoSelect", &L::SetAutoSelect)
-      .Method("Set2DPickAbleLayers", &L::Set2DPickAbleLayers)
-      .Method("Set3DPickAbleLayers", &L::Set3DPickAbleLayers)
-      .Method("SetLongTapTime", &L::SetLongTapTime)
-      .Method("SetDoubleTapTime", &L::SetDoubleTapTime)
-      .Method("Set2FingersGestureSwitch", &L::Set2FingersGestureSwitch)
-      .Method("SetPinchSwitch", &L::SetPinchSwitch)
-      .Method("SetTwistSwitch", &L::SetTwistSwitch)
-      .Method("Set2FingersSwipeSwitch", &L::Set2FingersSwipeSwitch)
-      .Method("Raycast", &Raycast)
-      .Method("InitDelegate", &L::InitDelegate)
+      .StaticProperty("Inst", &L::Inst, "the gesture listener, created on first use")
+      .Static("Init", &L::Init, "resets the recognizer to its defaults")
+      .Static("Destroy", &L::Destroy, "removes the listener and its recognizer")
+      .Static("GetSceneNodeAt", &L::GetSceneNodeAt,
+          "point [, isTwoFinger] -> GameObject  the scene node under a point in pixels")
+      .Field("enableLog", &L::enableLog, "whether touches are logged")
+      .Method("GetGesture", &L::GetGesture, "-> GF.Input.GestureRecognizer  the recognizer component")
+      .Method("SetThisEnable", &L::SetThisEnable, "[enabled]  turns the listener on or off")
+      .Method("SetUIMode", &L::SetUIMode, "[enabled]  touches go to the UI only")
+      .Method("AddTouchCamera", &L::AddTouchCamera, "[camera [, isGUI]]  adds a camera for picking")
+      .Method("RemoveTouchCamera", &L::RemoveTouchCamera, "[camera]  removes a picking camera")
+      .Method("SetAutoSelect", &L::SetAutoSelect, "[enabled]  picks the node under each touch")
+      .Method("Set2DPickAbleLayers", &L::Set2DPickAbleLayers, "mask  the layers of 2D picking (-1: none)")
+      .Method("Set3DPickAbleLayers", &L::Set3DPickAbleLayers, "mask  the layers of 3D picking (-1: every layer)")
+      .Method("SetLongTapTime", &L::SetLongTapTime, "seconds  the time before a long tap")
+      .Method("SetDoubleTapTime", &L::SetDoubleTapTime, "seconds  the time between two taps of a double tap")
+      .Method("Set2FingersGestureSwitch", &L::Set2FingersGestureSwitch,
+          "[enabled]  turns two-finger gestures on or off")
+      .Method("SetPinchSwitch", &L::SetPinchSwitch, "[enabled]  turns pinching on or off")
+      .Method("SetTwistSwitch", &L::SetTwistSwitch, "[enabled]  turns twisting on or off")
+      .Method("Set2FingersSwipeSwitch", &L::Set2FingersSwipeSwitch, "[enabled]  turns two-finger swipes on or off")
+      .Method("Raycast", &Raycast,
+          "ray [, maxDistance [, layerMask]] -> boolean, RaycastHit|nil  the nearest 3D physics hit")
+      .Method("InitDelegate", &L::InitDelegate, "connects the listener to the recognizer's events")
       .Method("DebugTouch",
               [](const L& self, const std::string& format, gflua::Rest args) {
                 if (!self.enableLog) return;
                 std::vector<std::string> texts;
                 for (const gflua::Value& arg : args) texts.push_back(Text(arg));
                 self.DebugTouch(format, texts);
-              })
-      .Method("OnAllEvent", EventAccess(&L::OnAllEvent))
-      .Method("OnOverUIElementEvent", EventAccess(&L::OnOverUIElementEvent))
-      .Method("OnUIElementTouchUpEvent", EventAccess(&L::OnUIElementTouchUpEvent))
-      .Method("OnDragStartEvent", EventAccess(&L::OnDragStartEvent))
-      .Method("OnDragEvent", EventAccess(&L::OnDragEvent))
-      .Method("OnDragEndEvent", EventAccess(&L::OnDragEndEvent))
-      .Method("OnPinchEvent", EventAccess(&L::OnPinchEvent))
-      .Method("OnPinchInEvent", EventAccess(&L::OnPinchInEvent))
-      .Method("OnPinchOutEvent", EventAccess(&L::OnPinchOutEvent))
-      .Method("OnPinchEndEvent", EventAccess(&L::OnPinchEndEvent))
-      .Method("OnSimpleTapEvent", EventAccess(&L::OnSimpleTapEvent))
-      .Method("OnDoubleTapEvent", EventAccess(&L::OnDoubleTapEvent))
-      .Method("OnLongTapStartEvent", EventAccess(&L::OnLongTapStartEvent))
-      .Method("OnLongTapEvent", EventAccess(&L::OnLongTapEvent))
-      .Method("OnLongTapEndEvent", EventAccess(&L::OnLongTapEndEvent))
-      .Method("OnTouchUpEvent", EventAccess(&L::OnTouchUpEvent))
-      .Method("OnTouchStartEvent", EventAccess(&L::OnTouchStartEvent))
-      .Method("OnTouchDownEvent", EventAccess(&L::OnTouchDownEvent))
-      .Method("OnSwipeEvent", EventAccess(&L::OnSwipeEvent))
-      .Method("OnSwipeEndEvent", EventAccess(&L::OnSwipeEndEvent))
-      .Method("OnSwipeStartEvent", EventAccess(&L::OnSwipeStartEvent))
-      .Method("OnSwipe2FingersEvent", EventAccess(&L::OnSwipe2FingersEvent))
-      .Method("OnSwipe2FingersEndEvent", EventAccess(&L::OnSwipe2FingersEndEvent))
-      .Method("OnSwipe2FingersStartEvent", EventAccess(&L::OnSwipe2FingersStartEvent))
-      .Method("OnLateUpdate", EventAccess(&L::OnLateUpdate))
-      .Method("OnCancelEvent", EventAccess(&L::OnCancelEvent))
-      .Method("OnCancel2FingersEvent", EventAccess(&L::OnCancel2FingersEvent))
-      .Method("OnTouchStart2FingersEvent", EventAccess(&L::OnTouchStart2FingersEvent))
-      .Method("OnTouchEnd2FingersEvent", EventAccess(&L::OnTouchEnd2FingersEvent));
+              }, "format, ...  logs a touch line when logging is on")
+      .Method("OnAllEvent", EventAccess(&L::OnAllEvent),
+          "op [, fn(gesture)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnOverUIElementEvent", EventAccess(&L::OnOverUIElementEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnUIElementTouchUpEvent", EventAccess(&L::OnUIElementTouchUpEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnDragStartEvent", EventAccess(&L::OnDragStartEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnDragEvent", EventAccess(&L::OnDragEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnDragEndEvent", EventAccess(&L::OnDragEndEvent),
+          "op [, fn(x, y, dx, dy)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnPinchEvent", EventAccess(&L::OnPinchEvent),
+          "op [, fn(deltaPinch, dt)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnPinchInEvent", EventAccess(&L::OnPinchInEvent),
+          "op [, fn(deltaPinch, dt)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnPinchOutEvent", EventAccess(&L::OnPinchOutEvent),
+          "op [, fn(deltaPinch, dt)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnPinchEndEvent", EventAccess(&L::OnPinchEndEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnSimpleTapEvent", EventAccess(&L::OnSimpleTapEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnDoubleTapEvent", EventAccess(&L::OnDoubleTapEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnLongTapStartEvent", EventAccess(&L::OnLongTapStartEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnLongTapEvent", EventAccess(&L::OnLongTapEvent),
+          "op [, fn(x, y, dt)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnLongTapEndEvent", EventAccess(&L::OnLongTapEndEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnTouchUpEvent", EventAccess(&L::OnTouchUpEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnTouchStartEvent", EventAccess(&L::OnTouchStartEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnTouchDownEvent", EventAccess(&L::OnTouchDownEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnSwipeEvent", EventAccess(&L::OnSwipeEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnSwipeEndEvent", EventAccess(&L::OnSwipeEndEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnSwipeStartEvent", EventAccess(&L::OnSwipeStartEvent),
+          "op [, fn(x, y)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnSwipe2FingersEvent", EventAccess(&L::OnSwipe2FingersEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnSwipe2FingersEndEvent", EventAccess(&L::OnSwipe2FingersEndEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnSwipe2FingersStartEvent", EventAccess(&L::OnSwipe2FingersStartEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnLateUpdate", EventAccess(&L::OnLateUpdate),
+          "op [, fn(dt)]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnCancelEvent", EventAccess(&L::OnCancelEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnCancel2FingersEvent", EventAccess(&L::OnCancel2FingersEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnTouchStart2FingersEvent", EventAccess(&L::OnTouchStart2FingersEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence")
+      .Method("OnTouchEnd2FingersEvent", EventAccess(&L::OnTouchEnd2FingersEvent),
+          "op [, fn()]  \"+\" adds a handler, \"-\" removes its last occurrence");
 }
 
 }  // namespace GF::Input

@@ -1,12 +1,5 @@
 // ScreenTouch for the scripts.
 //
-// t:RegisterHitEnemy(function(hits) end)   hits: RaycastHit[] of a tap's pick ray; nil removes it
-// t:ChangeTouchEnable(b)                   touch control on or off (scripted zooms still run)
-// t:CameraZoom(duration, zoom)             a timed zoom on unscaled time (duration 0: none)
-// t:CameraZoomToDefault(duration)
-// t:CameraLookAt(pos)                      moves the rig by pos's offset from the origin in 0.3 s
-// t.lookAtPos, t.rotationSpeed, t.rayDistance, t.enemyLayer, t.cam (read/write)
-//
 //   local touch = rig:AddComponent("ScreenTouch")
 //   touch.cam = rig:GetComponent("Camera")
 //   touch:RegisterHitEnemy(function(hits) Debug.Log(hits[1].collider.gameObject.name) end)
@@ -24,16 +17,18 @@ namespace GF::Input {
 void BindScreenTouch(gflua::Env& env) {
   env.Class<ScreenTouch>("ScreenTouch")
       .Base<scenix::MonoBehaviour>()
-      .Method("RegisterHitEnemy", &ScreenTouch::RegisterHitEnemy)
-      .Method("ChangeTouchEnable", &ScreenTouch::ChangeTouchEnable)
-      .Method("CameraZoom", &ScreenTouch::CameraZoom)
-      .Method("CameraZoomToDefault", &ScreenTouch::CameraZoomToDefault)
-      .Method("CameraLookAt", &ScreenTouch::CameraLookAt)
-      .Field("lookAtPos", &ScreenTouch::lookAtPos)
-      .Field("rotationSpeed", &ScreenTouch::rotationSpeed)
-      .Field("rayDistance", &ScreenTouch::rayDistance)
-      .Field("enemyLayer", &ScreenTouch::enemyLayer)
-      .Field("cam", &ScreenTouch::cam);
+      .Method("RegisterHitEnemy", &ScreenTouch::RegisterHitEnemy,
+          "[callback(hit)]  the function called when a touch hits an enemy")
+      .Method("ChangeTouchEnable", &ScreenTouch::ChangeTouchEnable, "[enabled]  turns touch control on or off")
+      .Method("CameraZoom", &ScreenTouch::CameraZoom, "duration, zoom  zooms the camera over seconds")
+      .Method("CameraZoomToDefault", &ScreenTouch::CameraZoomToDefault,
+          "duration  zooms back to the default over seconds")
+      .Method("CameraLookAt", &ScreenTouch::CameraLookAt, "position  moves the camera to look at a point")
+      .Field("lookAtPos", &ScreenTouch::lookAtPos, "the point looked at")
+      .Field("rotationSpeed", &ScreenTouch::rotationSpeed, "the rotation speed")
+      .Field("rayDistance", &ScreenTouch::rayDistance, "the ray length of enemy picking")
+      .Field("enemyLayer", &ScreenTouch::enemyLayer, "the layer mask of enemies")
+      .Field("cam", &ScreenTouch::cam, "the camera");
 }
 
 }  // namespace GF::Input

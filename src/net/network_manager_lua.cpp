@@ -1,9 +1,5 @@
 // GF.Utils.NetworkManager: HTTP GET for the scripts.
 //
-// GF.Utils.NetworkManager.Inst:Get(url, function(err, body) ... end)
-//     err is nil on success, else the request's error text; body is the response body (also after an error)
-// GF.Utils.NetworkManager.Inst.PostTimeout      seconds per request (4); applies to later requests
-//
 //   GF.Utils.NetworkManager.Inst:Get("https://example.org/notice.txt", function(err, body)
 //     if err == nil then ShowNotice(body) end
 //   end)
@@ -21,9 +17,10 @@ namespace GF::Utils {
 
 void BindNetworkManager(gflua::Env& env) {
   env.Class<NetworkManager>("GF.Utils.NetworkManager")
-      .StaticProperty("Inst", [] { return NetworkManager::Inst().shared_from_this(); })
-      .Method("Get", &NetworkManager::Get)
-      .Field("PostTimeout", &NetworkManager::PostTimeout);
+      .StaticProperty("Inst", [] { return NetworkManager::Inst().shared_from_this(); }, "the one network manager")
+      .Method("Get", &NetworkManager::Get,
+          "url [, callback(text)]  an HTTP GET; the callback receives the body, or nil on failure")
+      .Field("PostTimeout", &NetworkManager::PostTimeout, "seconds a request may take");
 }
 
 }  // namespace GF::Utils

@@ -1,17 +1,6 @@
 // GF.SocketDriver: TCP connections by id. Completions reach the scripts through the three callback fields,
 // on the frame after they happen. Byte arrays are Lua strings.
 //
-// GF.SocketDriver.listen(host, port) -> id        bound to host ("" or "0.0.0.0": every interface); 0 on failure
-// GF.SocketDriver.connect(host, port, ti) -> id   0 on failure; ti > 0: give up after ti seconds
-// GF.SocketDriver.recv(id, ti) -> bool            one chunk through ON_READ; false for an unknown id
-// GF.SocketDriver.send(id, bytes) -> bool         false for an unknown id or a closed socket
-// GF.SocketDriver.closefd(id)                     close the socket; pending completions still come
-// GF.SocketDriver.close(id)                       close and forget the id; nothing more comes
-// GF.SocketDriver.Inst:Update()                   run the completions now (the engine does, every frame)
-// GF.SocketDriver.ON_ACCEPT = function(listenId, newId) end
-// GF.SocketDriver.ON_CONNECT = function(id, succeeded) end
-// GF.SocketDriver.ON_READ = function(id, bytes) end  -- bytes is nil when the connection ended or failed
-//
 //   local S = GF.SocketDriver
 //   S.ON_CONNECT = function(id, ok) if ok then S.send(id, "hello") S.recv(id, 5) end end
 //   S.ON_READ = function(id, bytes) if bytes then print(#bytes) S.recv(id, 5) else S.close(id) end end
@@ -26,17 +15,22 @@ namespace GF {
 void BindSocketDriver(gflua::Env& env) {
   env.Class<SocketDriver>("GF.SocketDriver")
       .Base<scenix::MonoBehaviour>()
-      .StaticProperty("Inst", [] { return SocketDriver::Inst(); })
-      .Static("listen", &SocketDriver::listen)
-      .Static("connect", &SocketDriver::connect)
-      .Static("recv", &SocketDriver::recv)
-      .Static("send", &SocketDriver::send)
-      .Static("closefd", &SocketDriver::closefd)
-      .Static("close", &SocketDriver::close)
-      .Method("Update", &SocketDriver::Update)
-      .StaticField("ON_ACCEPT", &SocketDriver::ON_ACCEPT)
-      .StaticField("ON_CONNECT", &SocketDriver::ON_CONNECT)
-      .StaticField("ON_READ", &SocketDriver::ON_READ);
+      .StaticProperty("Inst", [] { return SocketDriver::Inst(); }, "the one socket driver")
+      .Static("listen", &SocketDriver::listen,
+          "host, port -> integer  listens on host (\"\" or \"0.0.0.0\": every interface); the id, 0 on failure")
+      .Static("connect", &SocketDriver::connect,
+          "host, port, timeout -> integer  connects; the id, 0 on failure; timeout > 0: seconds before giving up")
+      .Static("recv", &SocketDriver::recv,
+          "id, timeout -> boolean  reads one chunk through ON_READ; false for an unknown id")
+      .Static("send", &SocketDriver::send,
+          "id, bytes -> boolean  sends bytes; false for an unknown id or a closed socket")
+      .Static("closefd", &SocketDriver::closefd, "id  closes the socket; pending completions still come")
+      .Static("close", &SocketDriver::close, "id  closes and forgets the id; nothing more comes")
+      .Method("Update", &SocketDriver::Update, "runs the queued completions now (the engine does, every frame)")
+      .StaticField("ON_ACCEPT", &SocketDriver::ON_ACCEPT, "function(listenId, newId) called for an accepted connection")
+      .StaticField("ON_CONNECT", &SocketDriver::ON_CONNECT, "function(id, succeeded) called when a connect finishes")
+      .StaticField("ON_READ", &SocketDriver::ON_READ,
+          "function(id, bytes) called with a chunk; bytes is nil when the connection ended or failed");
 }
 
 }  // namespace GF

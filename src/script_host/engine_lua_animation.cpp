@@ -1,11 +1,5 @@
 // Legacy animation for the scripts.
 //
-// Animation (a Behaviour): clip, playAutomatically, wrapMode; Play([name]) -> boolean, Stop([name]),
-//   IsPlaying(name), isPlaying, AddClip(clip, name), RemoveClip(name), GetClipCount(), GetState(name),
-//   states (array of AnimationState)
-// AnimationState: name, clip, time, speed, weight, enabled, wrapMode, length, normalizedTime
-// WrapMode: Default, Once, Loop, PingPong, ClampForever
-//
 //   local anim = go:GetComponent("Animation")
 //   anim:GetState("attack").speed = 2
 //   anim:Play("attack")
@@ -39,29 +33,30 @@ void BindEngineAnimation(gflua::Env& env) {
   using scenix::WrapMode;
   env.Enum<WrapMode>("WrapMode", {{"Default", 0}, {"Once", 1}, {"Loop", 2}, {"PingPong", 4}, {"ClampForever", 8}});
   env.Class<AnimationState>("AnimationState")
-      .Field("name", &AnimationState::name)
-      .Field("clip", &AnimationState::clip)
-      .Field("time", &AnimationState::time)
-      .Field("speed", &AnimationState::speed)
-      .Field("weight", &AnimationState::weight)
-      .Field("enabled", &AnimationState::enabled)
-      .Field("wrapMode", &AnimationState::wrapMode)
-      .Property("length", &AnimationState::length)
-      .Property("normalizedTime", &AnimationState::normalizedTime, &AnimationState::set_normalizedTime);
+      .Field("name", &AnimationState::name, "the state's name")
+      .Field("clip", &AnimationState::clip, "the state's clip")
+      .Field("time", &AnimationState::time, "the playing time in seconds")
+      .Field("speed", &AnimationState::speed, "the playing speed")
+      .Field("weight", &AnimationState::weight, "the blend weight")
+      .Field("enabled", &AnimationState::enabled, "whether the state plays")
+      .Field("wrapMode", &AnimationState::wrapMode, "how the state wraps at its end")
+      .Property("length", &AnimationState::length, "the clip's length in seconds")
+      .Property("normalizedTime", &AnimationState::normalizedTime, &AnimationState::set_normalizedTime,
+          "the playing time as a fraction of the length");
   env.Class<Animation>("Animation")
       .Base<scenix::MonoBehaviour>()
-      .Field("clip", &Animation::clip)
-      .Field("playAutomatically", &Animation::playAutomatically)
-      .Field("wrapMode", &Animation::wrapMode)
-      .Method("Play", &Play)
-      .Method("Stop", &Stop)
-      .Method("IsPlaying", &Animation::IsPlaying)
-      .Property("isPlaying", &Animation::isPlaying)
-      .Method("AddClip", &Animation::AddClip)
-      .Method("RemoveClip", &Animation::RemoveClip)
-      .Method("GetClipCount", &Animation::GetClipCount)
-      .Method("GetState", &Animation::GetState)
-      .Property("states", [](const Animation& anim) { return anim.states(); });
+      .Field("clip", &Animation::clip, "the default clip")
+      .Field("playAutomatically", &Animation::playAutomatically, "whether the default clip plays at start")
+      .Field("wrapMode", &Animation::wrapMode, "how clips wrap at their end")
+      .Method("Play", &Play, "[name] -> boolean  plays a clip (the default one without a name)")
+      .Method("Stop", &Stop, "[name]  stops one clip, or all")
+      .Method("IsPlaying", &Animation::IsPlaying, "name -> boolean  whether a clip plays")
+      .Property("isPlaying", &Animation::isPlaying, "whether any clip plays")
+      .Method("AddClip", &Animation::AddClip, "[clip], name  adds a clip under a name")
+      .Method("RemoveClip", &Animation::RemoveClip, "name  removes a clip")
+      .Method("GetClipCount", &Animation::GetClipCount, "-> integer  the number of clips")
+      .Method("GetState", &Animation::GetState, "name -> AnimationState  the state of a clip")
+      .Property("states", [](const Animation& anim) { return anim.states(); }, "every state");
 }
 
 }  // namespace GF

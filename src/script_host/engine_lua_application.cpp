@@ -1,11 +1,5 @@
 // Debug and Application for the scripts.
 //
-// Debug.Log(message), Debug.LogWarning(message), Debug.LogError(message)
-//                                  any value, written to the engine's log as tostring(message) does
-// Application.Quit()               ends the run after this frame
-// Application.platform             a RuntimePlatform value (RuntimePlatform.Android, ...)
-// Application.isEditor, .isPlaying, .dataPath, .persistentDataPath, .streamingAssetsPath
-//
 //   if Application.platform == RuntimePlatform.Android then Debug.Log("on a phone") end
 
 #include <string>
@@ -59,17 +53,17 @@ void BindEngineApplication(gflua::Env& env) {
   using scenix::Application;
   using scenix::RuntimePlatform;
   env.Class<ScriptDebug>("Debug")
-      .Static("Log", &ScriptDebug::Log)
-      .Static("LogWarning", &ScriptDebug::LogWarning)
-      .Static("LogError", &ScriptDebug::LogError);
+      .Static("Log", &ScriptDebug::Log, "message  logs a line")
+      .Static("LogWarning", &ScriptDebug::LogWarning, "message  logs a warning")
+      .Static("LogError", &ScriptDebug::LogError, "message  logs an error");
   env.Class<Application>("Application")
-      .Static("Quit", &Quit)
-      .StaticProperty("platform", &Application::platform)
-      .StaticProperty("isEditor", &Application::isEditor)
-      .StaticProperty("isPlaying", &Application::isPlaying)
-      .StaticProperty("dataPath", &Application::dataPath)
-      .StaticProperty("persistentDataPath", &Application::persistentDataPath)
-      .StaticProperty("streamingAssetsPath", &Application::streamingAssetsPath);
+      .Static("Quit", &Quit, "quits the application")
+      .StaticProperty("platform", &Application::platform, "the platform the host runs as")
+      .StaticProperty("isEditor", &Application::isEditor, "whether the host runs as the editor")
+      .StaticProperty("isPlaying", &Application::isPlaying, "whether the game is playing")
+      .StaticProperty("dataPath", &Application::dataPath, "the game's data folder")
+      .StaticProperty("persistentDataPath", &Application::persistentDataPath, "the writable data folder")
+      .StaticProperty("streamingAssetsPath", &Application::streamingAssetsPath, "the in-package assets folder");
   env.Enum<RuntimePlatform>("RuntimePlatform", {{"OSXEditor", RuntimePlatform::OSXEditor},
                                                 {"OSXPlayer", RuntimePlatform::OSXPlayer},
                                                 {"WindowsPlayer", RuntimePlatform::WindowsPlayer},

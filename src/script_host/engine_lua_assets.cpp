@@ -1,8 +1,5 @@
 // Asset objects scripts receive from loads (all are Objects):
 //
-// AudioClip: clip.length (seconds), clip.frequency, clip.channels, clip.samples
-// Texture:   texture.width, texture.height (the PNG's size)
-//
 //   local clip = GF.Resource.ResourceManager.LoadUISound("Sound/click")
 //   Debug.Log(clip.length)
 
@@ -16,14 +13,14 @@ void BindEngineAssets(gflua::Env& env) {
   using scenix::Object;
   env.Class<scenix::AudioClip>("AudioClip")
       .Base<Object>()
-      .Field("length", &scenix::AudioClip::length)
-      .Field("frequency", &scenix::AudioClip::frequency)
-      .Field("channels", &scenix::AudioClip::channels)
-      .Property("samples", &scenix::AudioClip::samples);
+      .Field("length", &scenix::AudioClip::length, "the length in seconds")
+      .Field("frequency", &scenix::AudioClip::frequency, "samples per second")
+      .Field("channels", &scenix::AudioClip::channels, "the number of channels")
+      .Property("samples", &scenix::AudioClip::samples, "the number of samples");
   env.Class<scenix::Texture>("Texture")
       .Base<Object>()
-      .Property("width", [](const scenix::Texture& texture) { return texture.width; })
-      .Property("height", [](const scenix::Texture& texture) { return texture.height; });
+      .Property("width", [](const scenix::Texture& texture) { return texture.width; }, "the width in pixels")
+      .Property("height", [](const scenix::Texture& texture) { return texture.height; }, "the height in pixels");
 }
 
 }  // namespace GF

@@ -1,15 +1,5 @@
 // Cameras and the screen for the scripts.
 //
-// Camera.main -> Camera|nil (the first enabled camera tagged "MainCamera"), Camera.allCameras -> Camera[]
-// cam.orthographic, cam.orthographicSize, cam.fieldOfView, cam.nearClipPlane, cam.farClipPlane, cam.depth,
-//     cam.clearFlags (CameraClearFlags) (read/write), cam.aspect, cam.pixelWidth, cam.pixelHeight
-// cam:SetViewport(x, y, w, h) (screen fractions), cam:GetViewport() -> x, y, w, h
-// cam:ScreenPointToRay(p) -> Ray, cam:ViewportPointToRay(p) -> Ray
-// cam:WorldToScreenPoint(p), cam:ScreenToWorldPoint(p), cam:WorldToViewportPoint(p),
-// cam:ViewportToWorldPoint(p), cam:ScreenToViewportPoint(p), cam:ViewportToScreenPoint(p)   Vector3 each;
-//     a screen or viewport point's z is the distance in front of the camera
-// Screen.width, Screen.height   (rays are values: see engine_lua_ray.cpp)
-//
 //   local ray = Camera.main:ScreenPointToRay(Input.mousePosition)
 //   local ground = ray:GetPoint(10)
 
@@ -30,34 +20,42 @@ void BindEngineCamera(gflua::Env& env) {
   using scenix::CameraClearFlags;
   env.Enum<CameraClearFlags>("CameraClearFlags", {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
   env.Class<scenix::Screen>("Screen")
-      .StaticProperty("width", &scenix::Screen::width)
-      .StaticProperty("height", &scenix::Screen::height);
+      .StaticProperty("width", &scenix::Screen::width, "the screen width in pixels")
+      .StaticProperty("height", &scenix::Screen::height, "the screen height in pixels");
   env.Class<Camera>("Camera")
       .Base<scenix::MonoBehaviour>()
-      .StaticProperty("main", &Camera::main)
-      .StaticProperty("allCameras", &Camera::allCameras)
-      .Field("orthographic", &Camera::orthographic)
-      .Field("orthographicSize", &Camera::orthographicSize)
-      .Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("depth", &Camera::depth)
-      .Field("clearFlags", &Camera::clearFlags)
-      .Property("aspect", &Camera::aspect)
-      .Property("pixelWidth", &Camera::pixelWidth)
-      .Property("pixelHeight", &Camera::pixelHeight)
+      .StaticProperty("main", &Camera::main, "the first enabled camera tagged \"MainCamera\"")
+      .StaticProperty("allCameras", &Camera::allCameras, "every enabled camera")
+      .Field("orthographic", &Camera::orthographic, "whether the projection is orthographic")
+      .Field("orthographicSize", &Camera::orthographicSize, "half the view's height (orthographic)")
+      .Field("fieldOfView", &Camera::fieldOfView, "the vertical field of view in degrees")
+      .Field("nearClipPlane", &Camera::nearClipPlane, "the near clipping plane")
+      .Field("farClipPlane", &Camera::farClipPlane, "the far clipping plane")
+      .Field("depth", &Camera::depth, "the drawing order among cameras")
+      .Field("clearFlags", &Camera::clearFlags, "what the camera clears (CameraClearFlags)")
+      .Property("aspect", &Camera::aspect, "width over height")
+      .Property("pixelWidth", &Camera::pixelWidth, "the width in pixels")
+      .Property("pixelHeight", &Camera::pixelHeight, "the height in pixels")
       .Method("SetViewport",
-              [](Camera& c, float x, float y, float width, float height) { c.rect = {x, y, width, height}; })
+              [](Camera& c, float x, float y, float width, float height) { c.rect = {x, y, width, height}; },
+              "x, y, width, height  sets the viewport in screen fractions")
       .Method("GetViewport",
-              [](const Camera& c) { return std::make_tuple(c.rect.x, c.rect.y, c.rect.width, c.rect.height); })
-      .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
-      .Method("ViewportPointToRay", &Camera::ViewportPointToRay)
-      .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
-      .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
-      .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
-      .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
-      .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
-      .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint);
+              [](const Camera& c) { return std::make_tuple(c.rect.x, c.rect.y, c.rect.width, c.rect.height); },
+              "-> number, number, number, number  the viewport in screen fractions")
+      .Method("ScreenPointToRay", &Camera::ScreenPointToRay, "position -> Ray  a ray through a screen point")
+      .Method("ViewportPointToRay", &Camera::ViewportPointToRay, "position -> Ray  a ray through a viewport point")
+      .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint,
+                 "position -> Vector3  a world point on the screen (z: distance in front)")
+      .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint,
+                 "position -> Vector3  a screen point (z: distance in front) in the world")
+      .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint,
+                 "position -> Vector3  a world point in the viewport")
+      .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint,
+                 "position -> Vector3  a viewport point in the world")
+      .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint,
+                 "position -> Vector3  a screen point in the viewport")
+      .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint,
+                 "position -> Vector3  a viewport point on the screen");
 }
 
 }  // namespace GF

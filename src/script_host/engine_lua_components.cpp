@@ -2,16 +2,6 @@
 // a string ("GF.ObjectDicItem"): a type of the component registry, or for the lookups one of the engine
 // base classes Component, Behaviour, MonoBehaviour, Renderer and Transform.
 //
-// go:AddComponent(T) -> component|nil                   a new component (Awake/OnEnable run now); an
-//                                                       unknown type name logs an error and gives nil
-// go:GetComponent(T) -> component|nil                   the first of type T (or derived from it); nil
-//                                                       for an unknown type name
-// go:GetComponents(T) -> T[]
-// go:GetComponentInChildren(T [, includeInactive]) -> component|nil   this object, then its descendants
-// go:GetComponentsInChildren(T [, includeInactive]) -> T[]
-// go:GetComponentInParent(T) -> component|nil           this object, then its ancestors
-// c:GetComponent(T), c:GetComponents(T), ...            the same on a component's game object
-//
 //   local item = go:AddComponent(GF.ObjectDicItem)
 //   assert(go:GetComponent("GF.ObjectDicItem") == item)
 
@@ -114,18 +104,24 @@ auto OnOwner(R (*lookup)(const GameObject&, A...)) {
 
 void BindComponentLookup(gflua::Env& env) {
   env.Class<GameObject>("GameObject")
-      .Method("AddComponent", &Add)
-      .Method("GetComponent", &Get)
-      .Method("GetComponents", &GetAll)
-      .Method("GetComponentInChildren", &GetInChildren)
-      .Method("GetComponentsInChildren", &GetAllInChildren)
-      .Method("GetComponentInParent", &GetInParent);
+      .Method("AddComponent", &Add, "type -> Component  adds a component of a type (a bound class or its name)")
+      .Method("GetComponent", &Get, "type -> Component  the component of a type")
+      .Method("GetComponents", &GetAll, "type -> Component[]  the components of a type")
+      .Method("GetComponentInChildren", &GetInChildren,
+          "type [, includeInactive] -> Component  the first component of a type on the node or below")
+      .Method("GetComponentsInChildren", &GetAllInChildren,
+          "type [, includeInactive] -> Component[]  the components of a type on the node and below")
+      .Method("GetComponentInParent", &GetInParent,
+          "type -> Component  the first component of a type on the node or above");
   env.Class<Component>("Component")
-      .Method("GetComponent", OnOwner(&Get))
-      .Method("GetComponents", OnOwner(&GetAll))
-      .Method("GetComponentInChildren", OnOwner(&GetInChildren))
-      .Method("GetComponentsInChildren", OnOwner(&GetAllInChildren))
-      .Method("GetComponentInParent", OnOwner(&GetInParent));
+      .Method("GetComponent", OnOwner(&Get), "type -> Component  the component of a type on the node")
+      .Method("GetComponents", OnOwner(&GetAll), "type -> Component[]  the components of a type on the node")
+      .Method("GetComponentInChildren", OnOwner(&GetInChildren),
+          "type [, includeInactive] -> Component  the first component of a type on the node or below")
+      .Method("GetComponentsInChildren", OnOwner(&GetAllInChildren),
+          "type [, includeInactive] -> Component[]  the components of a type on the node and below")
+      .Method("GetComponentInParent", OnOwner(&GetInParent),
+          "type -> Component  the first component of a type on the node or above");
 }
 
 }  // namespace GF

@@ -1,19 +1,5 @@
 // Particle systems, lights and animators for the scripts.
 //
-// ParticleSystem: ps:Play([withChildren]), ps:Stop([withChildren [, stopBehavior]]), ps:Pause([withChildren]),
-//   ps:Clear([withChildren]), ps:Simulate(t [, withChildren [, restart [, fixedTimeStep]]]),
-//   ps:IsAlive([withChildren]) -> bool, isPlaying, isPaused, isStopped, isEmitting, time (read);
-//   duration, loop, playOnAwake, startLifetime, simulationSpeed (read/write)
-// ParticleSystemStopBehavior.StopEmittingAndClear / .StopEmitting
-// Light (a Behaviour): type (LightType.Spot/Directional/Point), color, intensity, range, spotAngle,
-//   shadows (LightShadows.None/Hard/Soft), cullingMask
-// Animator (a Behaviour): speed, applyRootMotion, runtimeAnimatorController, SetFloat/GetFloat,
-//   SetInteger/GetInteger, SetBool/GetBool, SetTrigger/ResetTrigger(name), HasParameter(name),
-//   Play(state [, layer [, normalizedTime]]), GetCurrentAnimatorStateInfo(layer) -> AnimatorStateInfo
-//   (name, length, normalizedTime, speed, IsName(name)), Update(deltaTime), Rebind()
-// AnimationClip: name, length, frameRate, isLooping; RuntimeAnimatorController: animationClips;
-// AnimatorOverrideController(base): ctrl:Get(name), ctrl:Set(name, clip), overridesCount
-//
 //   local ps = go:GetComponent(ParticleSystem)
 //   ps:Stop(true, ParticleSystemStopBehavior.StopEmittingAndClear)
 
@@ -40,30 +26,34 @@ void BindParticles(gflua::Env& env) {
                   {"StopEmitting", static_cast<int>(Stop::StopEmitting)}});
   env.Class<ParticleSystem>("ParticleSystem")
       .Base<scenix::Component>()
-      .Method("Play", [](ParticleSystem& ps, std::optional<bool> children) { ps.Play(children.value_or(true)); })
+      .Method("Play", [](ParticleSystem& ps, std::optional<bool> children) { ps.Play(children.value_or(true)); },
+          "[withChildren]  starts emitting")
       .Method("Stop",
               [](ParticleSystem& ps, std::optional<bool> children, std::optional<Stop> behavior) {
                 ps.Stop(children.value_or(true), behavior.value_or(Stop::StopEmitting));
-              })
-      .Method("Pause", [](ParticleSystem& ps, std::optional<bool> children) { ps.Pause(children.value_or(true)); })
-      .Method("Clear", [](ParticleSystem& ps, std::optional<bool> children) { ps.Clear(children.value_or(true)); })
+              }, "[withChildren [, stopBehavior]]  stops emitting")
+      .Method("Pause", [](ParticleSystem& ps, std::optional<bool> children) { ps.Pause(children.value_or(true)); },
+          "[withChildren]  pauses")
+      .Method("Clear", [](ParticleSystem& ps, std::optional<bool> children) { ps.Clear(children.value_or(true)); },
+          "[withChildren]  removes every particle")
       .Method("Simulate",
               [](ParticleSystem& ps, float t, std::optional<bool> children, std::optional<bool> restart,
                  std::optional<bool> fixedTimeStep) {
                 ps.Simulate(t, children.value_or(true), restart.value_or(true), fixedTimeStep.value_or(true));
-              })
+              }, "t [, withChildren [, restart [, fixedTimeStep]]]  advances the simulation")
       .Method("IsAlive",
-              [](const ParticleSystem& ps, std::optional<bool> children) { return ps.IsAlive(children.value_or(true)); })
-      .Property("isPlaying", &ParticleSystem::isPlaying)
-      .Property("isPaused", &ParticleSystem::isPaused)
-      .Property("isStopped", &ParticleSystem::isStopped)
-      .Property("isEmitting", &ParticleSystem::isEmitting)
-      .Property("time", &ParticleSystem::time)
-      .Field("duration", &ParticleSystem::duration)
-      .Field("loop", &ParticleSystem::loop)
-      .Field("playOnAwake", &ParticleSystem::playOnAwake)
-      .Field("startLifetime", &ParticleSystem::startLifetime)
-      .Field("simulationSpeed", &ParticleSystem::simulationSpeed);
+              [](const ParticleSystem& ps, std::optional<bool> children) { return ps.IsAlive(children.value_or(true)); },
+          "[withChildren] -> boolean  whether particles live or will be emitted")
+      .Property("isPlaying", &ParticleSystem::isPlaying, "whether it plays")
+      .Property("isPaused", &ParticleSystem::isPaused, "whether it is paused")
+      .Property("isStopped", &ParticleSystem::isStopped, "whether it is stopped")
+      .Property("isEmitting", &ParticleSystem::isEmitting, "whether it emits")
+      .Property("time", &ParticleSystem::time, "the playing time")
+      .Field("duration", &ParticleSystem::duration, "the duration of one cycle")
+      .Field("loop", &ParticleSystem::loop, "whether it loops")
+      .Field("playOnAwake", &ParticleSystem::playOnAwake, "whether it plays at start")
+      .Field("startLifetime", &ParticleSystem::startLifetime, "the lifetime of new particles")
+      .Field("simulationSpeed", &ParticleSystem::simulationSpeed, "the simulation speed");
 }
 
 void BindLight(gflua::Env& env) {
@@ -72,13 +62,13 @@ void BindLight(gflua::Env& env) {
   env.Enum<scenix::LightShadows>("LightShadows", {{"None", 0}, {"Hard", 1}, {"Soft", 2}});
   env.Class<Light>("Light")
       .Base<scenix::Behaviour>()
-      .Field("type", &Light::type)
-      .Field("color", &Light::color)
-      .Field("intensity", &Light::intensity)
-      .Field("range", &Light::range)
-      .Field("spotAngle", &Light::spotAngle)
-      .Field("shadows", &Light::shadows)
-      .Field("cullingMask", &Light::cullingMask);
+      .Field("type", &Light::type, "the kind of light")
+      .Field("color", &Light::color, "the colour")
+      .Field("intensity", &Light::intensity, "the brightness")
+      .Field("range", &Light::range, "the reach")
+      .Field("spotAngle", &Light::spotAngle, "the spot cone's angle")
+      .Field("shadows", &Light::shadows, "the kind of shadows")
+      .Field("cullingMask", &Light::cullingMask, "the layers it lights");
 }
 
 void BindAnimationAssets(gflua::Env& env) {
@@ -87,56 +77,60 @@ void BindAnimationAssets(gflua::Env& env) {
   using scenix::RuntimeAnimatorController;
   env.Class<AnimationClip>("AnimationClip")
       .Base<scenix::Object>()
-      .Constructor<>()
-      .Field("length", &AnimationClip::length)
-      .Field("frameRate", &AnimationClip::frameRate)
-      .Field("isLooping", &AnimationClip::isLooping);
+      .Constructor<>("-> AnimationClip  a new empty clip")
+      .Field("length", &AnimationClip::length, "the length in seconds")
+      .Field("frameRate", &AnimationClip::frameRate, "frames per second")
+      .Field("isLooping", &AnimationClip::isLooping, "whether the clip loops");
   env.Class<RuntimeAnimatorController>("RuntimeAnimatorController")
       .Base<scenix::Object>()
-      .Property("animationClips", &RuntimeAnimatorController::animationClips);
+      .Property("animationClips", &RuntimeAnimatorController::animationClips, "the clips the controller uses");
   env.Class<AnimatorOverrideController>("AnimatorOverrideController")
       .Base<RuntimeAnimatorController>()
       .Factory([](const std::shared_ptr<RuntimeAnimatorController>& base) {
         auto controller = std::make_shared<AnimatorOverrideController>();
         controller->runtimeAnimatorController = base;
         return controller;
-      })
-      .Field("runtimeAnimatorController", &AnimatorOverrideController::runtimeAnimatorController)
-      .Method("Get", &AnimatorOverrideController::Get)
-      .Method("Set", &AnimatorOverrideController::Set)
-      .Property("overridesCount", &AnimatorOverrideController::overridesCount);
+      }, "[base]  an override of a controller")
+      .Field("runtimeAnimatorController", &AnimatorOverrideController::runtimeAnimatorController,
+          "the controller it overrides")
+      .Method("Get", &AnimatorOverrideController::Get, "name -> AnimationClip  the clip standing in for a named one")
+      .Method("Set", &AnimatorOverrideController::Set,
+          "name [, clip] -> boolean  replaces a named clip (nil restores it)")
+      .Property("overridesCount", &AnimatorOverrideController::overridesCount, "the number of overrides");
 }
 
 void BindAnimator(gflua::Env& env) {
   using scenix::Animator;
   using scenix::AnimatorStateInfo;
   env.Class<AnimatorStateInfo>("AnimatorStateInfo")
-      .Property("name", [](const AnimatorStateInfo& i) { return i.name; })
-      .Property("length", [](const AnimatorStateInfo& i) { return i.length; })
-      .Property("normalizedTime", [](const AnimatorStateInfo& i) { return i.normalizedTime; })
-      .Property("speed", [](const AnimatorStateInfo& i) { return i.speed; })
-      .Method("IsName", &AnimatorStateInfo::IsName);
+      .Property("name", [](const AnimatorStateInfo& i) { return i.name; }, "the state's name")
+      .Property("length", [](const AnimatorStateInfo& i) { return i.length; }, "the state's length in seconds")
+      .Property("normalizedTime", [](const AnimatorStateInfo& i) { return i.normalizedTime; },
+          "the playing time as a fraction of the length")
+      .Property("speed", [](const AnimatorStateInfo& i) { return i.speed; }, "the playing speed")
+      .Method("IsName", &AnimatorStateInfo::IsName, "stateName -> boolean  whether the state has a name");
   env.Class<Animator>("Animator")
       .Base<scenix::Behaviour>()
-      .Field("speed", &Animator::speed)
-      .Field("applyRootMotion", &Animator::applyRootMotion)
-      .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
-      .Method("SetFloat", &Animator::SetFloat)
-      .Method("GetFloat", &Animator::GetFloat)
-      .Method("SetInteger", &Animator::SetInteger)
-      .Method("GetInteger", &Animator::GetInteger)
-      .Method("SetBool", &Animator::SetBool)
-      .Method("GetBool", &Animator::GetBool)
-      .Method("SetTrigger", &Animator::SetTrigger)
-      .Method("ResetTrigger", &Animator::ResetTrigger)
-      .Method("HasParameter", &Animator::HasParameter)
+      .Field("speed", &Animator::speed, "the playing speed")
+      .Field("applyRootMotion", &Animator::applyRootMotion, "whether root motion moves the node")
+      .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController, "the controller")
+      .Method("SetFloat", &Animator::SetFloat, "name, value  sets a number parameter")
+      .Method("GetFloat", &Animator::GetFloat, "name -> number  a number parameter")
+      .Method("SetInteger", &Animator::SetInteger, "name, value  sets an integer parameter")
+      .Method("GetInteger", &Animator::GetInteger, "name -> integer  an integer parameter")
+      .Method("SetBool", &Animator::SetBool, "name [, value]  sets a boolean parameter")
+      .Method("GetBool", &Animator::GetBool, "name -> boolean  a boolean parameter")
+      .Method("SetTrigger", &Animator::SetTrigger, "name  sets a trigger")
+      .Method("ResetTrigger", &Animator::ResetTrigger, "name  clears a trigger")
+      .Method("HasParameter", &Animator::HasParameter, "name -> boolean  whether a parameter exists")
       .Method("Play",
               [](Animator& a, const std::string& state, std::optional<int> layer, std::optional<float> time) {
                 a.Play(state, layer.value_or(-1), time.value_or(-std::numeric_limits<float>::infinity()));
-              })
-      .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo)
-      .Method("Update", [](Animator& a, float deltaTime) { a.Update(deltaTime); })
-      .Method("Rebind", &Animator::Rebind);
+              }, "state [, layer [, time]]  plays a state")
+      .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo,
+          "layer -> AnimatorStateInfo  the current state of a layer")
+      .Method("Update", [](Animator& a, float deltaTime) { a.Update(deltaTime); }, "deltaTime  advances by seconds")
+      .Method("Rebind", &Animator::Rebind, "rebinds to the node's hierarchy");
 }
 
 }  // namespace

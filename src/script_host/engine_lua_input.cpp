@@ -1,13 +1,5 @@
 // Input for the scripts: the frame's snapshot of touches, pointer, axes and keys.
 //
-// Input.touchCount, Input.GetTouch(i) -> Touch (i from 0), Input.touchSupported, Input.mousePresent
-// Input.mousePosition -> Vector3 (pixels from the bottom-left corner), Input.mouseScrollDelta -> Vector3 (y)
-// Input.GetMouseButton(b), Input.GetMouseButtonDown(b), Input.GetMouseButtonUp(b)   b = 0, 1, 2
-// Input.GetAxis(name), Input.GetAxisRaw(name)   "Mouse X", "Mouse Y", "Mouse ScrollWheel"
-// Input.GetKey(name), Input.GetKeyDown(name), Input.GetKeyUp(name), Input.anyKey, Input.anyKeyDown
-// Touch: t.fingerId, t.position, t.deltaPosition (Vector3 with z = 0), t.deltaTime, t.tapCount,
-//        t.phase (TouchPhase.Began, .Moved, .Stationary, .Ended, .Canceled)
-//
 //   if Input.touchCount == 1 and Input.GetTouch(0).phase == TouchPhase.Began then ... end
 //   local dx = Input.GetAxis("Mouse X")
 
@@ -35,29 +27,37 @@ void BindEngineInput(gflua::Env& env) {
                                    {"Ended", scenix::TouchPhase::Ended},
                                    {"Canceled", scenix::TouchPhase::Canceled}});
   env.Class<Touch>("Touch")
-      .Field("fingerId", &Touch::fingerId)
-      .Property("position", [](const Touch& t) { return Flat(t.position); })
-      .Property("deltaPosition", [](const Touch& t) { return Flat(t.deltaPosition); })
-      .Field("deltaTime", &Touch::deltaTime)
-      .Field("tapCount", &Touch::tapCount)
-      .Field("phase", &Touch::phase);
+      .Field("fingerId", &Touch::fingerId, "the finger's id")
+      .Property("position", [](const Touch& t) { return Flat(t.position); }, "the position in pixels")
+      .Property("deltaPosition", [](const Touch& t) { return Flat(t.deltaPosition); },
+          "the movement since the last frame")
+      .Field("deltaTime", &Touch::deltaTime, "the time since the last change")
+      .Field("tapCount", &Touch::tapCount, "the number of taps")
+      .Field("phase", &Touch::phase, "the phase (began, moved, stationary, ended, canceled)");
   env.Class<Input>("Input")
-      .StaticProperty("touchCount", &Input::touchCount)
-      .Static("GetTouch", [](int index) { return Input::GetTouch(index); })
-      .StaticProperty("touchSupported", &Input::touchSupported)
-      .StaticProperty("mousePresent", &Input::mousePresent)
-      .StaticProperty("mousePosition", &Input::mousePosition)
-      .StaticProperty("mouseScrollDelta", [] { return Flat(Input::mouseScrollDelta()); })
-      .Static("GetMouseButton", &Input::GetMouseButton)
-      .Static("GetMouseButtonDown", &Input::GetMouseButtonDown)
-      .Static("GetMouseButtonUp", &Input::GetMouseButtonUp)
-      .Static("GetAxis", [](const std::string& name) { return Input::GetAxis(name); })
-      .Static("GetAxisRaw", [](const std::string& name) { return Input::GetAxisRaw(name); })
-      .Static("GetKey", [](const std::string& name) { return Input::GetKey(name); })
-      .Static("GetKeyDown", [](const std::string& name) { return Input::GetKeyDown(name); })
-      .Static("GetKeyUp", [](const std::string& name) { return Input::GetKeyUp(name); })
-      .StaticProperty("anyKey", &Input::anyKey)
-      .StaticProperty("anyKeyDown", &Input::anyKeyDown);
+      .StaticProperty("touchCount", &Input::touchCount, "the number of touches")
+      .Static("GetTouch", [](int index) { return Input::GetTouch(index); }, "index -> Touch  a touch by its index")
+      .StaticProperty("touchSupported", &Input::touchSupported, "whether the device takes touches")
+      .StaticProperty("mousePresent", &Input::mousePresent, "whether a mouse is present")
+      .StaticProperty("mousePosition", &Input::mousePosition, "the mouse position in pixels")
+      .StaticProperty("mouseScrollDelta", [] { return Flat(Input::mouseScrollDelta()); }, "the scroll wheel's movement")
+      .Static("GetMouseButton", &Input::GetMouseButton, "button -> boolean  whether a mouse button is held")
+      .Static("GetMouseButtonDown", &Input::GetMouseButtonDown,
+          "button -> boolean  whether a mouse button went down this frame")
+      .Static("GetMouseButtonUp", &Input::GetMouseButtonUp,
+          "button -> boolean  whether a mouse button went up this frame")
+      .Static("GetAxis", [](const std::string& name) { return Input::GetAxis(name); },
+          "name -> number  the smoothed value of a named axis")
+      .Static("GetAxisRaw", [](const std::string& name) { return Input::GetAxisRaw(name); },
+          "name -> number  the raw value of a named axis")
+      .Static("GetKey", [](const std::string& name) { return Input::GetKey(name); },
+          "name -> boolean  whether a key is held")
+      .Static("GetKeyDown", [](const std::string& name) { return Input::GetKeyDown(name); },
+          "name -> boolean  whether a key went down this frame")
+      .Static("GetKeyUp", [](const std::string& name) { return Input::GetKeyUp(name); },
+          "name -> boolean  whether a key went up this frame")
+      .StaticProperty("anyKey", &Input::anyKey, "whether any key is held")
+      .StaticProperty("anyKeyDown", &Input::anyKeyDown, "whether any key went down this frame");
 }
 
 }  // namespace GF

@@ -1,8 +1,5 @@
 // Layout transforms for the scripts.
 //
-// RectTransform (a component): rt.anchoredPosition, rt.anchorMin, rt.anchorMax, rt.pivot, rt.sizeDelta
-//   (Vector2, read/write)
-//
 //   local panel = go:SafeAddComponent("RectTransform")
 //   panel.sizeDelta = Vector2(200, 80)
 
@@ -17,11 +14,11 @@ void BindEngineLayout(gflua::Env& env) {
   using scenix::RectTransform;
   env.Class<RectTransform>("RectTransform")
       .Base<scenix::Component>()
-      .Field("anchoredPosition", &RectTransform::anchoredPosition)
-      .Field("anchorMin", &RectTransform::anchorMin)
-      .Field("anchorMax", &RectTransform::anchorMax)
-      .Field("pivot", &RectTransform::pivot)
-      .Field("sizeDelta", &RectTransform::sizeDelta);
+      .Field("anchoredPosition", &RectTransform::anchoredPosition, "the position relative to the anchors")
+      .Field("anchorMin", &RectTransform::anchorMin, "the lower-left anchor")
+      .Field("anchorMax", &RectTransform::anchorMax, "the upper-right anchor")
+      .Field("pivot", &RectTransform::pivot, "the pivot")
+      .Field("sizeDelta", &RectTransform::sizeDelta, "the size relative to the anchors");
 }
 
 }  // namespace GF

@@ -1,16 +1,5 @@
 // Scene objects for the scripts.
 //
-// Object: obj.name (read/write), obj:GetInstanceID(), Object.Destroy(obj [, delay]),
-//         Object.DontDestroyOnLoad(obj)
-// Component: c.gameObject, c.transform, c.tag, c:CompareTag(tag); Behaviour: b.enabled (read/write)
-// GameObject: GameObject(name), GameObject.Create(name), GameObject.Find(nameOrPath),
-//             GameObject.Destroy(go [, delay]), go.tag, go.layer (read/write), go.activeSelf,
-//             go.activeInHierarchy, go.transform, go:SetActive(active), go:CompareTag(tag),
-//             go:AddComponent(T), go:GetComponent(T) and the other lookups: engine_lua_components.cpp
-// Transform: t.position, t.localPosition (Vector3, read/write), t.parent (read/write),
-//            t:SetParent(parent [, worldPositionStays]), t.childCount, t:GetChild(i) (from 0),
-//            t:Find("a/b")
-//
 //   local go = GameObject("Hero")
 //   go.transform.position = Vector3(1, 2, 0)
 //   Object.Destroy(go)          -- CoreExtend.IsNull(go) is true once it is torn down
@@ -44,55 +33,58 @@ std::shared_ptr<GameObject> CreateGameObject(std::optional<std::string> name) {
 void BindObject(gflua::Env& env) {
   env.Class<Object>("Object")
       .Property(
-          "name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.set_name(name); })
-      .Method("GetInstanceID", &Object::GetInstanceID)
-      .Static("Destroy", &DestroyObject)
-      .Static("DontDestroyOnLoad", &Object::DontDestroyOnLoad);
+          "name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.set_name(name); },
+          "the object's name")
+      .Method("GetInstanceID", &Object::GetInstanceID, "-> integer  the object's identity")
+      .Static("Destroy", &DestroyObject, "[object [, delay]]  destroys an object, after a delay in seconds")
+      .Static("DontDestroyOnLoad", &Object::DontDestroyOnLoad, "[object]  keeps an object across scene switches");
   env.Class<Component>("Component")
       .Base<Object>()
-      .Property("gameObject", &Component::gameObjectPtr)
-      .Property("transform", [](const Component& c) { return c.gameObjectPtr()->transformPtr(); })
-      .Property("tag", [](const Component& c) { return c.tag(); })
-      .Method("CompareTag", &Component::CompareTag);
+      .Property("gameObject", &Component::gameObjectPtr, "the scene node")
+      .Property("transform", [](const Component& c) { return c.gameObjectPtr()->transformPtr(); }, "the transform")
+      .Property("tag", [](const Component& c) { return c.tag(); }, "the scene node's tag")
+      .Method("CompareTag", &Component::CompareTag, "tag -> boolean  whether the scene node has a tag");
   env.Class<Behaviour>("Behaviour")
       .Base<Component>()
-      .Property("enabled", &Behaviour::enabled, &Behaviour::set_enabled)
-      .Property("isActiveAndEnabled", &Behaviour::isActiveAndEnabled);
+      .Property("enabled", &Behaviour::enabled, &Behaviour::set_enabled, "whether the component runs")
+      .Property("isActiveAndEnabled", &Behaviour::isActiveAndEnabled, "whether it runs and its scene node is active");
   env.Class<scenix::MonoBehaviour>("MonoBehaviour").Base<Behaviour>();
 }
 
 void BindGameObject(gflua::Env& env) {
   env.Class<GameObject>("GameObject")
       .Base<Object>()
-      .Factory(&CreateGameObject)
-      .Static("Create", &CreateGameObject)
-      .Static("Find", &GameObject::Find)
-      .Static("Destroy", &DestroyObject)
+      .Factory(&CreateGameObject, "[name]  a new scene node")
+      .Static("Create", &CreateGameObject, "[name] -> GameObject  a new scene node")
+      .Static("Find", &GameObject::Find, "name -> GameObject  the first active scene node with a name")
+      .Static("Destroy", &DestroyObject, "[object [, delay]]  destroys an object, after a delay in seconds")
       .Property(
-          "tag", [](const GameObject& go) { return go.tag(); }, &GameObject::set_tag)
-      .Property("layer", &GameObject::layer, &GameObject::set_layer)
-      .Property("activeSelf", &GameObject::activeSelf)
-      .Property("activeInHierarchy", &GameObject::activeInHierarchy)
-      .Property("transform", [](const GameObject& go) { return go.transformPtr(); })
-      .Method("SetActive", &GameObject::SetActive)
-      .Method("CompareTag", &GameObject::CompareTag);
+          "tag", [](const GameObject& go) { return go.tag(); }, &GameObject::set_tag, "the tag")
+      .Property("layer", &GameObject::layer, &GameObject::set_layer, "the layer")
+      .Property("activeSelf", &GameObject::activeSelf, "whether the node itself is active")
+      .Property("activeInHierarchy", &GameObject::activeInHierarchy, "whether the node and all above are active")
+      .Property("transform", [](const GameObject& go) { return go.transformPtr(); }, "the transform")
+      .Method("SetActive", &GameObject::SetActive, "[active]  activates or deactivates the node")
+      .Method("CompareTag", &GameObject::CompareTag, "tag -> boolean  whether the node has a tag");
 }
 
 void BindTransform(gflua::Env& env) {
   env.Class<Transform>("Transform")
       .Base<Component>()
-      .Property("position", &Transform::position, &Transform::set_position)
+      .Property("position", &Transform::position, &Transform::set_position, "the world position")
       .Property(
-          "localPosition", [](const Transform& t) { return t.localPosition(); }, &Transform::set_localPosition)
+          "localPosition", [](const Transform& t) { return t.localPosition(); }, &Transform::set_localPosition,
+          "the position relative to the parent")
       .Property("parent", &Transform::parent,
-                [](Transform& t, const std::shared_ptr<Transform>& parent) { t.SetParent(parent, true); })
+                [](Transform& t, const std::shared_ptr<Transform>& parent) { t.SetParent(parent, true); },
+          "the parent transform")
       .Method("SetParent",
               [](Transform& t, const std::shared_ptr<Transform>& parent, std::optional<bool> worldPositionStays) {
                 t.SetParent(parent, worldPositionStays.value_or(true));
-              })
-      .Property("childCount", &Transform::childCount)
-      .Method("GetChild", &Transform::GetChild)
-      .Method("Find", &Transform::Find);
+              }, "[parent [, worldPositionStays]]  sets the parent")
+      .Property("childCount", &Transform::childCount, "the number of children")
+      .Method("GetChild", &Transform::GetChild, "index -> Transform  a child by its index")
+      .Method("Find", &Transform::Find, "name -> Transform  a child at a slash-separated path");
 }
 
 }  // namespace

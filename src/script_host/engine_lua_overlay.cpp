@@ -1,8 +1,5 @@
 // Overlay: what the immediate-mode overlay drew in the last frame, for scripts that check or log it.
 //
-// Overlay.RowTexts() -> array of text   each row's labels joined by ": " ("Supported: True")
-// Overlay.HasButton(caption) -> boolean
-//
 //   for i = 0, rows.Length - 1 do Debug.Log(rows[i]) end   -- engine arrays count from 0
 
 #include <string>
@@ -30,7 +27,9 @@ bool HasButton(const std::string& caption) { return scenix::Overlay::LastFrame()
 }  // namespace
 
 void BindEngineOverlay(gflua::Env& env) {
-  env.Class<scenix::Overlay>("Overlay").Static("RowTexts", &RowTexts).Static("HasButton", &HasButton);
+  env.Class<scenix::Overlay>("Overlay").Static("RowTexts", &RowTexts,
+      "-> string[]  the rows the overlay drew last").Static("HasButton", &HasButton,
+      "caption -> boolean  whether the overlay drew a button");
 }
 
 }  // namespace GF

@@ -1,19 +1,5 @@
 // The UI toolkit for the scripts (namespace paneui), with the peer members every component carries.
 //
-// UIObject: o.name, o.text (read/write), o.visible (read/write), o.x, o.y, o.width, o.height,
-//           o:SetPosition(x, y), o:SetSize(w, h), o.sortingOrder (read/write), o.parent, o.packageItem,
-//           o.isDisposed, o:Dispose(), o:RemoveFromParent()
-// UITextField, UIImage (img.texture): UIObjects
-// UIComponent: c:AddChild(o), c:RemoveChild(o), c:GetChild(name), c:GetChildAt(i) (from 0), c.numChildren,
-//              c:MakeFullScreen(); peer members: c._peerTable (LuaPeerTable, read/write),
-//              c.__onConstruct, c.__onDispose (functions, read/write), c:SetLuaPeer(peer), c:LuaChildInit(),
-//              c:CallLua(name, ...) -> false (calls the peer's function when there is a peer)
-// UIButton: b.sound (item address), b.soundVolumeScale, b:OnClick(fn), b:FireClick()
-// UIRoot: UIRoot.inst, root:HitTest(x, y) -> the topmost visible object there, or nil
-// UIPackage: UIPackage.GetByName(name), UIPackage.GetItemByURL(url), UIPackage.GetItemURL(pkg, item),
-//            UIPackage.CreateObject(pkg, item); pkg.id, pkg.name; PackageItem: item.id, .name, .kind, .url
-// DynamicFont: font.name, font:HasFont(); FontManager.GetFont(name)
-//
 //   local window = GF.Resource.UI.PaneManager.Show("Login", "LoginWindow")
 //   window:GetContentPane():GetChild("_btnLogin"):FireClick()
 
@@ -36,83 +22,91 @@ using paneui::UIObject;
 
 void BindObjects(gflua::Env& env) {
   env.Class<UIObject>("paneui.UIObject")
-      .Field("name", &UIObject::name)
-      .Field("text", &UIObject::text)
-      .Property("visible", &UIObject::visible, &UIObject::SetVisible)
-      .Property("x", &UIObject::x)
-      .Property("y", &UIObject::y)
-      .Property("width", &UIObject::width)
-      .Property("height", &UIObject::height)
-      .Method("SetPosition", &UIObject::SetPosition)
-      .Method("SetSize", &UIObject::SetSize)
-      .Property("sortingOrder", &UIObject::sortingOrder, &UIObject::SetSortingOrder)
-      .Property("parent", &UIObject::parent)
-      .Property("packageItem", [](const UIObject& o) { return o.packageItem(); })
-      .Property("isDisposed", &UIObject::isDisposed)
-      .Method("Dispose", &UIObject::Dispose)
-      .Method("RemoveFromParent", &UIObject::RemoveFromParent);
+      .Field("name", &UIObject::name, "the object's name")
+      .Field("text", &UIObject::text, "the text shown")
+      .Property("visible", &UIObject::visible, &UIObject::SetVisible, "whether it is visible")
+      .Property("x", &UIObject::x, "the x position")
+      .Property("y", &UIObject::y, "the y position")
+      .Property("width", &UIObject::width, "the width")
+      .Property("height", &UIObject::height, "the height")
+      .Method("SetPosition", &UIObject::SetPosition, "x, y  sets the position")
+      .Method("SetSize", &UIObject::SetSize, "width, height  sets the size")
+      .Property("sortingOrder", &UIObject::sortingOrder, &UIObject::SetSortingOrder, "the drawing order")
+      .Property("parent", &UIObject::parent, "the parent component")
+      .Property("packageItem", [](const UIObject& o) { return o.packageItem(); }, "the package item it was made from")
+      .Property("isDisposed", &UIObject::isDisposed, "whether it was disposed")
+      .Method("Dispose", &UIObject::Dispose, "disposes the object")
+      .Method("RemoveFromParent", &UIObject::RemoveFromParent, "removes it from its parent");
   env.Class<paneui::UITextField>("paneui.UITextField").Base<UIObject>();
   env.Class<paneui::UIImage>("paneui.UIImage")
       .Base<UIObject>()
-      .Property("texture", [](const paneui::UIImage& image) { return image.texture; });
+      .Property("texture", [](const paneui::UIImage& image) { return image.texture; }, "the texture");
 }
 
 void BindComponents(gflua::Env& env) {
   env.Class<UIComponent>("paneui.UIComponent")
       .Base<UIObject>()
-      .Method("AddChild", &UIComponent::AddChild)
-      .Method("RemoveChild", &UIComponent::RemoveChild)
-      .Method("GetChild", [](const UIComponent& c, const std::string& name) { return c.GetChild(name); })
-      .Method("GetChildAt", &UIComponent::GetChildAt)
-      .Property("numChildren", &UIComponent::numChildren)
-      .Method("MakeFullScreen", &UIComponent::MakeFullScreen)
+      .Method("AddChild", &UIComponent::AddChild, "[child]  adds a child")
+      .Method("RemoveChild", &UIComponent::RemoveChild, "[child]  removes a child")
+      .Method("GetChild", [](const UIComponent& c, const std::string& name) { return c.GetChild(name); },
+          "name -> paneui.UIObject  a child by its name")
+      .Method("GetChildAt", &UIComponent::GetChildAt, "index -> paneui.UIObject  a child by its index")
+      .Property("numChildren", &UIComponent::numChildren, "the number of children")
+      .Method("MakeFullScreen", &UIComponent::MakeFullScreen, "sizes it to the screen")
       .Property(
           "_peerTable", [](const UIComponent& c) { return ComponentPeer::TableOf(c); },
-          [](UIComponent& c, std::shared_ptr<LuaPeerTable> peer) { ComponentPeer::Bind(c, std::move(peer)); })
-      .Field("__onConstruct", &UIComponent::onConstruct)
-      .Field("__onDispose", &UIComponent::onDispose)
+          [](UIComponent& c, std::shared_ptr<LuaPeerTable> peer) { ComponentPeer::Bind(c, std::move(peer)); },
+          "the Lua table bound to the component")
+      .Field("__onConstruct", &UIComponent::onConstruct, "the Lua function called after construction")
+      .Field("__onDispose", &UIComponent::onDispose, "the Lua function called at disposal")
       .Method("SetLuaPeer",
-              [](UIComponent& c, std::shared_ptr<LuaPeerTable> peer) { ComponentPeer::Bind(c, std::move(peer)); })
-      .Method("LuaChildInit", &UIComponent::LuaChildInit)
+              [](UIComponent& c, std::shared_ptr<LuaPeerTable> peer) { ComponentPeer::Bind(c, std::move(peer)); },
+          "[peer]  binds a Lua table to the component")
+      .Method("LuaChildInit", &UIComponent::LuaChildInit, "binds the named children to the peer table")
       .Method("CallLua", [](const UIComponent& c, const std::string& name, gflua::Rest args) {
         if (auto peer = ComponentPeer::TableOf(c)) peer->Call(name, args);
         return false;
-      });
+      }, "name, ... -> boolean  calls a function of the peer table");
   env.Class<UIButton>("paneui.UIButton")
       .Base<UIComponent>()
-      .Field("sound", &UIButton::sound)
-      .Field("soundVolumeScale", &UIButton::soundVolumeScale)
-      .Method("OnClick", &UIButton::AddClickListener)
-      .Method("FireClick", &UIButton::FireClick);
+      .Field("sound", &UIButton::sound, "the sound a click plays")
+      .Field("soundVolumeScale", &UIButton::soundVolumeScale, "the click sound's volume")
+      .Method("OnClick", &UIButton::AddClickListener, "[listener]  the function called on a click (nil removes it)")
+      .Method("FireClick", &UIButton::FireClick, "clicks the button");
   env.Class<paneui::UIRoot>("paneui.UIRoot")
       .Base<UIComponent>()
-      .StaticProperty("inst", [] { return paneui::UIRoot::inst(); })
-      .Method("HitTest", [](const paneui::UIRoot& root, float x, float y) { return root.HitTest({x, y}); });
+      .StaticProperty("inst", [] { return paneui::UIRoot::inst(); }, "the UI root")
+      .Method("HitTest", [](const paneui::UIRoot& root, float x, float y) { return root.HitTest({x, y}); },
+          "x, y -> paneui.UIObject  the top object at a point");
 }
 
 void BindPackages(gflua::Env& env) {
   using paneui::PackageItem;
   using paneui::UIPackage;
   env.Class<PackageItem>("paneui.PackageItem")
-      .Property("id", &PackageItem::id)
-      .Property("name", &PackageItem::name)
-      .Property("kind", &PackageItem::kind)
-      .Property("url", &PackageItem::url);
+      .Property("id", &PackageItem::id, "the item's id")
+      .Property("name", &PackageItem::name, "the item's name")
+      .Property("kind", &PackageItem::kind, "the item's kind")
+      .Property("url", &PackageItem::url, "the item's address");
   env.Class<UIPackage>("paneui.UIPackage")
-      .Property("id", &UIPackage::id)
-      .Property("name", &UIPackage::name)
-      .Static("GetByName", [](const std::string& name) { return UIPackage::GetByName(name); })
-      .Static("GetItemByURL", [](const std::string& url) { return UIPackage::GetItemByURL(url); })
+      .Property("id", &UIPackage::id, "the package id")
+      .Property("name", &UIPackage::name, "the package name")
+      .Static("GetByName", [](const std::string& name) { return UIPackage::GetByName(name); },
+          "name -> paneui.UIPackage  a loaded package by name")
+      .Static("GetItemByURL", [](const std::string& url) { return UIPackage::GetItemByURL(url); },
+          "url -> paneui.PackageItem  the item at an address")
       .Static("GetItemURL",
-              [](const std::string& pkg, const std::string& item) { return UIPackage::GetItemURL(pkg, item); })
+              [](const std::string& pkg, const std::string& item) { return UIPackage::GetItemURL(pkg, item); },
+          "pkgName, itemName -> string  the address of an item")
       .Static("CreateObject",
-              [](const std::string& pkg, const std::string& item) { return UIPackage::CreateObject(pkg, item); });
+              [](const std::string& pkg, const std::string& item) { return UIPackage::CreateObject(pkg, item); },
+          "pkgName, itemName -> paneui.UIObject  creates an object of an item");
   env.Class<paneui::DynamicFont>("paneui.DynamicFont")
-      .Field("name", &paneui::DynamicFont::name)
-      .Method("HasFont", &paneui::DynamicFont::HasFont);
+      .Field("name", &paneui::DynamicFont::name, "the font's name")
+      .Method("HasFont", &paneui::DynamicFont::HasFont, "-> boolean  whether the font loaded");
   env.Class<paneui::FontManager>("paneui.FontManager").Static("GetFont", [](const std::string& name) {
     return paneui::FontManager::GetFont(name);
-  });
+  }, "name -> paneui.DynamicFont  a registered font by name");
 }
 
 }  // namespace

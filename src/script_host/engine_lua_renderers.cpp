@@ -1,21 +1,5 @@
 // Renderers and materials for the scripts (the state the drawer shows).
 //
-// Shader.PropertyToID(name) -> int
-// Material: m.shader, m.color (Color), m.mainTextureOffset, m.mainTextureScale (Vector2),
-//           m:SetTextureOffset(nameOrId, Vector2), m:GetTextureOffset(nameOrId) -> Vector2,
-//           m:SetTextureScale(nameOrId, Vector2), m:GetTextureScale(nameOrId) -> Vector2,
-//           m:SetColor(name, Color), m:GetColor(name) -> Color, m:SetFloat(name, n), m:GetFloat(name) -> number
-// Sprite: s.rect fields as s.pixelsPerUnit, s.texture (read)
-// Renderer (a Behaviour): r.material (its own instance), r.sharedMaterial, r.sortingOrder,
-//           r.sortingLayerName, r.isVisible
-// SpriteRenderer: sr.sprite, sr.color, sr.flipX, sr.flipY
-// MeshRenderer: mr.mesh; SkinnedMeshRenderer: smr.mesh, smr.rootBone, smr.updateWhenOffscreen
-// LineRenderer: lr.positionCount (read/write), lr:SetPosition(i, v), lr:GetPosition(i) (from 0),
-//           lr:SetPositions(points), lr:GetPositions() -> Vector3[], startWidth, endWidth, startColor,
-//           endColor, useWorldSpace, loop
-// TrailRenderer: time, startWidth, endWidth, startColor, endColor, minVertexDistance, emitting,
-//           autodestruct, positionCount (read), tr:GetPosition(i), tr:Clear()
-//
 //   local lr = go:AddComponent(LineRenderer)
 //   lr.positionCount = 2
 //   lr:SetPosition(1, Vector3(0, 0, 5))
@@ -48,92 +32,102 @@ std::string PropertyName(const gflua::StackValue& property) {
 
 void BindMaterial(gflua::Env& env) {
   env.Class<scenix::Shader>("Shader").Static("PropertyToID",
-                                             [](const std::string& name) { return scenix::Shader::PropertyToID(name); });
+                                             [](const std::string& name) { return scenix::Shader::PropertyToID(name); },
+      "name -> integer  the id of a shader property");
   env.Class<Material>("Material")
       .Base<scenix::Object>()
-      .Field("shader", &Material::shader)
-      .Property("color", &Material::color, &Material::set_color)
-      .Property("mainTextureOffset", &Material::mainTextureOffset, &Material::set_mainTextureOffset)
-      .Property("mainTextureScale", &Material::mainTextureScale, &Material::set_mainTextureScale)
+      .Field("shader", &Material::shader, "the shader")
+      .Property("color", &Material::color, &Material::set_color, "the main colour")
+      .Property("mainTextureOffset", &Material::mainTextureOffset, &Material::set_mainTextureOffset,
+          "the main texture's offset")
+      .Property("mainTextureScale", &Material::mainTextureScale, &Material::set_mainTextureScale,
+          "the main texture's scale")
       .Method("SetTextureOffset", [](Material& m, gflua::StackValue property,
-                                     Vector2 offset) { m.SetTextureOffset(PropertyName(property), offset); })
+                                     Vector2 offset) { m.SetTextureOffset(PropertyName(property), offset); },
+          "[property], offset  sets a texture's offset")
       .Method("GetTextureOffset",
-              [](const Material& m, gflua::StackValue property) { return m.GetTextureOffset(PropertyName(property)); })
+              [](const Material& m, gflua::StackValue property) { return m.GetTextureOffset(PropertyName(property)); },
+          "[property] -> Vector2  a texture's offset")
       .Method("SetTextureScale", [](Material& m, gflua::StackValue property,
-                                    Vector2 scale) { m.SetTextureScale(PropertyName(property), scale); })
+                                    Vector2 scale) { m.SetTextureScale(PropertyName(property), scale); },
+          "[property], scale  sets a texture's scale")
       .Method("GetTextureScale",
-              [](const Material& m, gflua::StackValue property) { return m.GetTextureScale(PropertyName(property)); })
-      .Method("SetColor", [](Material& m, const std::string& name, scenix::Color c) { m.colors[name] = c; })
+              [](const Material& m, gflua::StackValue property) { return m.GetTextureScale(PropertyName(property)); },
+          "[property] -> Vector2  a texture's scale")
+      .Method("SetColor", [](Material& m, const std::string& name, scenix::Color c) { m.colors[name] = c; },
+          "name, color  sets a colour property")
       .Method("GetColor",
               [](const Material& m, const std::string& name) {
                 auto it = m.colors.find(name);
                 return it == m.colors.end() ? scenix::Color::clear : it->second;
-              })
-      .Method("SetFloat", [](Material& m, const std::string& name, float value) { m.floats[name] = value; })
+              }, "name -> Color  a colour property")
+      .Method("SetFloat", [](Material& m, const std::string& name, float value) { m.floats[name] = value; },
+          "name, value  sets a number property")
       .Method("GetFloat", [](const Material& m, const std::string& name) {
         auto it = m.floats.find(name);
         return it == m.floats.end() ? 0.0f : it->second;
-      });
+      }, "name -> number  a number property");
   env.Class<scenix::Sprite>("Sprite")
       .Base<scenix::Object>()
-      .Property("pixelsPerUnit", [](const scenix::Sprite& s) { return s.pixelsPerUnit; })
-      .Property("texture", [](const scenix::Sprite& s) { return s.texture; })
-      .Property("pivot", [](const scenix::Sprite& s) { return s.pivot; });
+      .Property("pixelsPerUnit", [](const scenix::Sprite& s) { return s.pixelsPerUnit; }, "pixels per world unit")
+      .Property("texture", [](const scenix::Sprite& s) { return s.texture; }, "the texture")
+      .Property("pivot", [](const scenix::Sprite& s) { return s.pivot; }, "the pivot in pixels");
 }
 
 void BindRendererKinds(gflua::Env& env) {
   env.Class<Renderer>("Renderer")
       .Base<scenix::Behaviour>()
-      .Property("material", &Renderer::material, &Renderer::set_material)
-      .Field("sharedMaterial", &Renderer::sharedMaterial)
-      .Field("sortingOrder", &Renderer::sortingOrder)
-      .Field("sortingLayerName", &Renderer::sortingLayerName)
-      .Property("isVisible", &Renderer::isVisible);
+      .Property("material", &Renderer::material, &Renderer::set_material, "the renderer's own material")
+      .Field("sharedMaterial", &Renderer::sharedMaterial, "the shared material")
+      .Field("sortingOrder", &Renderer::sortingOrder, "the order within the sorting layer")
+      .Field("sortingLayerName", &Renderer::sortingLayerName, "the sorting layer's name")
+      .Property("isVisible", &Renderer::isVisible, "whether a camera sees it");
   using scenix::SpriteRenderer;
   env.Class<SpriteRenderer>("SpriteRenderer")
       .Base<Renderer>()
-      .Field("sprite", &SpriteRenderer::sprite)
-      .Field("color", &SpriteRenderer::color)
-      .Field("flipX", &SpriteRenderer::flipX)
-      .Field("flipY", &SpriteRenderer::flipY);
-  env.Class<scenix::MeshRenderer>("MeshRenderer").Base<Renderer>().Field("mesh", &scenix::MeshRenderer::mesh);
+      .Field("sprite", &SpriteRenderer::sprite, "the sprite")
+      .Field("color", &SpriteRenderer::color, "the tint")
+      .Field("flipX", &SpriteRenderer::flipX, "whether the sprite is flipped horizontally")
+      .Field("flipY", &SpriteRenderer::flipY, "whether the sprite is flipped vertically");
+  env.Class<scenix::MeshRenderer>("MeshRenderer").Base<Renderer>().Field("mesh", &scenix::MeshRenderer::mesh,
+      "the mesh");
   using scenix::SkinnedMeshRenderer;
   env.Class<SkinnedMeshRenderer>("SkinnedMeshRenderer")
       .Base<Renderer>()
-      .Field("mesh", &SkinnedMeshRenderer::mesh)
-      .Field("rootBone", &SkinnedMeshRenderer::rootBone)
-      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
+      .Field("mesh", &SkinnedMeshRenderer::mesh, "the mesh")
+      .Field("rootBone", &SkinnedMeshRenderer::rootBone, "the root bone")
+      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen, "whether it animates while unseen");
 }
 
 void BindLines(gflua::Env& env) {
   using scenix::LineRenderer;
   env.Class<LineRenderer>("LineRenderer")
       .Base<Renderer>()
-      .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::set_positionCount)
-      .Method("SetPosition", &LineRenderer::SetPosition)
-      .Method("GetPosition", &LineRenderer::GetPosition)
-      .Method("SetPositions", &LineRenderer::SetPositions)
-      .Method("GetPositions", [](const LineRenderer& lr) { return lr.GetPositions(); })
-      .Field("startWidth", &LineRenderer::startWidth)
-      .Field("endWidth", &LineRenderer::endWidth)
-      .Field("startColor", &LineRenderer::startColor)
-      .Field("endColor", &LineRenderer::endColor)
-      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("loop", &LineRenderer::loop);
+      .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::set_positionCount, "the number of points")
+      .Method("SetPosition", &LineRenderer::SetPosition, "index, position  sets a point")
+      .Method("GetPosition", &LineRenderer::GetPosition, "index -> Vector3  a point")
+      .Method("SetPositions", &LineRenderer::SetPositions, "positions  sets every point")
+      .Method("GetPositions", [](const LineRenderer& lr) { return lr.GetPositions(); }, "-> Vector3[]  every point")
+      .Field("startWidth", &LineRenderer::startWidth, "the width at the start")
+      .Field("endWidth", &LineRenderer::endWidth, "the width at the end")
+      .Field("startColor", &LineRenderer::startColor, "the colour at the start")
+      .Field("endColor", &LineRenderer::endColor, "the colour at the end")
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace, "whether points are in world space")
+      .Field("loop", &LineRenderer::loop, "whether the line closes");
   using scenix::TrailRenderer;
   env.Class<TrailRenderer>("TrailRenderer")
       .Base<Renderer>()
-      .Field("time", &TrailRenderer::time)
-      .Field("startWidth", &TrailRenderer::startWidth)
-      .Field("endWidth", &TrailRenderer::endWidth)
-      .Field("startColor", &TrailRenderer::startColor)
-      .Field("endColor", &TrailRenderer::endColor)
-      .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
-      .Field("emitting", &TrailRenderer::emitting)
-      .Field("autodestruct", &TrailRenderer::autodestruct)
-      .Property("positionCount", &TrailRenderer::positionCount)
-      .Method("GetPosition", &TrailRenderer::GetPosition)
-      .Method("Clear", &TrailRenderer::Clear);
+      .Field("time", &TrailRenderer::time, "seconds a point stays")
+      .Field("startWidth", &TrailRenderer::startWidth, "the width at the start")
+      .Field("endWidth", &TrailRenderer::endWidth, "the width at the end")
+      .Field("startColor", &TrailRenderer::startColor, "the colour at the start")
+      .Field("endColor", &TrailRenderer::endColor, "the colour at the end")
+      .Field("minVertexDistance", &TrailRenderer::minVertexDistance, "the distance between points")
+      .Field("emitting", &TrailRenderer::emitting, "whether new points are added")
+      .Field("autodestruct", &TrailRenderer::autodestruct, "whether the node is destroyed when the trail ends")
+      .Property("positionCount", &TrailRenderer::positionCount, "the number of points")
+      .Method("GetPosition", &TrailRenderer::GetPosition, "index -> Vector3  a point")
+      .Method("Clear", &TrailRenderer::Clear, "removes every point");
 }
 
 }  // namespace

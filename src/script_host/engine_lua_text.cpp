@@ -1,10 +1,5 @@
 // Text in the world for the scripts: the plain 3D text mesh and the rich-text label.
 //
-// TextMesh (a Component): text, font, fontSize, characterSize, lineSpacing, color, anchor
-//   (TextAnchor.UpperLeft ... LowerRight), alignment (TextAlignment.Left/Center/Right), richText
-// RichLabel (a Behaviour): text, font, fontSize, color, alignment, richText, enableWordWrapping,
-//   label:GetParsedText() -> the text without its markup
-//
 //   label.text = "<color=#ff0000>-120</color>"
 
 #include <string>
@@ -39,25 +34,27 @@ void BindEngineText(gflua::Env& env) {
   env.Class<scenix::Font>("Font").Base<scenix::Object>();
   env.Class<TextMesh>("TextMesh")
       .Base<scenix::Component>()
-      .Property("text", &TextMesh::text, [](TextMesh& t, std::string text) { t.set_text(std::move(text)); })
-      .Field("font", &TextMesh::font)
-      .Field("fontSize", &TextMesh::fontSize)
-      .Field("characterSize", &TextMesh::characterSize)
-      .Field("lineSpacing", &TextMesh::lineSpacing)
-      .Field("color", &TextMesh::color)
-      .Field("anchor", &TextMesh::anchor)
-      .Field("alignment", &TextMesh::alignment)
-      .Field("richText", &TextMesh::richText);
+      .Property("text", &TextMesh::text, [](TextMesh& t, std::string text) { t.set_text(std::move(text)); },
+          "the text shown")
+      .Field("font", &TextMesh::font, "the font")
+      .Field("fontSize", &TextMesh::fontSize, "the font size in points")
+      .Field("characterSize", &TextMesh::characterSize, "the size of one character in world units")
+      .Field("lineSpacing", &TextMesh::lineSpacing, "the distance between lines")
+      .Field("color", &TextMesh::color, "the text colour")
+      .Field("anchor", &TextMesh::anchor, "the anchor of the text")
+      .Field("alignment", &TextMesh::alignment, "the alignment of the lines")
+      .Field("richText", &TextMesh::richText, "whether rich-text tags apply");
   env.Class<RichLabel>("RichLabel")
       .Base<scenix::Behaviour>()
-      .Property("text", &RichLabel::text, [](RichLabel& t, std::string text) { t.set_text(std::move(text)); })
-      .Field("font", &RichLabel::font)
-      .Field("fontSize", &RichLabel::fontSize)
-      .Field("color", &RichLabel::color)
-      .Field("alignment", &RichLabel::alignment)
-      .Field("richText", &RichLabel::richText)
-      .Field("enableWordWrapping", &RichLabel::enableWordWrapping)
-      .Method("GetParsedText", &RichLabel::GetParsedText);
+      .Property("text", &RichLabel::text, [](RichLabel& t, std::string text) { t.set_text(std::move(text)); },
+          "the text with its tags")
+      .Field("font", &RichLabel::font, "the font")
+      .Field("fontSize", &RichLabel::fontSize, "the font size in points")
+      .Field("color", &RichLabel::color, "the text colour")
+      .Field("alignment", &RichLabel::alignment, "the alignment")
+      .Field("richText", &RichLabel::richText, "whether rich-text tags apply")
+      .Field("enableWordWrapping", &RichLabel::enableWordWrapping, "whether long lines wrap")
+      .Method("GetParsedText", &RichLabel::GetParsedText, "-> string  the text without its tags");
 }
 
 }  // namespace GF

@@ -1,10 +1,5 @@
 // Time: the engine's clocks, in seconds.
 //
-// Time.time, Time.deltaTime                    game time (scaled) and the last frame's share of it
-// Time.unscaledTime, Time.unscaledDeltaTime    the same without the time scale
-// Time.realtimeSinceStartup, Time.frameCount
-// Time.timeScale, Time.fixedDeltaTime          read/write
-//
 //   Time.timeScale = 0   -- pauses game time: timed waits and the Lua maintenance tick wait with it
 
 #include "gflua/gflua.h"
@@ -16,15 +11,15 @@ namespace GF {
 void BindEngineTime(gflua::Env& env) {
   using scenix::Time;
   env.Class<Time>("Time")
-      .StaticProperty("time", &Time::time)
-      .StaticProperty("deltaTime", &Time::deltaTime)
-      .StaticProperty("unscaledTime", &Time::unscaledTime)
-      .StaticProperty("unscaledDeltaTime", &Time::unscaledDeltaTime)
-      .StaticProperty("realtimeSinceStartup", &Time::realtimeSinceStartup)
-      .StaticProperty("frameCount", &Time::frameCount)
-      .StaticProperty("fixedTime", &Time::fixedTime)
-      .StaticProperty("timeScale", &Time::timeScale, &Time::set_timeScale)
-      .StaticProperty("fixedDeltaTime", &Time::fixedDeltaTime, &Time::set_fixedDeltaTime);
+      .StaticProperty("time", &Time::time, "game time in seconds")
+      .StaticProperty("deltaTime", &Time::deltaTime, "frame time in seconds")
+      .StaticProperty("unscaledTime", &Time::unscaledTime, "real time in seconds")
+      .StaticProperty("unscaledDeltaTime", &Time::unscaledDeltaTime, "the unscaled duration of the last frame")
+      .StaticProperty("realtimeSinceStartup", &Time::realtimeSinceStartup, "real time since start")
+      .StaticProperty("frameCount", &Time::frameCount, "frames since start")
+      .StaticProperty("fixedTime", &Time::fixedTime, "game time of the current physics step")
+      .StaticProperty("timeScale", &Time::timeScale, &Time::set_timeScale, "the speed of game time")
+      .StaticProperty("fixedDeltaTime", &Time::fixedDeltaTime, &Time::set_fixedDeltaTime, "seconds per physics step");
 }
 
 }  // namespace GF

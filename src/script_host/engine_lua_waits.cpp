@@ -1,9 +1,4 @@
 // What a routine's step yields (the field Current of a step-sequence table).
-//
-// WaitForSeconds(s)      s seconds of game time
-// WaitForEndOfFrame()    the end of this frame
-// WaitForFixedUpdate()   the next physics step
-// Coroutine              a handle from GF.CoUtil.StartCoroutine; handle:IsDone()
 
 #include "gflua/gflua.h"
 #include "scenix/coroutine.h"
@@ -14,10 +9,14 @@ namespace GF {
 void BindEngineWaits(gflua::Env& env) {
   using scenix::YieldInstruction;
   env.Class<YieldInstruction>("YieldInstruction");
-  env.Class<scenix::WaitForSeconds>("WaitForSeconds").Base<YieldInstruction>().Constructor<float>();
-  env.Class<scenix::WaitForEndOfFrame>("WaitForEndOfFrame").Base<YieldInstruction>().Constructor<>();
-  env.Class<scenix::WaitForFixedUpdate>("WaitForFixedUpdate").Base<YieldInstruction>().Constructor<>();
-  env.Class<scenix::Coroutine>("Coroutine").Base<YieldInstruction>().Method("IsDone", &scenix::Coroutine::IsDone);
+  env.Class<scenix::WaitForSeconds>("WaitForSeconds").Base<YieldInstruction>().Constructor<float>(
+      "seconds  a wait of game time for a routine");
+  env.Class<scenix::WaitForEndOfFrame>("WaitForEndOfFrame").Base<YieldInstruction>().Constructor<>(
+      "-> WaitForEndOfFrame  a wait for the end of the frame");
+  env.Class<scenix::WaitForFixedUpdate>("WaitForFixedUpdate").Base<YieldInstruction>().Constructor<>(
+      "-> WaitForFixedUpdate  a wait for the next physics step");
+  env.Class<scenix::Coroutine>("Coroutine").Base<YieldInstruction>().Method("IsDone", &scenix::Coroutine::IsDone,
+      "-> boolean  whether the routine finished");
 }
 
 }  // namespace GF

@@ -99,16 +99,21 @@ void LuaModule::InitLuaFunction() {
   if (GlobalConfig::IsDevelopmentMode()) WarnUnknownHooks(env);
 }
 
+const std::vector<std::string_view>& LuaModule::ScriptHooks() {
+  static const std::vector<std::string_view> kHooks{
+      "GlobalApplicationFocus", "GlobalApplicationPause", "GlobalUpdate",         "GlobalFixedUpdate",
+      "GlobalLateUpdate",       "GlobalFinishHotUpdate",  "GlobalLoadingPercent", "OpenDebugLua"};
+  return kHooks;
+}
+
 void LuaModule::WarnUnknownHooks(gflua::Env& env) {
-  static constexpr std::array<std::string_view, 7> kHooks{
-      "GlobalApplicationFocus", "GlobalApplicationPause", "GlobalUpdate",        "GlobalFixedUpdate",
-      "GlobalLateUpdate",       "GlobalFinishHotUpdate",  "GlobalLoadingPercent"};
+  const auto& hooks = ScriptHooks();
   for (const auto& [key, value] : env.GetGlobal<gflua::Ref>("_G").Pairs()) {
     if (key.Type() != LUA_TSTRING || value.Type() != LUA_TFUNCTION) continue;
     auto name = key.As<std::string>();
-    if (!name.starts_with("Global") || std::find(kHooks.begin(), kHooks.end(), name) != kHooks.end()) continue;
+    if (!name.starts_with("Global") || std::find(hooks.begin(), hooks.end(), name) != hooks.end()) continue;
     scenix::Log::Warning("LuaModule: the global function {0} is not a hook the host calls (the hooks are {1})", name,
-                         fmt::join(kHooks, ", "));
+                         fmt::join(hooks, ", "));
   }
 }
 

@@ -91,6 +91,8 @@ class LuaModule : public SingletonMono<LuaModule> {
   // The script debugger's native core: only in the editor, only from the build setting
   // "debuggerCorePath" of ProjectSettings/host.json.
   static std::optional<std::string> DebuggerCorePath();
+  // The global functions the host looks up in the scripts ("GlobalUpdate", ...).
+  static const std::vector<std::string_view>& ScriptHooks();
 
   // The instance table made by the class module's New(target): Import(luaPath).New(target). A module
   // that is not a table logs "LuaModule CreateByNew failed: <path>" and raises; so do a missing New

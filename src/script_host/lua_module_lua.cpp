@@ -1,14 +1,5 @@
 // GF.LuaModule: the Lua host, reached through GF.LuaModule.Inst.
 //
-// Inst:CreatePeerTable(luaPath, target) -> LuaPeerTable   the class module's New(target) as a peer
-// Inst:GetPeerTable(class, component, url) -> LuaPeerTable|nil   class.Extend(component, url)
-// Inst:Import(name) -> value                            the module's value, run once per name
-// Inst:TotalMemory() -> number                          the Lua heap in kilobytes
-// Inst:GameDebug(), Inst:FinishHotUpdate(), Inst:SetLoadingPercent(p, done, total)
-//
-// LuaPeerTable: peer:GetTable(), peer:IsDisposed(), peer:Dispose(), peer:GetAsPeerTable(key),
-//               peer:Call("a.b.f", ...) -> results (nothing when no function is there)
-//
 //   local peer = GF.LuaModule.Inst:CreatePeerTable("Sample.Hero", heroObject)
 //   peer:Call("Greet", peer:GetTable())
 
@@ -27,11 +18,12 @@ std::optional<gflua::Rest> CallPeer(const LuaPeerTable& peer, const std::string&
 
 void BindPeerTable(gflua::Env& env) {
   env.Class<LuaPeerTable>("LuaPeerTable")
-      .Method("GetTable", &LuaPeerTable::GetTable)
-      .Method("IsDisposed", &LuaPeerTable::IsDisposed)
-      .Method("Dispose", &LuaPeerTable::Dispose)
-      .Method("GetAsPeerTable", &LuaPeerTable::GetAsPeerTable<std::string>)
-      .Method("Call", &CallPeer);
+      .Method("GetTable", &LuaPeerTable::GetTable, "-> any  the Lua table")
+      .Method("IsDisposed", &LuaPeerTable::IsDisposed, "-> boolean  whether the table was let go")
+      .Method("Dispose", &LuaPeerTable::Dispose, "lets the table go")
+      .Method("GetAsPeerTable", &LuaPeerTable::GetAsPeerTable<std::string>,
+          "key -> LuaPeerTable  a peer table of a sub-table")
+      .Method("Call", &CallPeer, "path, ... -> ...  calls the function at a dotted path with the table first");
 }
 
 }  // namespace
@@ -40,16 +32,19 @@ void BindLuaModule(gflua::Env& env) {
   BindPeerTable(env);
   env.Class<LuaModule>("GF.LuaModule")
       .Base<scenix::MonoBehaviour>()
-      .StaticProperty("Inst", [] { return LuaModule::Inst(); })
+      .StaticProperty("Inst", [] { return LuaModule::Inst(); }, "the Lua host")
       .Method("CreatePeerTable", [](LuaModule& host, const std::string& luaPath,
-                                    gflua::Value target) { return host.CreatePeerTable(luaPath, target); })
+                                    gflua::Value target) { return host.CreatePeerTable(luaPath, target); },
+          "luaPath [, target] -> LuaPeerTable  an instance of a Lua class, bound to a host object")
       .Method("GetPeerTable", [](LuaModule& host, gflua::Value o, gflua::Value component,
-                                 const std::string& url) { return host.GetPeerTable(o, component, url); })
-      .Method("Import", &LuaModule::Import)
-      .Method("TotalMemory", &LuaModule::TotalMemory)
-      .Method("GameDebug", &LuaModule::GameDebug)
-      .Method("FinishHotUpdate", &LuaModule::FinishHotUpdate)
-      .Method("SetLoadingPercent", &LuaModule::SetLoadingPercent);
+                                 const std::string& url) { return host.GetPeerTable(o, component, url); },
+          "[target], [component], url -> LuaPeerTable  the peer table of a component or of a UI object")
+      .Method("Import", &LuaModule::Import, "moduleName -> any  requires a script module")
+      .Method("TotalMemory", &LuaModule::TotalMemory, "-> number  the script heap in kilobytes")
+      .Method("GameDebug", &LuaModule::GameDebug, "calls the scripts' \"OpenDebugLua\"")
+      .Method("FinishHotUpdate", &LuaModule::FinishHotUpdate, "calls the scripts' \"GlobalFinishHotUpdate\"")
+      .Method("SetLoadingPercent", &LuaModule::SetLoadingPercent,
+          "percent, finishedSize, totalSize  calls the scripts' \"GlobalLoadingPercent\"");
 }
 
 }  // namespace GF

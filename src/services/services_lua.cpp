@@ -1,12 +1,5 @@
 // FaceBookController and ThinkingAnalyicsInit for the scripts.
 //
-// go:AddComponent("FaceBookController"), go:AddComponent("ThinkingAnalyicsInit")   place them in a scene
-// FaceBookController.Instance           the surviving controller (nil before one wakes)
-// controller.FBLoginSuc = function(userId) end   once, after a successful login
-// controller.FBLoginFail = function() end        once, after a login that did not end logged in
-//                                                (both read as true while one is set)
-// controller:Login()                    public_profile and email
-//
 //   local fb = FaceBookController.Instance
 //   fb.FBLoginSuc = function(userId) Game.OnLogin(userId) end
 //   fb.FBLoginFail = function() Game.ShowLoginFailed() end
@@ -30,14 +23,17 @@ void BindServices(gflua::Env& env) {
       .Base<scenix::MonoBehaviour>()
       .StaticProperty(
           "Instance",
-          [] { return scenix::IsAlive(FaceBookController::Instance) ? FaceBookController::Instance : nullptr; })
+          [] { return scenix::IsAlive(FaceBookController::Instance) ? FaceBookController::Instance : nullptr; },
+          "the one login controller")
       .Property(
           "FBLoginSuc", [](const FaceBookController& c) { return static_cast<bool>(c.FBLoginSuc); },
-          [](FaceBookController& c, std::function<void(std::string)> callback) { c.FBLoginSuc = std::move(callback); })
+          [](FaceBookController& c, std::function<void(std::string)> callback) { c.FBLoginSuc = std::move(callback); },
+          "called with the token after a login succeeds")
       .Property(
           "FBLoginFail", [](const FaceBookController& c) { return static_cast<bool>(c.FBLoginFail); },
-          [](FaceBookController& c, std::function<void()> callback) { c.FBLoginFail = std::move(callback); })
-      .Method("Login", &FaceBookController::Login);
+          [](FaceBookController& c, std::function<void()> callback) { c.FBLoginFail = std::move(callback); },
+          "called with the reason after a login fails")
+      .Method("Login", &FaceBookController::Login, "starts a login");
   env.Class<ThinkingAnalyicsInit>("ThinkingAnalyicsInit").Base<scenix::MonoBehaviour>();
 }
 

@@ -7,12 +7,6 @@
 //   a handle from StartCoroutine        the end of that routine
 //   a host wait object (GF.IYieldObject)  until its IsDone() answers true
 //
-// StartCoroutine(routine [, owner [, errCb]]) -> handle|nil   nil when it ended in its first step
-// StopCoroutine(handle), StopAllCoroutines(), SuspendCoroutine(handle), ResumeCoroutine(handle)
-// HasCoroutine(handle) -> boolean
-// DelayCall(seconds, func)                       func() once, after that much game time
-// GF.CoUtil.instance.coCount                     live routines (refreshed in the editor)
-//
 //   local steps = { n = 0 }
 //   function steps:MoveNext() self.n = self.n + 1; self.Current = WaitForSeconds(1); return self.n <= 3 end
 //   function steps:Reset() self.n = 0 end
@@ -73,22 +67,24 @@ void DelayLuaCall(float delay, std::function<void()> action) {
 }  // namespace
 
 void BindCoUtil(gflua::Env& env) {
-  env.Class<IYieldObject>("GF.IYieldObject").Base<scenix::YieldInstruction>().Method("IsDone", &IYieldObject::IsDone);
+  env.Class<IYieldObject>("GF.IYieldObject").Base<scenix::YieldInstruction>().Method("IsDone", &IYieldObject::IsDone,
+      "-> boolean  whether the wait is over");
   env.Class<CoUtil>("GF.CoUtil")
       .Base<scenix::MonoBehaviour>()
       .StaticProperty("instance",
                       [] {
                         CoUtil::CheckObj();
                         return CoUtil::instance;
-                      })
-      .Field("coCount", &CoUtil::coCount)
-      .Static("StartCoroutine", &StartLuaCoroutine)
-      .Static("StopCoroutine", &CoUtil::StopCoroutine)
-      .Static("StopAllCoroutines", &CoUtil::StopAllCoroutines)
-      .Static("SuspendCoroutine", &CoUtil::SuspendCoroutine)
-      .Static("ResumeCoroutine", &CoUtil::ResumeCoroutine)
-      .Static("HasCoroutine", &CoUtil::HasCoroutine)
-      .Static("DelayCall", &DelayLuaCall);
+                      }, "the frame-routine manager")
+      .Field("coCount", &CoUtil::coCount, "the routines running")
+      .Static("StartCoroutine", &StartLuaCoroutine,
+          "routine [, owner [, onError]] -> Coroutine  starts a routine (a Lua table with MoveNext, or a function)")
+      .Static("StopCoroutine", &CoUtil::StopCoroutine, "[routine]  stops a routine")
+      .Static("StopAllCoroutines", &CoUtil::StopAllCoroutines, "stops every routine")
+      .Static("SuspendCoroutine", &CoUtil::SuspendCoroutine, "[handle]  suspends a routine")
+      .Static("ResumeCoroutine", &CoUtil::ResumeCoroutine, "[handle]  resumes a suspended routine")
+      .Static("HasCoroutine", &CoUtil::HasCoroutine, "[handle] -> boolean  whether a routine is running")
+      .Static("DelayCall", &DelayLuaCall, "seconds [, action]  calls an action after game time passes");
 }
 
 }  // namespace GF

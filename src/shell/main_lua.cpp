@@ -1,9 +1,4 @@
 // GF.Main: the main object, reached through GF.Main.Inst.
-//
-// GF.Main.Inst:ReEnterLua()                      dispose this environment over two frames, launch anew
-// GF.Main.Inst:FinishHotUpdate()                 run the scripts' GlobalFinishHotUpdate
-// GF.Main.Inst:SetLoadingPercent(p, done, total) run the scripts' GlobalLoadingPercent
-// GF.Main.Inst.IsUsedBundle, .IsGameUpdate       the editor values of the global switches (read/write)
 
 #include "gflua/gflua.h"
 #include "shell/main.h"
@@ -14,12 +9,13 @@ namespace GF {
 void BindMain(gflua::Env& env) {
   env.Class<Main>("GF.Main")
       .Base<scenix::MonoBehaviour>()
-      .StaticProperty("Inst", [] { return Main::Inst(); })
-      .Method("ReEnterLua", &Main::ReEnterLua)
-      .Method("FinishHotUpdate", &Main::FinishHotUpdate)
-      .Method("SetLoadingPercent", &Main::SetLoadingPercent)
-      .Field("IsUsedBundle", &Main::IsUsedBundle)
-      .Field("IsGameUpdate", &Main::IsGameUpdate);
+      .StaticProperty("Inst", [] { return Main::Inst(); }, "the main object")
+      .Method("ReEnterLua", &Main::ReEnterLua, "restarts the scripts on the current files over two frames")
+      .Method("FinishHotUpdate", &Main::FinishHotUpdate, "tells the scripts the update finished")
+      .Method("SetLoadingPercent", &Main::SetLoadingPercent,
+          "percent, finishedSize, totalSize  passes the update's progress to the scripts")
+      .Field("IsUsedBundle", &Main::IsUsedBundle, "assets come from bundles")
+      .Field("IsGameUpdate", &Main::IsGameUpdate, "the writable hot-update copy is consulted");
 }
 
 }  // namespace GF

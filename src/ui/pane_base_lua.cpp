@@ -1,12 +1,4 @@
 // GF.Resource.UI.PaneBase: the host half of a UI window (made by the window manager).
-//
-// window.PkgName, window.UIName, window.Layer (read/write), window.curTable, window.superTable
-// window:GetContentPane() -> paneui.UIComponent|nil, window:SetSortingOrder(n), window:MakeFullScreen()
-// window:AddChild(object), window:SetUILayer(n), window:SetArgs(...)
-// window:OnInit(), window:OnShow(), window:OnHide(), window:Dispose()
-// window:CallFunc(name, ...)         base class first, then the instance, with the arguments as given
-// window:CallUIFunc(name, ...)       the same with the instance table first
-// PaneBase.uiCodePath                the module path format, "Game/UI/{0}/{1}" by default
 
 #include "gflua/gflua.h"
 #include "ui/pane_base.h"
@@ -18,30 +10,38 @@ void BindPaneBase(gflua::Env& env) {
   env.Class<PaneBase>("GF.Resource.UI.PaneBase")
       .Factory([](const std::string& pkgName, const std::string& uiName, gflua::Rest args) {
         return PaneBase::Create(pkgName, uiName, std::move(args));
-      })
-      .StaticField("uiCodePath", &PaneBase::uiCodePath)
-      .StaticProperty("onInit", [] { return std::string(PaneBase::onInit); })
-      .StaticProperty("onShow", [] { return std::string(PaneBase::onShow); })
-      .StaticProperty("onClose", [] { return std::string(PaneBase::onClose); })
-      .StaticProperty("onRelease", [] { return std::string(PaneBase::onRelease); })
-      .Field("PkgName", &PaneBase::PkgName)
-      .Field("UIName", &PaneBase::UIName)
-      .Field("Layer", &PaneBase::Layer)
-      .Property("curTable", [](const PaneBase& window) { return window.curTable; })
-      .Property("superTable", [](const PaneBase& window) { return window.superTable; })
-      .Method("SetArgs", [](PaneBase& window, gflua::Rest args) { window.SetArgs(std::move(args)); })
-      .Method("GetContentPane", &PaneBase::GetContentPane)
-      .Method("SetSortingOrder", &PaneBase::SetSortingOrder)
-      .Method("MakeFullScreen", &PaneBase::MakeFullScreen)
-      .Method("AddChild", &PaneBase::AddChild)
-      .Method("SetUILayer", &PaneBase::SetUILayer)
-      .Method("OnInit", &PaneBase::OnInit)
-      .Method("OnShow", &PaneBase::OnShow)
-      .Method("OnHide", &PaneBase::OnHide)
-      .Method("Dispose", &PaneBase::Dispose)
-      .Method("CallFunc", [](PaneBase& window, const std::string& name, gflua::Rest args) { window.CallFunc(name, args); })
+      }, "pkgName, uiName, ...  a window of a UI package, bound to its Lua module")
+      .StaticField("uiCodePath", &PaneBase::uiCodePath, "the module path pattern of windows (\"Game/UI/{0}/{1}\")")
+      .StaticProperty("onInit", [] { return std::string(PaneBase::onInit); },
+          "the name of the window function called at creation")
+      .StaticProperty("onShow", [] { return std::string(PaneBase::onShow); },
+          "the name of the window function called when shown")
+      .StaticProperty("onClose", [] { return std::string(PaneBase::onClose); },
+          "the name of the window function called when closed")
+      .StaticProperty("onRelease", [] { return std::string(PaneBase::onRelease); },
+          "the name of the window function called at disposal")
+      .Field("PkgName", &PaneBase::PkgName, "the UI package of the window")
+      .Field("UIName", &PaneBase::UIName, "the window's name in its package")
+      .Field("Layer", &PaneBase::Layer, "the window's layer")
+      .Property("curTable", [](const PaneBase& window) { return window.curTable; }, "the window's Lua instance")
+      .Property("superTable", [](const PaneBase& window) { return window.superTable; },
+          "the Lua class the instance extends")
+      .Method("SetArgs", [](PaneBase& window, gflua::Rest args) { window.SetArgs(std::move(args)); },
+          "...  keeps arguments for the window's next show")
+      .Method("GetContentPane", &PaneBase::GetContentPane, "-> paneui.UIComponent  the window's toolkit content")
+      .Method("SetSortingOrder", &PaneBase::SetSortingOrder, "order  sets the drawing order of the window")
+      .Method("MakeFullScreen", &PaneBase::MakeFullScreen, "sizes the window to the screen")
+      .Method("AddChild", &PaneBase::AddChild, "[child]  adds a toolkit object to the window's content")
+      .Method("SetUILayer", &PaneBase::SetUILayer, "layer  moves the window to a layer")
+      .Method("OnInit", &PaneBase::OnInit, "calls the window's \"OnInit\"")
+      .Method("OnShow", &PaneBase::OnShow, "calls the window's \"OnShow\"")
+      .Method("OnHide", &PaneBase::OnHide, "hides the window and calls its \"OnClose\"")
+      .Method("Dispose", &PaneBase::Dispose, "calls the window's \"OnRelease\" and disposes it")
+      .Method("CallFunc", [](PaneBase& window, const std::string& name, gflua::Rest args) { window.CallFunc(name, args); },
+          "name, ...  calls a function of the window's Lua instance")
       .Method("CallUIFunc",
-              [](PaneBase& window, const std::string& name, gflua::Rest args) { window.CallUIFunc(name, args); });
+              [](PaneBase& window, const std::string& name, gflua::Rest args) { window.CallUIFunc(name, args); },
+          "name, ...  calls a function of the window's Lua instance with the window first");
 }
 
 }  // namespace GF::Resource::UI

@@ -1,15 +1,5 @@
 // GF.Resource.UI.PaneManager: every UI window by key (package .. "_" .. window).
 //
-// PaneManager.Show(pkg, ui, ...) -> PaneBase    create or show again; "OnInit" and "OnShow" run each time
-// PaneManager.Close(key) / Close(pkg, ui)       hide; disposed after SetUIExpireTime seconds (60) closed
-// PaneManager.Dispose(key) / Dispose(pkg, ui), PaneManager.DisposeAll()
-// PaneManager.CloseByLayer(n), CloseAllExcept(n), CloseTop(), CheckTopUI(text) -> boolean
-// PaneManager.FindUI(pkg, ui) -> PaneBase|nil, PaneManager.CallFunc(key, name, ...)
-// PaneManager.AddPackage(pkg), ReleasePackage(pkg), AddChild(window, pkg, item) -> object
-// PaneManager.GetItemURL(pkg, item) -> string, GetItemByURL(url) -> paneui.PackageItem|nil
-// PaneManager.CreatePackageItem(pkg, item) -> object|nil, PaneManager.PlaySound(clip, volumeScale)
-// PaneManager.Init(), Release(), ExpireUI(), SetUIExpireTime(seconds), SetUICodePath(format)
-//
 //   local bag = GF.Resource.UI.PaneManager.Show("Bag", "BagWindow", items)
 //   GF.Resource.UI.PaneManager.Close("Bag", "BagWindow")
 
@@ -22,30 +12,37 @@ namespace GF::Resource::UI {
 void BindPaneManager(gflua::Env& env) {
   using M = PaneManager;
   env.Class<PaneManager>("GF.Resource.UI.PaneManager")
-      .Static("Init", &M::Init)
-      .Static("Release", &M::Release)
-      .Static("SetUIExpireTime", &M::SetUIExpireTime)
-      .Static("SetUICodePath", &M::SetUICodePath)
-      .Static("Show", &M::Show)
-      .Static("Close", gflua::Select<void(const std::string&)>(&M::Close))
-      .Static("Close", gflua::Select<void(const std::string&, const std::string&)>(&M::Close))
-      .Static("Dispose", gflua::Select<void(const std::string&)>(&M::Dispose))
-      .Static("Dispose", gflua::Select<void(const std::string&, const std::string&)>(&M::Dispose))
-      .Static("DisposeAll", &M::DisposeAll)
-      .Static("CloseByLayer", &M::CloseByLayer)
-      .Static("CloseAllExcept", &M::CloseAllExcept)
-      .Static("CloseTop", &M::CloseTop)
-      .Static("CheckTopUI", &M::CheckTopUI)
-      .Static("ExpireUI", &M::ExpireUI)
-      .Static("FindUI", &M::FindUI)
-      .Static("CallFunc", [](const std::string& ui, const std::string& name, gflua::Rest args) { M::CallFunc(ui, name, args); })
-      .Static("AddPackage", &M::AddPackage)
-      .Static("ReleasePackage", &M::ReleasePackage)
-      .Static("AddChild", &M::AddChild)
-      .Static("GetItemURL", &M::GetItemURL)
-      .Static("GetItemByURL", &M::GetItemByURL)
-      .Static("CreatePackageItem", &M::CreatePackageItem)
-      .Static("PlaySound", &M::PlaySound);
+      .Static("Init", &M::Init, "starts the window manager")
+      .Static("Release", &M::Release, "closes and disposes every window")
+      .Static("SetUIExpireTime", &M::SetUIExpireTime, "seconds  how long a closed window stays before it expires")
+      .Static("SetUICodePath", &M::SetUICodePath, "path  the module path pattern of windows")
+      .Static("Show", &M::Show,
+          "pkgName, uiName, ... -> GF.Resource.UI.PaneBase  opens a window, creating it on first use")
+      .Static("Close", gflua::Select<void(const std::string&)>(&M::Close), "key  closes a window by its key")
+      .Static("Close", gflua::Select<void(const std::string&, const std::string&)>(&M::Close),
+          "pkgName, uiName  closes a window by its package and name")
+      .Static("Dispose", gflua::Select<void(const std::string&)>(&M::Dispose), "key  disposes a window by its key")
+      .Static("Dispose", gflua::Select<void(const std::string&, const std::string&)>(&M::Dispose),
+          "pkgName, uiName  disposes a window by its package and name")
+      .Static("DisposeAll", &M::DisposeAll, "disposes every window")
+      .Static("CloseByLayer", &M::CloseByLayer, "layer  closes every window of a layer")
+      .Static("CloseAllExcept", &M::CloseAllExcept, "layer  closes every window outside a layer")
+      .Static("CloseTop", &M::CloseTop, "closes the window on top")
+      .Static("CheckTopUI", &M::CheckTopUI, "key -> boolean  whether a window is on top")
+      .Static("ExpireUI", &M::ExpireUI, "disposes the windows closed long enough ago")
+      .Static("FindUI", &M::FindUI,
+          "pkgName, uiName -> GF.Resource.UI.PaneBase  the open or closed window of a package and name")
+      .Static("CallFunc", [](const std::string& ui, const std::string& name, gflua::Rest args) { M::CallFunc(ui, name, args); },
+          "window, name, ...  calls a function of a window's Lua instance")
+      .Static("AddPackage", &M::AddPackage, "pkgName  loads a UI package and retains it")
+      .Static("ReleasePackage", &M::ReleasePackage, "pkgName  releases a UI package")
+      .Static("AddChild", &M::AddChild,
+          "[parent], pkgName, itemName -> paneui.UIObject  creates a package item and adds it to a window")
+      .Static("GetItemURL", &M::GetItemURL, "pkgName, itemName -> string  the address of a package item")
+      .Static("GetItemByURL", &M::GetItemByURL, "url -> paneui.PackageItem  the package item at an address")
+      .Static("CreatePackageItem", &M::CreatePackageItem,
+          "pkgName, itemName -> paneui.UIObject  creates an object of a package item")
+      .Static("PlaySound", &M::PlaySound, "[clip], volumeScale  plays a one-shot UI sound");
 }
 
 }  // namespace GF::Resource::UI

@@ -1,11 +1,4 @@
 // GF.Resource.UI.PanePackage: UI packages counted per window, widget and dependent package.
-//
-// PanePackage.AddPackage(name)       load it and its dependencies once (counts no user)
-// PanePackage.Retain(name), PanePackage.Release(name)   at zero: dependencies released, bundles unloaded
-// PanePackage.RemovePackage(name), PanePackage.IsExistPackage(name) -> boolean
-// PanePackage.IgnoreResBundle(name), UnIgnoreResBundle(name), IsIgnoreResBundle(name) -> boolean
-// PanePackage.AddDeps(package), PanePackage.Clear()
-// PanePackage.RefCount(name) -> integer, PanePackage.GetPackage(name) -> paneui.UIPackage|nil
 
 #include "gflua/gflua.h"
 #include "ui/pane_package.h"
@@ -15,18 +8,22 @@ namespace GF::Resource::UI {
 
 void BindPanePackage(gflua::Env& env) {
   env.Class<PanePackage>("GF.Resource.UI.PanePackage")
-      .Static("AddPackage", &PanePackage::AddPackage)
-      .Static("Retain", &PanePackage::Retain)
-      .Static("Release", &PanePackage::Release)
-      .Static("RemovePackage", &PanePackage::RemovePackage)
-      .Static("IsExistPackage", &PanePackage::IsExistPackage)
-      .Static("IgnoreResBundle", &PanePackage::IgnoreResBundle)
-      .Static("UnIgnoreResBundle", &PanePackage::UnIgnoreResBundle)
-      .Static("IsIgnoreResBundle", &PanePackage::IsIgnoreResBundle)
-      .Static("AddDeps", &PanePackage::AddDeps)
-      .Static("Clear", &PanePackage::Clear)
-      .Static("RefCount", &PanePackage::RefCount)
-      .Static("GetPackage", &PanePackage::GetPackage);
+      .Static("AddPackage", &PanePackage::AddPackage, "pkgName  loads a UI package from its bundles")
+      .Static("Retain", &PanePackage::Retain, "pkgName  takes one reference on a package")
+      .Static("Release", &PanePackage::Release, "pkgName  gives one reference back; the last unloads it")
+      .Static("RemovePackage", &PanePackage::RemovePackage, "pkgName  unloads a package at once")
+      .Static("IsExistPackage", &PanePackage::IsExistPackage, "pkgName -> boolean  whether a package is loaded")
+      .Static("IgnoreResBundle", &PanePackage::IgnoreResBundle,
+          "pkgName  keeps a package's resource bundle from loading")
+      .Static("UnIgnoreResBundle", &PanePackage::UnIgnoreResBundle,
+          "pkgName  lets a package's resource bundle load again")
+      .Static("IsIgnoreResBundle", &PanePackage::IsIgnoreResBundle,
+          "pkgName -> boolean  whether a package's resource bundle is skipped")
+      .Static("AddDeps", &PanePackage::AddDeps, "[package]  retains the packages a package depends on")
+      .Static("Clear", &PanePackage::Clear, "unloads every package")
+      .Static("RefCount", &PanePackage::RefCount, "pkgName -> integer  the references a package holds")
+      .Static("GetPackage", &PanePackage::GetPackage,
+          "pkgName -> paneui.UIPackage  the toolkit package of a loaded package");
 }
 
 }  // namespace GF::Resource::UI

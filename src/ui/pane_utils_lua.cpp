@@ -1,13 +1,5 @@
 // PaneUtils: the UI layer's replaceable callbacks and two operations for scripts.
 //
-// PaneUtils.PlayClip = function(clip, volumeScale) end          every one-shot UI sound (read/write)
-// PaneUtils.LoadAssetAtPath = function(path, typeName) end      development-mode package files
-// PaneUtils.GetPeerTable = function(class, component, url) end  -> LuaPeerTable
-// PaneUtils.CreatePeerTable = function(luaPath, window) end     -> LuaPeerTable
-// PaneUtils.registerFont                                        the dynamic font RegisterFont fills
-// PaneUtils.SetExtension(url, "UIComponent"|"UIButton", class)  objects of that item get class.Extend's peer
-// PaneUtils.RegisterFont(name)                                  the font asset "Fonts/<name>", first one wins
-//
 //   PaneUtils.SetExtension(GF.Resource.UI.PaneManager.GetItemURL("Bag", "BagSlot"), "UIComponent", BagSlot)
 
 #include "gflua/gflua.h"
@@ -24,13 +16,14 @@ namespace GF::Resource::UI {
 
 void BindPaneUtils(gflua::Env& env) {
   env.Class<PaneUtils>("PaneUtils")
-      .StaticField("PlayClip", &PaneUtils::PlayClip)
-      .StaticField("LoadAssetAtPath", &PaneUtils::LoadAssetAtPath)
-      .StaticField("GetPeerTable", &PaneUtils::GetPeerTable)
-      .StaticField("CreatePeerTable", &PaneUtils::CreatePeerTable)
-      .StaticProperty("registerFont", [] { return PaneUtils::registerFont(); })
-      .Static("SetExtension", &PaneUtils::SetExtension)
-      .Static("RegisterFont", &PaneUtils::RegisterFont);
+      .StaticField("PlayClip", &PaneUtils::PlayClip, "the hook that plays a toolkit sound")
+      .StaticField("LoadAssetAtPath", &PaneUtils::LoadAssetAtPath, "the hook that loads a toolkit asset by path")
+      .StaticField("GetPeerTable", &PaneUtils::GetPeerTable, "the hook that finds a component's peer table")
+      .StaticField("CreatePeerTable", &PaneUtils::CreatePeerTable, "the hook that creates a component's peer table")
+      .StaticProperty("registerFont", [] { return PaneUtils::registerFont(); }, "the hook that registers a font")
+      .Static("SetExtension", &PaneUtils::SetExtension,
+          "url, baseType [, luaClass]  binds a toolkit item to a Lua class as its extension")
+      .Static("RegisterFont", &PaneUtils::RegisterFont, "name  registers a font for the toolkit and remembers it");
 }
 
 }  // namespace GF::Resource::UI

@@ -1,11 +1,5 @@
 // GF.Utils.DeviceUtils and GF.Utils.GraphicUtils for the scripts (all static).
 //
-// DeviceUtils: GetLocalLanguage(), GetLocalCode(), GetLocalSimplificationCode(), GetCountry(), GetUdid(),
-//   GetDeviceId(), IsEditor(), IsAndroid(), IsWin(), IsIos(), IsEditorMode(), GetPlatformStr(), GetDevice(),
-//   GetDeviceOS(), GetDeviceMemory() -> string of MB, GetSystemInfoProcessorFrequency(), GetProcessorCount(),
-//   GetGraphicsDeviceName(), GetDeviceAdId(function(id) end), GetLocalIP(0 | 1) -> string or nil
-// GraphicUtils: IsSupportTextrueFormat(format), IsSupportTextrueFormatASTC(), IsSupportGPUInstancing()
-//
 //   GF.Utils.DeviceUtils.GetDeviceAdId(function(id) Analytics.SetAdId(id) end)
 
 #include <functional>
@@ -20,30 +14,39 @@ namespace GF::Utils {
 
 void BindDevice(gflua::Env& env) {
   env.Class<DeviceUtils>("GF.Utils.DeviceUtils")
-      .Static("GetLocalLanguage", &DeviceUtils::GetLocalLanguage)
-      .Static("GetLocalCode", &DeviceUtils::GetLocalCode)
-      .Static("GetLocalSimplificationCode", &DeviceUtils::GetLocalSimplificationCode)
-      .Static("GetCountry", &DeviceUtils::GetCountry)
-      .Static("GetUdid", &DeviceUtils::GetUdid)
-      .Static("GetDeviceId", &DeviceUtils::GetDeviceId)
-      .Static("IsEditor", &DeviceUtils::IsEditor)
-      .Static("IsAndroid", &DeviceUtils::IsAndroid)
-      .Static("IsWin", &DeviceUtils::IsWin)
-      .Static("IsIos", &DeviceUtils::IsIos)
-      .Static("IsEditorMode", &DeviceUtils::IsEditorMode)
-      .Static("GetPlatformStr", &DeviceUtils::GetPlatformStr)
-      .Static("GetDevice", &DeviceUtils::GetDevice)
-      .Static("GetDeviceOS", &DeviceUtils::GetDeviceOS)
-      .Static("GetDeviceMemory", &DeviceUtils::GetDeviceMemory)
-      .Static("GetSystemInfoProcessorFrequency", &DeviceUtils::GetSystemInfoProcessorFrequency)
-      .Static("GetProcessorCount", &DeviceUtils::GetProcessorCount)
-      .Static("GetGraphicsDeviceName", &DeviceUtils::GetGraphicsDeviceName)
-      .Static("GetDeviceAdId", [](std::function<void(std::string)> cb) { DeviceUtils::GetDeviceAdId(std::move(cb)); })
-      .Static("GetLocalIP", [](int Addfam) { return DeviceUtils::GetLocalIP(Addfam); });
+      .Static("GetLocalLanguage", &DeviceUtils::GetLocalLanguage,
+          "-> string  the system language's name (\"Chinese\", \"English\", ...)")
+      .Static("GetLocalCode", &DeviceUtils::GetLocalCode, "-> string  the language code of the system language")
+      .Static("GetLocalSimplificationCode", &DeviceUtils::GetLocalSimplificationCode,
+          "-> string  the simplified language code (\"zh\", \"en\", ...)")
+      .Static("GetCountry", &DeviceUtils::GetCountry, "-> string  the device's country code")
+      .Static("GetUdid", &DeviceUtils::GetUdid, "-> string  a stable identifier of this install")
+      .Static("GetDeviceId", &DeviceUtils::GetDeviceId, "-> string  the device identifier")
+      .Static("IsEditor", &DeviceUtils::IsEditor, "-> boolean  true inside the editor")
+      .Static("IsAndroid", &DeviceUtils::IsAndroid, "-> boolean  true on Android")
+      .Static("IsWin", &DeviceUtils::IsWin, "-> boolean  true on Windows")
+      .Static("IsIos", &DeviceUtils::IsIos, "-> boolean  true on iOS")
+      .Static("IsEditorMode", &DeviceUtils::IsEditorMode,
+          "-> boolean  true in development mode (editor without bundles)")
+      .Static("GetPlatformStr", &DeviceUtils::GetPlatformStr, "-> string  the platform name used in bundle paths")
+      .Static("GetDevice", &DeviceUtils::GetDevice, "-> string  the device model")
+      .Static("GetDeviceOS", &DeviceUtils::GetDeviceOS, "-> string  the operating system and its version")
+      .Static("GetDeviceMemory", &DeviceUtils::GetDeviceMemory, "-> string  the device memory in megabytes, as text")
+      .Static("GetSystemInfoProcessorFrequency", &DeviceUtils::GetSystemInfoProcessorFrequency,
+          "-> integer  the processor frequency in MHz")
+      .Static("GetProcessorCount", &DeviceUtils::GetProcessorCount, "-> integer  the number of processor cores")
+      .Static("GetGraphicsDeviceName", &DeviceUtils::GetGraphicsDeviceName, "-> string  the graphics device's name")
+      .Static("GetDeviceAdId", [](std::function<void(std::string)> cb) { DeviceUtils::GetDeviceAdId(std::move(cb)); },
+          "[callback(adId)]  asks for the advertising identifier; the callback receives it")
+      .Static("GetLocalIP", [](int Addfam) { return DeviceUtils::GetLocalIP(Addfam); },
+          "addressFamily -> string|nil  the first local address of a family (2: IPv4, 23: IPv6)");
   env.Class<GraphicUtils>("GF.Utils.GraphicUtils")
-      .Static("IsSupportTextrueFormat", &GraphicUtils::IsSupportTextrueFormat)
-      .Static("IsSupportTextrueFormatASTC", &GraphicUtils::IsSupportTextrueFormatASTC)
-      .Static("IsSupportGPUInstancing", &GraphicUtils::IsSupportGPUInstancing);
+      .Static("IsSupportTextrueFormat", &GraphicUtils::IsSupportTextrueFormat,
+          "format -> boolean  whether the GPU supports a texture format")
+      .Static("IsSupportTextrueFormatASTC", &GraphicUtils::IsSupportTextrueFormatASTC,
+          "-> boolean  whether the GPU supports ASTC textures")
+      .Static("IsSupportGPUInstancing", &GraphicUtils::IsSupportGPUInstancing,
+          "-> boolean  whether the GPU supports instanced drawing");
 }
 
 }  // namespace GF::Utils

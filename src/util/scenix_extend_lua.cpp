@@ -1,14 +1,5 @@
 // ScenixExtend for the scripts: as methods of the objects they extend and as ScenixExtend.X(obj, ...).
 //
-// go:RemoveAllComponent(), go:SafeAddComponent(typeName), go:SafeCopyComponent(source, typeName),
-// go:SetParentAndScale(parentTransform), go:ScaleOne(), go:SetScale(x, y, z), go:SetSizeDelta(x, y),
-// go:GetComponentsInDirectChildren(typeName, includeInactive) -> array, go:GetSizeDelta() -> Vector2
-// ScenixExtend.textBlue, ScenixExtend.textGold (Color)
-// t:SetParentAndScale(parentTransform), t:SetAnchoredPositionTR(x, y), t:SetPivot(x, y)
-// rt:ScaleOne(), rt:SetScale(x, y, z), rt:SetAnchoredPosition(x, y)
-// go:GetModelAnimator() -> Animator or nil, anim:ResetAllStateTime() (legacy Animation),
-// controller:SetOverrideClip(clipName, clip) (AnimatorOverrideController), cam:SetClearFlags(flags) (Camera)
-//
 //   local copy = target:SafeCopyComponent(source, "SpriteRenderer")
 
 #include <memory>
@@ -51,51 +42,59 @@ void SetLayoutScale(RectTransform& o, float x, float y, float z) { E::SetScale(o
 
 void BindScenixExtend(gflua::Env& env) {
   env.Class<ScenixExtend>("ScenixExtend")
-      .Static("RemoveAllComponent", &E::RemoveAllComponent)
-      .Static("SafeAddComponent", &SafeAdd)
-      .Static("SafeCopyComponent", &SafeCopy)
-      .Static("SetParentAndScale", &SetObjectParent)
-      .Static("SetParentAndScale", &SetTransformParent)
-      .Static("ScaleOne", &ScaleObject)
-      .Static("ScaleOne", &ScaleLayout)
-      .Static("SetScale", &SetObjectScale)
-      .Static("SetScale", &SetLayoutScale)
-      .Static("SetAnchoredPosition", &E::SetAnchoredPosition)
-      .Static("SetAnchoredPositionTR", &E::SetAnchoredPositionTR)
-      .Static("SetPivot", &E::SetPivot)
-      .StaticField("textBlue", &E::textBlue)
-      .StaticField("textGold", &E::textGold)
-      .Static("GetSizeDelta", &E::GetSizeDelta)
-      .Static("SetSizeDelta", &E::SetSizeDelta)
-      .Static("GetComponentsInDirectChildren", &InDirectChildren)
-      .Static("GetModelAnimator", &E::GetModelAnimator)
-      .Static("ResetAllStateTime", &E::ResetAllStateTime)
-      .Static("SetOverrideClip", &E::SetOverrideClip)
-      .Static("SetClearFlags", &E::SetClearFlags);
+      .Static("RemoveAllComponent", &E::RemoveAllComponent, "go  removes every component but the transform")
+      .Static("SafeAddComponent", &SafeAdd, "go [, type] -> Component  the component of a type, added when missing")
+      .Static("SafeCopyComponent", &SafeCopy,
+          "target, source [, type] -> Component  copies a component of a type from source to target")
+      .Static("SetParentAndScale", &SetObjectParent, "[go [, parent]]  sets the parent and resets the local scale to one")
+      .Static("SetParentAndScale", &SetTransformParent, "transform [, parent]  the same for a transform")
+      .Static("ScaleOne", &ScaleObject, "go  sets the local scale to one")
+      .Static("ScaleOne", &ScaleLayout, "rectTransform  the same for a layout transform")
+      .Static("SetScale", &SetObjectScale, "go, x, y, z  sets the local scale")
+      .Static("SetScale", &SetLayoutScale, "rectTransform, x, y, z  the same for a layout transform")
+      .Static("SetAnchoredPosition", &E::SetAnchoredPosition, "rectTransform, x, y  sets the anchored position")
+      .Static("SetAnchoredPositionTR", &E::SetAnchoredPositionTR,
+          "transform, x, y  sets the anchored position of a transform's layout")
+      .Static("SetPivot", &E::SetPivot, "transform, x, y  sets the pivot of a transform's layout")
+      .StaticField("textBlue", &E::textBlue, "the blue of rich texts")
+      .StaticField("textGold", &E::textGold, "the gold of rich texts")
+      .Static("GetSizeDelta", &E::GetSizeDelta, "go -> Vector2  the layout size of a scene node")
+      .Static("SetSizeDelta", &E::SetSizeDelta, "go, x, y  sets the layout size")
+      .Static("GetComponentsInDirectChildren", &InDirectChildren,
+          "go [, type [, includeInactive]] -> Component[]  the components of a type on the direct children")
+      .Static("GetModelAnimator", &E::GetModelAnimator, "go -> Animator  the animator of a model below the node")
+      .Static("ResetAllStateTime", &E::ResetAllStateTime, "animation  rewinds every state of an animation")
+      .Static("SetOverrideClip", &E::SetOverrideClip,
+          "controller, clipName [, clip]  replaces one clip of an override controller")
+      .Static("SetClearFlags", &E::SetClearFlags,
+          "camera, flags  sets what a camera clears (1: skybox, 2: colour, 3: depth, 4: nothing)");
   // The scene classes are bound by the engine's bindings first; these add to them.
   env.Class<GameObject>("GameObject")
-      .Method("RemoveAllComponent", &E::RemoveAllComponent)
-      .Method("SafeAddComponent", &SafeAdd)
-      .Method("SafeCopyComponent", &SafeCopy)
-      .Method("SetParentAndScale", &SetObjectParent)
-      .Method("ScaleOne", &ScaleObject)
-      .Method("SetScale", &SetObjectScale)
-      .Method("GetSizeDelta", &E::GetSizeDelta)
-      .Method("SetSizeDelta", &E::SetSizeDelta)
-      .Method("GetComponentsInDirectChildren", &InDirectChildren)
-      .Method("GetModelAnimator", &E::GetModelAnimator);
-  env.Class<scenix::Animation>("Animation").Method("ResetAllStateTime", &E::ResetAllStateTime);
+      .Method("RemoveAllComponent", &E::RemoveAllComponent, "removes every component but the transform")
+      .Method("SafeAddComponent", &SafeAdd, "type -> Component  the component of a type, added when missing")
+      .Method("SafeCopyComponent", &SafeCopy,
+          "source [, type] -> Component  copies a component of a type from another node")
+      .Method("SetParentAndScale", &SetObjectParent, "[parent]  sets the parent and resets the local scale to one")
+      .Method("ScaleOne", &ScaleObject, "sets the local scale to one")
+      .Method("SetScale", &SetObjectScale, "x, y, z  sets the local scale")
+      .Method("GetSizeDelta", &E::GetSizeDelta, "-> Vector2  the layout size")
+      .Method("SetSizeDelta", &E::SetSizeDelta, "x, y  sets the layout size")
+      .Method("GetComponentsInDirectChildren", &InDirectChildren,
+          "type [, includeInactive] -> Component[]  the components of a type on the direct children")
+      .Method("GetModelAnimator", &E::GetModelAnimator, "-> Animator  the animator of a model below the node");
+  env.Class<scenix::Animation>("Animation").Method("ResetAllStateTime", &E::ResetAllStateTime, "rewinds every state");
   env.Class<scenix::AnimatorOverrideController>("AnimatorOverrideController")
-      .Method("SetOverrideClip", &E::SetOverrideClip);
-  env.Class<scenix::Camera>("Camera").Method("SetClearFlags", &E::SetClearFlags);
+      .Method("SetOverrideClip", &E::SetOverrideClip, "clipName [, clip]  replaces one clip");
+  env.Class<scenix::Camera>("Camera").Method("SetClearFlags", &E::SetClearFlags,
+      "flags  sets what the camera clears (1: skybox, 2: colour, 3: depth, 4: nothing)");
   env.Class<Transform>("Transform")
-      .Method("SetParentAndScale", &SetTransformParent)
-      .Method("SetAnchoredPositionTR", &E::SetAnchoredPositionTR)
-      .Method("SetPivot", &E::SetPivot);
+      .Method("SetParentAndScale", &SetTransformParent, "[parent]  sets the parent and resets the local scale to one")
+      .Method("SetAnchoredPositionTR", &E::SetAnchoredPositionTR, "x, y  sets the anchored position of the layout")
+      .Method("SetPivot", &E::SetPivot, "x, y  sets the pivot of the layout");
   env.Class<RectTransform>("RectTransform")
-      .Method("ScaleOne", &ScaleLayout)
-      .Method("SetScale", &SetLayoutScale)
-      .Method("SetAnchoredPosition", &E::SetAnchoredPosition);
+      .Method("ScaleOne", &ScaleLayout, "sets the local scale to one")
+      .Method("SetScale", &SetLayoutScale, "x, y, z  sets the local scale")
+      .Method("SetAnchoredPosition", &E::SetAnchoredPosition, "x, y  sets the anchored position");
 }
 
 }  // namespace GF::Utils

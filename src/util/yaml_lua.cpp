@@ -1,15 +1,5 @@
 // YAML, YAML.Node and YAMLClassIDReference for the scripts.
 //
-// YAML.Load(path) -> YAML.Node or nil          YAML.LoadFromString(text) -> YAML.Node
-// YAML.DeserializeValue(text) -> {key = YAML.Node}   YAML.GeneralString(n, par) -> string
-// YAML() / YAML.New(): y.outPut, y:Deserialize(node) -> string, YAML.Write(path, text)
-// YAML.Node() / YAML.Node.New(): node.Name, node.Value (nil for a line without ":"), node.ClassId,
-//   node.RootFileID, node.depth (read/write); node.Parent, node.Children (nil until the first child),
-//   node.Attribute; node:AddNode(key, val, depth, fileId, classId), node:Find(name) -> node or nil,
-//   node:Find(name, list) appends every exact match to the Lua table list,
-//   node:AttributeForGenerateCode() -> array, node:Parse()
-// YAMLClassIDReference.GetClassIDReference(id) -> class name or "None"
-//
 //   local root = YAML.Load(path)
 //   for i = 0, root:AttributeForGenerateCode().Length - 1 do print(root.Attribute[i].Value) end
 
@@ -68,9 +58,9 @@ std::vector<NodePtr> SharedAll(const Nodes& nodes) {
 
 void BindNode(gflua::Env& env) {
   env.Class<Node>("YAML.Node")
-      .Factory(&Node::Create)
-      .Static("New", &Node::Create)
-      .Property("Name", &TextOf<&Node::Name>, &SetText<&Node::Name>)
+      .Factory(&Node::Create, "-> YAML.Node  a new empty YAML node")
+      .Static("New", &Node::Create, "-> YAML.Node  a new empty YAML node")
+      .Property("Name", &TextOf<&Node::Name>, &SetText<&Node::Name>, "the node's key")
       .Property(
           "Value",
           [](const Node& n) -> std::optional<std::string_view> {
@@ -83,24 +73,26 @@ void BindNode(gflua::Env& env) {
             } else {
               n.Value.reset();
             }
-          })
-      .Property("ClassId", &TextOf<&Node::ClassId>, &SetText<&Node::ClassId>)
-      .Property("RootFileID", &TextOf<&Node::RootFileID>, &SetText<&Node::RootFileID>)
-      .Field("depth", &Node::depth)
-      .Property("Parent", [](const Node& n) { return Shared(n.Parent()); })
+          }, "the node's value (nil for a mapping)")
+      .Property("ClassId", &TextOf<&Node::ClassId>, &SetText<&Node::ClassId>, "the class id of a document node")
+      .Property("RootFileID", &TextOf<&Node::RootFileID>, &SetText<&Node::RootFileID>,
+          "the file id of a document's root")
+      .Field("depth", &Node::depth, "the nesting depth")
+      .Property("Parent", [](const Node& n) { return Shared(n.Parent()); }, "the parent node")
       .Property("Children",
                 [](const Node& n) -> std::optional<std::vector<NodePtr>> {
                   if (n.Children().empty()) return std::nullopt;
                   return SharedAll(n.Children());
-                })
-      .Property("Attribute", [](const Node& n) { return SharedAll(n.Attribute); })
+                }, "the child nodes (nil when there are none)")
+      .Property("Attribute", [](const Node& n) { return SharedAll(n.Attribute); }, "the attribute node of a document")
       .Method("AddNode",
               [](Node& n, std::string key, std::optional<std::string> val, int depth, std::string fileId,
                  std::string classId) {
                 return n.AddNode(std::move(key), std::move(val), depth, std::move(fileId), std::move(classId))
                     .shared();
-              })
-      .Method("Find", [](Node& n, std::string name) { return Shared(n.Find(name)); })
+              }, "key, [value], depth, fileId, classId -> YAML.Node  adds a child node")
+      .Method("Find", [](Node& n, std::string name) { return Shared(n.Find(name)); },
+          "name -> YAML.Node  the first node below named so")
       .Method("Find",
               [](Node& n, std::string name, gflua::Ref list) {
                 if (!list.IsTable()) throw gflua::Error("YAML.Node.Find: the list must be a table");
@@ -108,27 +100,34 @@ void BindNode(gflua::Env& env) {
                 n.Find(name, found);
                 auto next = static_cast<lua_Integer>(list.Length());
                 for (const Node* node : found) list.Set(++next, node->shared());
-              })
-      .Method("AttributeForGenerateCode", [](Node& n) { return SharedAll(n.AttributeForGenerateCode()); })
-      .Method("Parse", &Node::Parse);
+              }, "name, list -> YAML.Node  collects every node below named so into a Lua list; returns the first")
+      .Method("AttributeForGenerateCode", [](Node& n) { return SharedAll(n.AttributeForGenerateCode()); },
+          "-> YAML.Node[]  the attribute nodes in the order code generation reads them")
+      .Method("Parse", &Node::Parse, "parses the node's text into children");
 }
 
 }  // namespace
 
 void BindYaml(gflua::Env& env) {
   env.Class<YAML>("YAML")
-      .Constructor<>()
-      .Static("New", [] { return std::make_shared<YAML>(); })
-      .Field("outPut", &YAML::outPut)
-      .Static("Load", &YAML::Load)
-      .Static("LoadFromString", [](std::string content) { return YAML::LoadFromString(content); })
-      .Static("DeserializeValue", [](std::string value) { return YAML::DeserializeValue(value); })
-      .Static("GeneralString", [](int n, std::string par) { return YAML::GeneralString(n, par); })
-      .Method("Deserialize", [](YAML& y, const std::shared_ptr<Node>& node) { return y.Deserialize(node.get()); })
-      .Static("Write", [](std::string path, std::string text) { YAML::Write(path, text); });
+      .Constructor<>("-> YAML  a new YAML reader")
+      .Static("New", [] { return std::make_shared<YAML>(); }, "-> YAML  a new YAML reader")
+      .Field("outPut", &YAML::outPut, "the text of the last Deserialize")
+      .Static("Load", &YAML::Load, "path -> YAML.Node  the document tree of a YAML file")
+      .Static("LoadFromString", [](std::string content) { return YAML::LoadFromString(content); },
+          "content -> YAML.Node  the document tree of YAML text")
+      .Static("DeserializeValue", [](std::string value) { return YAML::DeserializeValue(value); },
+          "value -> table  a YAML value text as a Lua table")
+      .Static("GeneralString", [](int n, std::string par) { return YAML::GeneralString(n, par); },
+          "count, text -> string  text repeated count times")
+      .Method("Deserialize", [](YAML& y, const std::shared_ptr<Node>& node) { return y.Deserialize(node.get()); },
+          "[node] -> string  the YAML text of a node and all below it")
+      .Static("Write", [](std::string path, std::string text) { YAML::Write(path, text); },
+          "path, text  writes text to a file");
   BindNode(env);
   env.Class<YAMLClassIDReference>("YAMLClassIDReference")
-      .Static("GetClassIDReference", &YAMLClassIDReference::GetClassIDReference);
+      .Static("GetClassIDReference", &YAMLClassIDReference::GetClassIDReference,
+          "[name] -> string  the class id the engine gives a component name");
 }
 
 }  // namespace GF::Utils

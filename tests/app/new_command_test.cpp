@@ -31,7 +31,12 @@ TEST_F(NewCommandTest, TheNewGameRunsPacksAndRunsFromItsBundles) {
   EXPECT_EQ(settings.at("productName"), "Tiny");
   EXPECT_EQ(settings.at("debuggerCorePath"), "");
   EXPECT_EQ(scratch.Read("Tiny/Assets/StreamingAssets/version.txt"), "1.0.0");
-  EXPECT_TRUE(nlohmann::json::parse(scratch.Read("Tiny/.luarc.json")).contains("workspace.library"));
+  const nlohmann::json luarc = nlohmann::json::parse(scratch.Read("Tiny/.luarc.json"));
+  ASSERT_TRUE(luarc.contains("workspace.library"));
+  // The language server finds the host's types where .luarc.json points.
+  const std::string library = luarc.at("workspace.library").at(0);
+  EXPECT_NE(scratch.Read("Tiny/" + library + "/gfhost.lua").find("---@class GF.Resource.ResourceManager"),
+            std::string::npos);
 
   const gftest::GfhostOutcome loose = Gfhost(Run(" --strict"));
   EXPECT_EQ(loose.code, 0) << loose.output;

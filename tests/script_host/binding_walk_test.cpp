@@ -43,6 +43,9 @@ std::string CalleeOf(const MemberInfo& member) {
       return member.className + "." + member.name;
     case MemberInfo::Kind::Method:
       return member.className + "." + member.name;  // Class.Method(object, ...)
+    case MemberInfo::Kind::Property:
+    case MemberInfo::Kind::StaticProperty:
+      break;
   }
   return {};
 }
@@ -100,6 +103,7 @@ TEST_F(BindingWalk, NilAndWrongTypesNeverCrashAndRequiredParametersAreChecked) {
   ASSERT_FALSE(members.empty());
   MakeInstances(members);
   for (const MemberInfo& member : members) {
+    if (member.overloads.empty()) continue;  // fields and properties take no arguments
     const bool single = member.overloads.size() == 1;
     // A method's object is argument #1 of Class.Method(object, ...).
     const int shift = member.kind == MemberInfo::Kind::Method ? 1 : 0;

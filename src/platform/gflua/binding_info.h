@@ -1,9 +1,13 @@
 #pragma once
 // What the live registrations of an environment look like from Lua, for tools and for tests that walk
-// every binding: each class member with the Lua-visible parameters of each of its signatures.
+// every binding: each class member with the Lua-visible parameters of each of its signatures and the
+// one-line doc its registration gives.
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "gflua/lua_api.h"
 
 namespace gflua {
 
@@ -14,11 +18,26 @@ struct ParamInfo {
 };
 
 struct MemberInfo {
-  enum class Kind { Static, Method, Constructor };
+  enum class Kind { Static, Method, Constructor, Property, StaticProperty };
   std::string className;  // "GF.Resource.ResourceManager"
   std::string name;       // the member; empty for a constructor
   Kind kind;
-  std::vector<std::vector<ParamInfo>> overloads;  // a method's parameters leave out its object
+  std::vector<std::vector<ParamInfo>> overloads;  // a method's parameters leave out its object; none for properties
+  // One per overload ("filePath [, extension] -> string|nil  the bytes of a shared file"); a property's
+  // is its description. Empty when the registration gave none.
+  std::vector<std::string> docs;
+  std::vector<std::string> results;  // the result type of each overload (a property's getter), "" for none
+  bool writable = false;  // properties: scripts may assign it
+};
+
+struct ClassInfo {
+  std::string name;
+  std::string base;  // empty without a bound base
+};
+
+struct EnumInfo {
+  std::string name;
+  std::vector<std::pair<std::string, lua_Integer>> values;
 };
 
 }  // namespace gflua

@@ -4,12 +4,15 @@
 //       .Base<Asset>()                       // after Asset is bound; Asset's members are reachable
 //       .Constructor<int, int>()             // GF.Resource.Texture(w, h)
 //       .Factory(&Texture::Create)           // GF.Resource.Texture(path), built by a function
-//       .Method("Resize", &Texture::Resize)  // tex:Resize(w, h); a second Method of the same name overloads
-//       .Static("Load", &Texture::Load)      // GF.Resource.Texture.Load(path)
-//       .Field("Name", &Texture::name)       // tex.Name, read/write (read-only when const)
-//       .Property("Width", &Texture::Width)  // read-only; add a setter to make it writable
-//       .StaticField("Count", &Texture::count)
-//       .StaticProperty("Default", &Texture::Default);
+//       .Method("Resize", &Texture::Resize, "w, h  resizes in place")  // a second Method of the same name overloads
+//       .Static("Load", &Texture::Load, "path -> Texture|nil  loads a texture file")
+//       .Field("Name", &Texture::name, "the asset name")    // read/write (read-only when const)
+//       .Property("Width", &Texture::Width, "pixels")       // read-only; add a setter to make it writable
+//       .StaticField("Count", &Texture::count, "textures alive")
+//       .StaticProperty("Default", &Texture::Default, "the white texture");
+// The last argument of each is the member's one-line doc, kept in the registry for the reference, the
+// type definitions and the lint standard: "params [-> result]  description" for functions, optional
+// parameters in brackets ("filePath [, extension]"), and the description alone for fields and properties.
 // Methods and property accessors may also be free functions or lambdas whose first parameter is the
 // object (T&, const T&, T* or std::shared_ptr<T>). Vector fields are shared with Lua as arrays, fields
 // of bound classes as objects that keep their owner alive.
@@ -86,76 +89,80 @@ class ClassBuilder {
   ClassBuilder(lua_State* L, detail::TypeInfo& type) : L_(L), type_(type) {}
 
   template <class F>
-  ClassBuilder& Method(std::string_view name, F function) {
-    detail::AddMethod(L_, type_, name, detail::MakeOverload<true, T>(std::move(function)));
+  ClassBuilder& Method(std::string_view name, F function, std::string_view doc = {}) {
+    detail::AddMethod(L_, type_, name, detail::MakeOverload<true, T>(std::move(function), doc));
     return *this;
   }
 
   template <class F>
-  ClassBuilder& Static(std::string_view name, F function) {
-    detail::AddStatic(L_, type_, name, detail::MakeOverload<false, void>(std::move(function)));
+  ClassBuilder& Static(std::string_view name, F function, std::string_view doc = {}) {
+    detail::AddStatic(L_, type_, name, detail::MakeOverload<false, void>(std::move(function), doc));
     return *this;
   }
 
   template <class M, class C>
-  ClassBuilder& Field(std::string_view name, M C::*member) {
+  ClassBuilder& Field(std::string_view name, M C::*member, std::string_view doc = {}) {
     static_assert(std::is_base_of_v<C, T>, "the field must be a member of the class or of a base");
     if constexpr (detail::kWritable<M>) {
-      return Property(name, detail::FieldGetter<T>(member),
-                      [member](T& self, detail::FieldInput<M> value) { self.*member = std::move(value); });
+      return Property(
+          name, detail::FieldGetter<T>(member),
+          [member](T& self, detail::FieldInput<M> value) { self.*member = std::move(value); }, doc);
     } else {
-      return Property(name, detail::FieldGetter<T>(member));
+      return Property(name, detail::FieldGetter<T>(member), doc);
     }
   }
 
   template <class G>
-  ClassBuilder& Property(std::string_view name, G getter) {
-    detail::AddProperty(L_, type_, name, detail::MakeOverload<true, T>(std::move(getter)), nullptr);
+  ClassBuilder& Property(std::string_view name, G getter, std::string_view doc = {}) {
+    detail::AddProperty(L_, type_, name, detail::MakeOverload<true, T>(std::move(getter), doc), nullptr);
     return *this;
   }
   template <class G, class S>
-  ClassBuilder& Property(std::string_view name, G getter, S setter) {
-    detail::AddProperty(L_, type_, name, detail::MakeOverload<true, T>(std::move(getter)),
+    requires(!std::is_convertible_v<S, std::string_view>)
+  ClassBuilder& Property(std::string_view name, G getter, S setter, std::string_view doc = {}) {
+    detail::AddProperty(L_, type_, name, detail::MakeOverload<true, T>(std::move(getter), doc),
                         detail::MakeOverload<true, T>(std::move(setter)));
     return *this;
   }
 
   template <class M>
-  ClassBuilder& StaticField(std::string_view name, M* variable) {
+  ClassBuilder& StaticField(std::string_view name, M* variable, std::string_view doc = {}) {
     auto getter = [variable]() -> const M& { return *variable; };
     if constexpr (detail::kWritable<M>) {
-      return StaticProperty(name, getter, [variable](detail::FieldInput<M> value) { *variable = std::move(value); });
+      return StaticProperty(
+          name, getter, [variable](detail::FieldInput<M> value) { *variable = std::move(value); }, doc);
     } else {
-      return StaticProperty(name, getter);
+      return StaticProperty(name, getter, doc);
     }
   }
 
   template <class G>
-  ClassBuilder& StaticProperty(std::string_view name, G getter) {
-    detail::AddStaticProperty(L_, type_, name, detail::MakeOverload<false, void>(std::move(getter)), nullptr);
+  ClassBuilder& StaticProperty(std::string_view name, G getter, std::string_view doc = {}) {
+    detail::AddStaticProperty(L_, type_, name, detail::MakeOverload<false, void>(std::move(getter), doc), nullptr);
     return *this;
   }
   template <class G, class S>
-  ClassBuilder& StaticProperty(std::string_view name, G getter, S setter) {
-    detail::AddStaticProperty(L_, type_, name, detail::MakeOverload<false, void>(std::move(getter)),
+    requires(!std::is_convertible_v<S, std::string_view>)
+  ClassBuilder& StaticProperty(std::string_view name, G getter, S setter, std::string_view doc = {}) {
+    detail::AddStaticProperty(L_, type_, name, detail::MakeOverload<false, void>(std::move(getter), doc),
                               detail::MakeOverload<false, void>(std::move(setter)));
     return *this;
   }
 
   // Calling the class table constructs a T owned by Lua; several overload.
   template <class... A>
-  ClassBuilder& Constructor() {
-    detail::AddConstructor(L_, type_, detail::MakeOverload<false, void>([](A... args) {
-                             return std::make_shared<T>(std::forward<A>(args)...);
-                           }));
+  ClassBuilder& Constructor(std::string_view doc = {}) {
+    detail::AddConstructor(L_, type_,
+                           detail::MakeOverload<false, void>(
+                               [](A... args) { return std::make_shared<T>(std::forward<A>(args)...); }, doc));
     return *this;
   }
 
   // Calling the class table calls this function, for classes that are built by a factory of their
   // own rather than a public constructor; it overloads with Constructor.
   template <class F>
-  ClassBuilder& Factory(F function) {
-    detail::AddConstructor(L_, type_, detail::MakeOverload<false, void>(std::move(function)));
+  ClassBuilder& Factory(F function, std::string_view doc = {}) {
+    detail::AddConstructor(L_, type_, detail::MakeOverload<false, void>(std::move(function), doc));
     return *this;
   }
 

@@ -170,6 +170,7 @@ void AddProperty(lua_State* L, TypeInfo& type, std::string_view name, std::uniqu
                  std::unique_ptr<Overload> setter) {
   StackRestore restore(L);
   EnvState& state = StateOf(L);
+  type.properties[std::string(name)] = {getter.get(), setter != nullptr};
   SetAccessor(L, state, type.getters, type, name, std::move(getter), true);
   SetAccessor(L, state, type.setters, type, name, std::move(setter), true);
   if (!type.hasGetters) {
@@ -182,6 +183,7 @@ void AddStaticProperty(lua_State* L, TypeInfo& type, std::string_view name, std:
                        std::unique_ptr<Overload> setter) {
   StackRestore restore(L);
   EnvState& state = StateOf(L);
+  type.staticProperties[std::string(name)] = {getter.get(), setter != nullptr};
   SetAccessor(L, state, type.staticGetters, type, name, std::move(getter), false);
   SetAccessor(L, state, type.staticSetters, type, name, std::move(setter), false);
 }
@@ -207,7 +209,10 @@ void SetBase(lua_State* L, TypeInfo& type, const void* parentKey, void* (*toPare
 void RegisterEnum(lua_State* L, std::string_view name, std::initializer_list<EnumValue> values) {
   StackRestore restore(L);
   PushPath(L, name);
+  EnumRecord& record = StateOf(L).enums.emplace_back();
+  record.name = std::string(name);
   for (const EnumValue& value : values) {
+    record.values.emplace_back(std::string(value.name), value.value);
     lua_pushlstring(L, value.name.data(), value.name.size());
     lua_pushinteger(L, value.value);
     lua_rawset(L, -3);

@@ -92,6 +92,9 @@ class Env {
 
   // Every static function, method and constructor of the classes bound so far, by class and name.
   std::vector<MemberInfo> Members() const;
+  // The bound classes with their bases, and the enumerations, by name.
+  std::vector<ClassInfo> Classes() const;
+  std::vector<EnumInfo> Enums() const;
 
   // The maintenance tick: releases the registry slots of references the host no longer holds.
   void Tick();

@@ -18,6 +18,13 @@
 namespace gflua::detail {
 
 class OverloadSet;
+class Overload;
+
+// A field or property as tools see it: its getter carries the doc line.
+struct PropertyRecord {
+  const Overload* getter = nullptr;
+  bool writable = false;
+};
 
 // A bound class of one environment. Its Lua tables live in the registry.
 struct TypeInfo {
@@ -40,6 +47,14 @@ struct TypeInfo {
   std::map<std::string, OverloadSet*, std::less<>> methodSets;
   std::map<std::string, OverloadSet*, std::less<>> staticSets;
   OverloadSet* constructors = nullptr;
+  std::map<std::string, PropertyRecord, std::less<>> properties;
+  std::map<std::string, PropertyRecord, std::less<>> staticProperties;
+};
+
+// An enumeration as registered, for tools.
+struct EnumRecord {
+  std::string name;
+  std::vector<std::pair<std::string, lua_Integer>> values;
 };
 
 struct EnvState : std::enable_shared_from_this<EnvState> {
@@ -54,6 +69,7 @@ struct EnvState : std::enable_shared_from_this<EnvState> {
   std::vector<std::unique_ptr<Callable>> callables;
   std::unordered_map<const void*, std::unique_ptr<TypeInfo>> types;
   std::unordered_map<std::type_index, TypeInfo*> typesByRtti;
+  std::vector<EnumRecord> enums;
 
   // registry references of the shared tables
   int objectCache = LUA_NOREF;  // identity -> userdata, weak values

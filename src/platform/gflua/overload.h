@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,12 +23,18 @@ class Overload : public Callable {
   // The Lua-visible parameters, as in "(string, number)".
   virtual std::string Parameters(lua_State* L) const = 0;
   virtual std::vector<ParamInfo> Describe(lua_State* L) const = 0;
+  // The Lua-visible type of the result ("" when there is none, "any" when the conversion has no name).
+  virtual std::string ResultName(lua_State* L) const = 0;
 
   std::string Name() const override { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // The registration's one-line doc: "filePath [, extension] -> string|nil  what it does".
+  const std::string& Doc() const { return doc_; }
+  void SetDoc(std::string_view doc) { doc_ = std::string(doc); }
 
  private:
   std::string name_;
+  std::string doc_;
 };
 
 // kMethod: the first parameter is the object the method is called on.
@@ -59,6 +66,17 @@ class BoundFunction<kMethod, F, TypeList<R, P...>> final : public Overload {
     return text + ")";
   }
 
+  std::string ResultName([[maybe_unused]] lua_State* L) const override {
+    using U = std::remove_cvref_t<R>;
+    if constexpr (std::is_void_v<U>) {
+      return {};
+    } else if constexpr (requires { Convert<U>::Name(L); }) {
+      return Convert<U>::Name(L);
+    } else {
+      return "any";
+    }
+  }
+
   std::vector<ParamInfo> Describe([[maybe_unused]] lua_State* L) const override {
     std::vector<ParamInfo> params;
     std::size_t i = 0;
@@ -82,8 +100,10 @@ class BoundFunction<kMethod, F, TypeList<R, P...>> final : public Overload {
 
 // Self: the bound class, which a member function of one of its bases takes as its object.
 template <bool kMethod, class Self, class F>
-std::unique_ptr<Overload> MakeOverload(F function) {
-  return std::make_unique<BoundFunction<kMethod, F, CallShape<F, Self>>>(std::move(function));
+std::unique_ptr<Overload> MakeOverload(F function, std::string_view doc = {}) {
+  auto overload = std::make_unique<BoundFunction<kMethod, F, CallShape<F, Self>>>(std::move(function));
+  overload->SetDoc(doc);
+  return overload;
 }
 
 class OverloadSet final : public Callable {

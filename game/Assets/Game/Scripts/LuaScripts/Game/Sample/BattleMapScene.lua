@@ -45,7 +45,9 @@ function BattleMapScene.Run()
   end)
   local pinches = 0
   listener:OnPinchEvent("+", function() pinches = pinches + 1 end)
-  listener:OnPinchEndEvent("+", function() Debug.Log(string.format("battle map: pinched (%d steps), zoom %.1f", pinches, cam.fieldOfView)) end)
+  listener:OnPinchEndEvent("+", function()
+    Debug.Log(string.format("battle map: pinched (%d steps), zoom %.1f", pinches, cam.fieldOfView))
+  end)
 
   -- Watch the rig once per frame: the orbit coasting on after the release, the zoom back in range.
   local lastX, released, coasted = rig.transform.position.x, false, false

@@ -1,0 +1,173 @@
+// LuaLS definitions of the bound API: a "---@meta" file the language server reads for completion,
+// hovers and checks of calls into the host.
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <set>
+
+#include "app/api_files.h"
+#include "app/api_model.h"
+
+namespace gfapp {
+namespace {
+
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// A Lua name for a doc parameter ("fn(bundle|nil)" -> "fn"), unique within the function.
+std::string ParamName(const std::string& docName, std::size_t index, std::set<std::string>& used) {
+  static const std::set<std::string> kKeywords = {"and",  "break", "do",   "else", "elseif", "end",
+                                                  "false", "for",  "function", "goto", "if", "in",
+                                                  "local", "nil",  "not",  "or",   "repeat", "return",
+                                                  "then",  "true", "until", "while"};
+  std::string name;
+  for (char c : docName) {
+    if (!IsIdentifierChar(c)) break;
+    name += c;
+  }
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || kKeywords.contains(name)) {
+    name = "arg" + std::to_string(index + 1);
+  }
+  while (!used.insert(name).second) name += "_";
+  return name;
+}
+
+// The language server's spelling of a registry type; a callback shows the arguments its doc names.
+std::string LuaType(const std::string& type, const std::string& docName) {
+  if (type.ends_with(" or nil")) return LuaType(type.substr(0, type.size() - 7), docName) + "|nil";
+  if (type == "several values") return "any";
+  if (type == "function") {
+    const auto open = docName.find('(');
+    if (open == std::string::npos || docName.back() != ')') return "function";
+    std::string args;
+    std::set<std::string> used;
+    std::size_t index = 0;
+    std::string inner = docName.substr(open + 1, docName.size() - open - 2);
+    std::size_t start = 0;
+    while (start < inner.size()) {
+      std::size_t end = std::min(inner.find(',', start), inner.size());
+      std::string part = inner.substr(start, end - start);
+      part.erase(0, part.find_first_not_of(' '));
+      if (!part.empty()) args += (args.empty() ? "" : ", ") + ParamName(part, index++, used) + ": any";
+      start = end + 1;
+    }
+    return "fun(" + args + ")";
+  }
+  return type;
+}
+
+// Results written "a, b" in the doc are several returns.
+std::vector<std::string> Results(const std::string& result) {
+  std::vector<std::string> results;
+  int depth = 0;
+  std::string current;
+  for (char c : result) {
+    if (c == '(' || c == '<' || c == '{') ++depth;
+    if (c == ')' || c == '>' || c == '}') --depth;
+    if (c == ',' && depth == 0) {
+      results.push_back(current);
+      current.clear();
+      continue;
+    }
+    current += c;
+  }
+  if (!current.empty()) results.push_back(current);
+  for (std::string& r : results) {
+    r.erase(0, r.find_first_not_of(' '));
+    r.erase(r.find_last_not_of(' ') + 1);
+  }
+  return results;
+}
+
+struct Param {
+  std::string name;
+  std::string type;
+  bool optional;
+};
+
+std::vector<Param> ParamsOf(const ApiFunction& function) {
+  std::vector<Param> params;
+  std::set<std::string> used;
+  for (std::size_t i = 0; i < function.params.size(); ++i) {
+    const gflua::ParamInfo& info = function.params[i];
+    if (info.type == "...") {
+      params.push_back({"...", "any", true});
+      continue;
+    }
+    const std::string docName = i < function.doc.params.size() ? function.doc.params[i].name : "";
+    params.push_back({ParamName(docName, i, used), LuaType(info.type, docName), info.optional});
+  }
+  return params;
+}
+
+std::string FunType(const ApiFunction& function, const std::string& self, const std::string& fixedResult) {
+  std::string text = "fun(";
+  bool first = true;
+  if (!self.empty()) {
+    text += "self: " + self;
+    first = false;
+  }
+  for (const Param& p : ParamsOf(function)) {
+    text += (first ? "" : ", ") + (p.name == "..." ? "...: any" : p.name + (p.optional ? "?" : "") + ": " + p.type);
+    first = false;
+  }
+  text += ")";
+  const std::string result = fixedResult.empty() ? function.doc.result : fixedResult;
+  if (!result.empty()) text += ": " + result;
+  return text;
+}
+
+void WriteFunction(std::string& out, const ApiClass& owner, const ApiMember& member) {
+  const ApiFunction& first = member.overloads.front();
+  if (!first.doc.description.empty()) out += "--- " + first.doc.description + "\n";
+  for (const Param& p : ParamsOf(first)) {
+    out += fmt::format("---@param {}{} {}\n", p.name, p.optional && p.name != "..." ? "?" : "", p.type);
+  }
+  for (const std::string& result : Results(first.doc.result)) out += "---@return " + result + "\n";
+  const bool method = member.info.kind == gflua::MemberInfo::Kind::Method;
+  for (std::size_t i = 1; i < member.overloads.size(); ++i) {
+    out += "---@overload " + FunType(member.overloads[i], method ? owner.name : "", "") + "\n";
+  }
+  std::string names;
+  for (const Param& p : ParamsOf(first)) names += (names.empty() ? "" : ", ") + p.name;
+  out += fmt::format("function {}{}{}({}) end\n\n", owner.name, method ? ":" : ".", member.info.name, names);
+}
+
+void WriteClass(std::string& out, const ApiClass& c) {
+  out += "---@class " + c.name + (c.base.empty() ? "" : " : " + c.base) + "\n";
+  for (const ApiMember& member : c.members) {
+    if (!member.overloads.empty()) continue;
+    out += fmt::format("---@field {} {}{}\n", member.info.name, LuaType(member.type, ""),
+                       member.description.empty() ? "" : " " + member.description);
+  }
+  for (const ApiMember& member : c.members) {
+    if (member.info.kind != gflua::MemberInfo::Kind::Constructor) continue;
+    for (const ApiFunction& overload : member.overloads) out += "---@overload " + FunType(overload, "", c.name) + "\n";
+  }
+  out += c.name + " = {}\n\n";
+  for (const ApiMember& member : c.members) {
+    if (member.info.kind == gflua::MemberInfo::Kind::Static || member.info.kind == gflua::MemberInfo::Kind::Method) {
+      WriteFunction(out, c, member);
+    }
+  }
+}
+
+void WriteEnum(std::string& out, const gflua::EnumInfo& e) {
+  out += "---@enum " + e.name + "\n" + e.name + " = {\n";
+  for (const auto& [name, value] : e.values) out += fmt::format("  {} = {},\n", name, value);
+  out += "}\n\n";
+}
+
+}  // namespace
+
+std::string LuaTypeDefinitions(const gflua::Env& env) {
+  const ApiModel model = ReadApi(env);
+  std::string out = "---@meta\n-- Made by `gfhost types` from the host's bindings; regenerate rather than edit.\n\n";
+  for (const std::string& ns : model.namespaces) out += ns + " = {}\n";
+  out += "\n";
+  for (const ApiClass& c : model.classes) WriteClass(out, c);
+  for (const gflua::EnumInfo& e : model.enums) WriteEnum(out, e);
+  return out;
+}
+
+}  // namespace gfapp

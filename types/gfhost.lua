@@ -1,0 +1,2972 @@
+---@meta
+-- Made by `gfhost types` from the host's bindings; regenerate rather than edit.
+
+GF = {}
+GF.Input = {}
+GF.Resource = {}
+GF.Resource.Bundle = {}
+GF.Resource.Scenes = {}
+GF.Resource.UI = {}
+GF.Utils = {}
+HotUpdate = {}
+paneui = {}
+
+---@class Animation : MonoBehaviour
+---@field clip AnimationClip the default clip
+---@field isPlaying boolean whether any clip plays
+---@field playAutomatically boolean whether the default clip plays at start
+---@field states AnimationState[] every state
+---@field wrapMode integer how clips wrap at their end
+Animation = {}
+
+--- adds a clip under a name
+---@param clip? AnimationClip
+---@param name string
+function Animation:AddClip(clip, name) end
+
+--- the number of clips
+---@return integer
+function Animation:GetClipCount() end
+
+--- the state of a clip
+---@param name string
+---@return AnimationState
+function Animation:GetState(name) end
+
+--- whether a clip plays
+---@param name string
+---@return boolean
+function Animation:IsPlaying(name) end
+
+--- plays a clip (the default one without a name)
+---@param name? string|nil
+---@return boolean
+function Animation:Play(name) end
+
+--- removes a clip
+---@param name string
+function Animation:RemoveClip(name) end
+
+--- rewinds every state
+function Animation:ResetAllStateTime() end
+
+--- stops one clip, or all
+---@param name? string|nil
+function Animation:Stop(name) end
+
+---@class AnimationClip : Object
+---@field frameRate number frames per second
+---@field isLooping boolean whether the clip loops
+---@field length number the length in seconds
+---@overload fun(): AnimationClip
+AnimationClip = {}
+
+---@class AnimationState
+---@field clip AnimationClip the state's clip
+---@field enabled boolean whether the state plays
+---@field length number the clip's length in seconds
+---@field name string the state's name
+---@field normalizedTime number the playing time as a fraction of the length
+---@field speed number the playing speed
+---@field time number the playing time in seconds
+---@field weight number the blend weight
+---@field wrapMode integer how the state wraps at its end
+AnimationState = {}
+
+---@class Animator : Behaviour
+---@field applyRootMotion boolean whether root motion moves the node
+---@field runtimeAnimatorController RuntimeAnimatorController the controller
+---@field speed number the playing speed
+Animator = {}
+
+--- a boolean parameter
+---@param name string
+---@return boolean
+function Animator:GetBool(name) end
+
+--- the current state of a layer
+---@param layer integer
+---@return AnimatorStateInfo
+function Animator:GetCurrentAnimatorStateInfo(layer) end
+
+--- a number parameter
+---@param name string
+---@return number
+function Animator:GetFloat(name) end
+
+--- an integer parameter
+---@param name string
+---@return integer
+function Animator:GetInteger(name) end
+
+--- whether a parameter exists
+---@param name string
+---@return boolean
+function Animator:HasParameter(name) end
+
+--- plays a state
+---@param state string
+---@param layer? integer|nil
+---@param time? number|nil
+function Animator:Play(state, layer, time) end
+
+--- rebinds to the node's hierarchy
+function Animator:Rebind() end
+
+--- clears a trigger
+---@param name string
+function Animator:ResetTrigger(name) end
+
+--- sets a boolean parameter
+---@param name string
+---@param value? boolean
+function Animator:SetBool(name, value) end
+
+--- sets a number parameter
+---@param name string
+---@param value number
+function Animator:SetFloat(name, value) end
+
+--- sets an integer parameter
+---@param name string
+---@param value integer
+function Animator:SetInteger(name, value) end
+
+--- sets a trigger
+---@param name string
+function Animator:SetTrigger(name) end
+
+--- advances by seconds
+---@param deltaTime number
+function Animator:Update(deltaTime) end
+
+---@class AnimatorOverrideController : RuntimeAnimatorController
+---@field overridesCount integer the number of overrides
+---@field runtimeAnimatorController RuntimeAnimatorController the controller it overrides
+---@overload fun(base?: RuntimeAnimatorController): AnimatorOverrideController
+AnimatorOverrideController = {}
+
+--- the clip standing in for a named one
+---@param name string
+---@return AnimationClip
+function AnimatorOverrideController:Get(name) end
+
+--- replaces a named clip (nil restores it)
+---@param name string
+---@param clip? AnimationClip
+---@return boolean
+function AnimatorOverrideController:Set(name, clip) end
+
+--- replaces one clip
+---@param clipName string
+---@param clip? AnimationClip
+function AnimatorOverrideController:SetOverrideClip(clipName, clip) end
+
+---@class AnimatorStateInfo
+---@field length number the state's length in seconds
+---@field name string the state's name
+---@field normalizedTime number the playing time as a fraction of the length
+---@field speed number the playing speed
+AnimatorStateInfo = {}
+
+--- whether the state has a name
+---@param stateName string
+---@return boolean
+function AnimatorStateInfo:IsName(stateName) end
+
+---@class Application
+---@field dataPath string the game's data folder
+---@field isEditor boolean whether the host runs as the editor
+---@field isPlaying boolean whether the game is playing
+---@field persistentDataPath string the writable data folder
+---@field platform integer the platform the host runs as
+---@field streamingAssetsPath string the in-package assets folder
+Application = {}
+
+--- quits the application
+function Application.Quit() end
+
+---@class AssetBundle : Object
+AssetBundle = {}
+
+--- the asset names in the bundle
+---@return string[]
+function AssetBundle:GetAllAssetNames() end
+
+---@class AsyncResItem
+---@field DownloadedBytes integer bytes downloaded so far
+---@field IsDone boolean whether the load finished
+---@field RelPath string the asset path
+---@field Result Object the loaded asset, or nil
+---@field Success boolean whether the load succeeded
+---@field TotalBytes integer bytes to download
+AsyncResItem = {}
+
+---@class AudioClip : Object
+---@field channels integer the number of channels
+---@field frequency integer samples per second
+---@field length number the length in seconds
+---@field samples integer the number of samples
+AudioClip = {}
+
+---@class Behaviour : Component
+---@field enabled boolean whether the component runs
+---@field isActiveAndEnabled boolean whether it runs and its scene node is active
+Behaviour = {}
+
+---@class Camera : MonoBehaviour
+---@field aspect number width over height
+---@field clearFlags integer what the camera clears
+---@field depth number the drawing order among cameras
+---@field farClipPlane number the far clipping plane
+---@field fieldOfView number the vertical field of view in degrees
+---@field nearClipPlane number the near clipping plane
+---@field orthographic boolean whether the projection is orthographic
+---@field orthographicSize number half the view's height (orthographic)
+---@field pixelHeight integer the height in pixels
+---@field pixelWidth integer the width in pixels
+---@field allCameras Camera[] every enabled camera
+---@field main Camera the camera tagged "MainCamera"
+Camera = {}
+
+--- the normalised viewport rectangle
+---@return number
+---@return number
+---@return number
+---@return number
+function Camera:GetViewport() end
+
+--- a ray through a screen point
+---@param position Vector3
+---@return Ray
+function Camera:ScreenPointToRay(position) end
+
+--- a screen point in the viewport
+---@param position Vector3
+---@return Vector3
+function Camera:ScreenToViewportPoint(position) end
+
+--- a screen point in the world
+---@param position Vector3
+---@return Vector3
+function Camera:ScreenToWorldPoint(position) end
+
+--- sets what the camera clears (1: skybox, 2: colour, 3: depth, 4: nothing)
+---@param flags integer
+function Camera:SetClearFlags(flags) end
+
+--- sets the normalised viewport rectangle
+---@param x number
+---@param y number
+---@param width number
+---@param height number
+function Camera:SetViewport(x, y, width, height) end
+
+--- a ray through a viewport point
+---@param position Vector3
+---@return Ray
+function Camera:ViewportPointToRay(position) end
+
+--- a viewport point on the screen
+---@param position Vector3
+---@return Vector3
+function Camera:ViewportToScreenPoint(position) end
+
+--- a viewport point in the world
+---@param position Vector3
+---@return Vector3
+function Camera:ViewportToWorldPoint(position) end
+
+--- a world point on the screen
+---@param position Vector3
+---@return Vector3
+function Camera:WorldToScreenPoint(position) end
+
+--- a world point in the viewport
+---@param position Vector3
+---@return Vector3
+function Camera:WorldToViewportPoint(position) end
+
+---@class CameraControl : MonoBehaviour
+---@field _localPosition Vector3 the camera's local position
+---@field fieldOfView number the field of view
+---@field flipAxis Vector3 inverts the pan axes
+---@field mainCamera Camera the camera
+---@field orthographicSize number the orthographic size
+---@field panSpeed number the pan speed
+---@field rotationSpeed number the rotation speed
+---@field stopDragging boolean stops dragging
+---@field stopTranslate boolean stops panning
+---@field stopZoom boolean stops zooming
+---@field transPosition Vector3 the position panned to
+---@field translateMax Vector3 the upper pan limit
+---@field translateMin Vector3 the lower pan limit
+---@field translateRotate boolean rotation applied to panning
+---@field zoom number the current zoom
+---@field zoomMax number the farthest zoom
+---@field zoomMin number the nearest zoom
+---@field zoomSpeed number the zoom speed
+CameraControl = {}
+
+--- sets the component up
+function CameraControl:Awake() end
+
+--- enters the editing view over seconds
+---@param duration number
+function CameraControl:Editor(duration) end
+
+--- leaves the editing view over seconds
+---@param duration number
+function CameraControl:ResetEditor(duration) end
+
+--- reads input and moves the camera
+function CameraControl:Update() end
+
+---@class Collider : Behaviour
+---@field isTrigger boolean whether the collider is a trigger
+Collider = {}
+
+---@class Component : Object
+---@field gameObject GameObject the scene node
+---@field tag string the scene node's tag
+---@field transform Transform the transform
+Component = {}
+
+--- whether the scene node has a tag
+---@param tag string
+---@return boolean
+function Component:CompareTag(tag) end
+
+--- the component of a type on the node
+---@param type? any
+---@return Component
+function Component:GetComponent(type) end
+
+--- the first component of a type on the node or below
+---@param type? any
+---@param includeInactive? boolean|nil
+---@return Component
+function Component:GetComponentInChildren(type, includeInactive) end
+
+--- the first component of a type on the node or above
+---@param type? any
+---@return Component
+function Component:GetComponentInParent(type) end
+
+--- the components of a type on the node
+---@param type? any
+---@return Component[]
+function Component:GetComponents(type) end
+
+--- the components of a type on the node and below
+---@param type? any
+---@param includeInactive? boolean|nil
+---@return Component[]
+function Component:GetComponentsInChildren(type, includeInactive) end
+
+---@class CoreExtend
+CoreExtend = {}
+
+--- true for nil and destroyed engine objects
+---@param obj? any
+---@return boolean
+function CoreExtend.IsNull(obj) end
+
+---@class Coroutine : YieldInstruction
+Coroutine = {}
+
+--- whether the routine finished
+---@return boolean
+function Coroutine:IsDone() end
+
+---@class Debug
+Debug = {}
+
+--- logs a line
+---@param message? any
+function Debug.Log(message) end
+
+--- logs an error
+---@param message? any
+function Debug.LogError(message) end
+
+--- logs a warning
+---@param message? any
+function Debug.LogWarning(message) end
+
+---@class FaceBookController : MonoBehaviour
+---@field FBLoginFail boolean called with the reason after a login fails
+---@field FBLoginSuc boolean called with the token after a login succeeds
+---@field Instance FaceBookController the one login controller
+FaceBookController = {}
+
+--- starts a login
+function FaceBookController:Login() end
+
+---@class Font : Object
+Font = {}
+
+---@class GF.CoUtil : MonoBehaviour
+---@field coCount integer the routines running
+---@field instance GF.CoUtil the frame-routine manager
+GF.CoUtil = {}
+
+--- calls an action after game time passes
+---@param seconds number
+---@param action? function
+function GF.CoUtil.DelayCall(seconds, action) end
+
+--- whether a routine is running
+---@param handle? Coroutine
+---@return boolean
+function GF.CoUtil.HasCoroutine(handle) end
+
+--- resumes a suspended routine
+---@param handle? Coroutine
+function GF.CoUtil.ResumeCoroutine(handle) end
+
+--- starts a routine (a Lua table with MoveNext, or a function)
+---@param routine? any
+---@param owner? Object
+---@param onError? function
+---@return Coroutine
+function GF.CoUtil.StartCoroutine(routine, owner, onError) end
+
+--- stops every routine
+function GF.CoUtil.StopAllCoroutines() end
+
+--- stops a routine
+---@param routine? Coroutine
+function GF.CoUtil.StopCoroutine(routine) end
+
+--- suspends a routine
+---@param handle? Coroutine
+function GF.CoUtil.SuspendCoroutine(handle) end
+
+---@class GF.IYieldObject : YieldInstruction
+GF.IYieldObject = {}
+
+--- whether the wait is over
+---@return boolean
+function GF.IYieldObject:IsDone() end
+
+---@class GF.Input.GestureListener : MonoBehaviour
+---@field enableLog boolean whether touches are logged
+---@field Inst GF.Input.GestureListener the gesture listener, created on first use
+GF.Input.GestureListener = {}
+
+--- removes the listener and its recognizer
+function GF.Input.GestureListener.Destroy() end
+
+--- the scene node under a point in pixels
+---@param point Vector2
+---@param isTwoFinger? boolean
+---@return GameObject
+function GF.Input.GestureListener.GetSceneNodeAt(point, isTwoFinger) end
+
+--- resets the recognizer to its defaults
+function GF.Input.GestureListener.Init() end
+
+--- adds a camera for picking
+---@param camera? Camera
+---@param isGUI? boolean
+function GF.Input.GestureListener:AddTouchCamera(camera, isGUI) end
+
+--- logs a touch line when logging is on
+---@param format string
+---@param ... any
+function GF.Input.GestureListener:DebugTouch(format, ...) end
+
+--- the recognizer component
+---@return GF.Input.GestureRecognizer
+function GF.Input.GestureListener:GetGesture() end
+
+--- connects the listener to the recognizer's events
+function GF.Input.GestureListener:InitDelegate() end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(gesture: any)
+function GF.Input.GestureListener:OnAllEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnCancel2FingersEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnCancelEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnDoubleTapEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any, dx: any, dy: any)
+function GF.Input.GestureListener:OnDragEndEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnDragEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnDragStartEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(dt: any)
+function GF.Input.GestureListener:OnLateUpdate(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnLongTapEndEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any, dt: any)
+function GF.Input.GestureListener:OnLongTapEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnLongTapStartEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnOverUIElementEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnPinchEndEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(deltaPinch: any, dt: any)
+function GF.Input.GestureListener:OnPinchEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(deltaPinch: any, dt: any)
+function GF.Input.GestureListener:OnPinchInEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(deltaPinch: any, dt: any)
+function GF.Input.GestureListener:OnPinchOutEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnSimpleTapEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnSwipe2FingersEndEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnSwipe2FingersEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnSwipe2FingersStartEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnSwipeEndEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnSwipeEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnSwipeStartEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnTouchDownEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnTouchEnd2FingersEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnTouchStart2FingersEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnTouchStartEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun(x: any, y: any)
+function GF.Input.GestureListener:OnTouchUpEvent(op, fn) end
+
+--- "+" adds a handler, "-" removes its last occurrence
+---@param op string
+---@param fn? fun()
+function GF.Input.GestureListener:OnUIElementTouchUpEvent(op, fn) end
+
+--- the nearest 3D physics hit
+---@param ray Ray
+---@param maxDistance? number|nil
+---@param layerMask? integer|nil
+---@return boolean
+---@return RaycastHit|nil
+function GF.Input.GestureListener:Raycast(ray, maxDistance, layerMask) end
+
+--- removes a picking camera
+---@param camera? Camera
+function GF.Input.GestureListener:RemoveTouchCamera(camera) end
+
+--- the layers of 2D picking (-1: none)
+---@param mask integer
+function GF.Input.GestureListener:Set2DPickAbleLayers(mask) end
+
+--- turns two-finger gestures on or off
+---@param enabled? boolean
+function GF.Input.GestureListener:Set2FingersGestureSwitch(enabled) end
+
+--- turns two-finger swipes on or off
+---@param enabled? boolean
+function GF.Input.GestureListener:Set2FingersSwipeSwitch(enabled) end
+
+--- the layers of 3D picking (-1: every layer)
+---@param mask integer
+function GF.Input.GestureListener:Set3DPickAbleLayers(mask) end
+
+--- picks the node under each touch
+---@param enabled? boolean
+function GF.Input.GestureListener:SetAutoSelect(enabled) end
+
+--- the time between two taps of a double tap
+---@param seconds number
+function GF.Input.GestureListener:SetDoubleTapTime(seconds) end
+
+--- the time before a long tap
+---@param seconds number
+function GF.Input.GestureListener:SetLongTapTime(seconds) end
+
+--- turns pinching on or off
+---@param enabled? boolean
+function GF.Input.GestureListener:SetPinchSwitch(enabled) end
+
+--- turns the listener on or off
+---@param enabled? boolean
+function GF.Input.GestureListener:SetThisEnable(enabled) end
+
+--- turns twisting on or off
+---@param enabled? boolean
+function GF.Input.GestureListener:SetTwistSwitch(enabled) end
+
+--- touches go to the UI only
+---@param enabled? boolean
+function GF.Input.GestureListener:SetUIMode(enabled) end
+
+---@class GF.Input.GestureRecognizer : MonoBehaviour
+GF.Input.GestureRecognizer = {}
+
+---@class GF.LuaModule : MonoBehaviour
+---@field Inst GF.LuaModule the Lua host
+GF.LuaModule = {}
+
+--- an instance of a Lua class, bound to a host object
+---@param luaPath string
+---@param target? any
+---@return LuaPeerTable
+function GF.LuaModule:CreatePeerTable(luaPath, target) end
+
+--- calls the scripts' "GlobalFinishHotUpdate"
+function GF.LuaModule:FinishHotUpdate() end
+
+--- calls the scripts' "OpenDebugLua"
+function GF.LuaModule:GameDebug() end
+
+--- the peer table of a component or of a UI object
+---@param target? any
+---@param component? any
+---@param url string
+---@return LuaPeerTable
+function GF.LuaModule:GetPeerTable(target, component, url) end
+
+--- requires a script module
+---@param moduleName string
+---@return any
+function GF.LuaModule:Import(moduleName) end
+
+--- calls the scripts' "GlobalLoadingPercent"
+---@param percent number
+---@param finishedSize integer
+---@param totalSize integer
+function GF.LuaModule:SetLoadingPercent(percent, finishedSize, totalSize) end
+
+--- the script heap in kilobytes
+---@return number
+function GF.LuaModule:TotalMemory() end
+
+---@class GF.Main : MonoBehaviour
+---@field IsGameUpdate boolean the writable hot-update copy is consulted
+---@field IsUsedBundle boolean assets come from bundles
+---@field Inst GF.Main the main object
+GF.Main = {}
+
+--- tells the scripts the update finished
+function GF.Main:FinishHotUpdate() end
+
+--- restarts the scripts on the current files over two frames
+function GF.Main:ReEnterLua() end
+
+--- passes the update's progress to the scripts
+---@param percent number
+---@param finishedSize integer
+---@param totalSize integer
+function GF.Main:SetLoadingPercent(percent, finishedSize, totalSize) end
+
+---@class GF.ObjectDicItem : MonoBehaviour
+---@field CanBeFound boolean whether the registry may return this object
+---@field id integer the object's id in the registry
+---@field Count integer the objects the registry holds
+---@field inst_id integer the next id the registry hands out
+GF.ObjectDicItem = {}
+
+--- the registered objects within range, nearest first
+---@param range number
+---@param count integer
+---@param center? Transform
+---@param is_forward? boolean
+---@param pos? Vector3|nil
+---@param sort? boolean
+---@param except_tag? string|nil
+---@param include_tag? string|nil
+---@return Transform[]
+function GF.ObjectDicItem:Find(range, count, center, is_forward, pos, sort, except_tag, include_tag) end
+
+---@class GF.Resource.Bundle.BundleConfig
+---@field BaseDir string the root folder of bundled assets
+---@field DefaultBundle string the bundle of paths no rule names
+---@field DirMark string the mark of one bundle per folder
+---@field FileMark string the mark of one bundle per file
+GF.Resource.Bundle.BundleConfig = {}
+
+--- the asset name of a path
+---@param path string
+---@return string
+function GF.Resource.Bundle.BundleConfig.GetAssetName(path) end
+
+--- the bundle name of an asset path
+---@param path string
+---@param nameStrip? boolean
+---@param cacheName? boolean
+---@return string
+function GF.Resource.Bundle.BundleConfig.GetBundleName(path, nameStrip, cacheName) end
+
+--- reads the bundle configuration again
+function GF.Resource.Bundle.BundleConfig.Reset() end
+
+---@class GF.Resource.Bundle.BundleMgr
+---@field BundleRefInfos GF.Resource.Bundle.BundleRefInfo[] every loaded bundle with its references
+GF.Resource.Bundle.BundleMgr = {}
+
+--- the bundles an asset's bundle depends on
+---@param relPath string
+---@return string[]
+function GF.Resource.Bundle.BundleMgr.GetDependencies(relPath) end
+
+--- whether an asset's bundle is loaded
+---@param relPath string
+---@return boolean
+function GF.Resource.Bundle.BundleMgr.IsLoaded(relPath) end
+
+--- gives one reference back on an asset's bundle
+---@param relPath string
+function GF.Resource.Bundle.BundleMgr.Release(relPath) end
+
+--- gives one reference back on the dependencies
+---@param relPath string
+function GF.Resource.Bundle.BundleMgr.ReleaseDependencies(relPath) end
+
+--- takes one reference on an asset's bundle and its dependencies
+---@param relPath string
+function GF.Resource.Bundle.BundleMgr.Retain(relPath) end
+
+--- unloads an asset's bundle at once
+---@param relPath string
+function GF.Resource.Bundle.BundleMgr.UnloadBundle(relPath) end
+
+---@class GF.Resource.Bundle.BundleRefInfo
+---@field RefCount integer the references held on the bundle
+---@field RelPath string the bundle's asset path
+---@field UsedAt integer when the bundle was last used (game time)
+GF.Resource.Bundle.BundleRefInfo = {}
+
+---@class GF.Resource.ResourceManager
+GF.Resource.ResourceManager = {}
+
+--- copies in-package files to the writable copy
+---@param relPath string
+function GF.Resource.ResourceManager.CopyFiles(relPath) end
+
+--- tears every bundle and cache down
+function GF.Resource.ResourceManager.DisposeAll() end
+
+--- the stage of the writable copy
+---@return string
+function GF.Resource.ResourceManager.GetLocalStage() end
+
+--- the version of the writable copy
+---@return string
+function GF.Resource.ResourceManager.GetLocalVersion() end
+
+--- the stage of the in-package copy
+---@return string
+function GF.Resource.ResourceManager.GetPackageStage() end
+
+--- the version of the in-package copy
+---@return string
+function GF.Resource.ResourceManager.GetPackageVersion() end
+
+--- queued load, then a clone
+---@param path string
+---@param callback? fun(clone: any, obj: any)
+---@param obj? string|nil
+function GF.Resource.ResourceManager.InstantiateAsync(path, callback, obj) end
+
+--- queued load, then a clone
+---@param path string
+---@param callback? fun(clone: any, id: any)
+---@param id? string|nil
+function GF.Resource.ResourceManager.InstantiateObjAsync(path, callback, id) end
+
+--- whether one version is greater than another
+---@param current string
+---@param other string
+---@return boolean
+function GF.Resource.ResourceManager.IsBiggerThan(current, other) end
+
+--- the bundle of an asset path (no reference taken)
+---@param relPath string
+---@param isDeep? boolean|nil
+---@return AssetBundle|nil
+function GF.Resource.ResourceManager.Load(relPath, isDeep) end
+
+--- a gzip file of either copy, unpacked
+---@param relPath string
+---@return string
+function GF.Resource.ResourceManager.LoadAndUnzipFile(relPath) end
+
+--- a gzip file of the in-package copy, unpacked
+---@param relPath string
+---@return string
+function GF.Resource.ResourceManager.LoadAndUnzipInAppFile(relPath) end
+
+--- a cached asset, one reference per call
+---@param relPath string
+---@return Object|nil
+function GF.Resource.ResourceManager.LoadAsset(relPath) end
+
+--- queued; same-path requests share one handle
+---@param relPath string
+---@param callback? fun(obj: any)
+---@return AsyncResItem
+function GF.Resource.ResourceManager.LoadAssetAsync(relPath, callback) end
+
+--- the same over frames
+---@param relPath string
+---@param callback? fun(bundle: any)
+function GF.Resource.ResourceManager.LoadAsync(relPath, callback) end
+
+--- a text asset's bytes
+---@param relPath string
+---@return string|nil
+function GF.Resource.ResourceManager.LoadBytes(relPath) end
+
+--- a loose file of the writable copy
+---@param relPath string
+---@return string|nil
+function GF.Resource.ResourceManager.LoadDocFileBytes(relPath) end
+
+--- a loose file of the writable or in-package copy
+---@param relPath string
+---@return string|nil
+function GF.Resource.ResourceManager.LoadFileBytes(relPath) end
+
+--- a loose file of the in-package copy
+---@param relPath string
+---@return string|nil
+function GF.Resource.ResourceManager.LoadInAppFileBytes(relPath) end
+
+--- the bytes of a shared file
+---@param filePath string
+---@param extension? string|nil
+---@return string|nil
+function GF.Resource.ResourceManager.LoadSharedBytes(filePath, extension) end
+
+--- the text of a shared file
+---@param filePath string
+---@return string|nil
+function GF.Resource.ResourceManager.LoadSharedText(filePath) end
+
+--- a sprite of an atlas
+---@param atlasName string
+---@param spriteName string
+---@return Object|nil
+function GF.Resource.ResourceManager.LoadSprite(atlasName, spriteName) end
+
+--- the same over frames
+---@param atlasName string
+---@param spriteName string
+---@param callback? fun(sprite: any)
+function GF.Resource.ResourceManager.LoadSpriteAsync(atlasName, spriteName, callback) end
+
+--- a text asset's text
+---@param relPath string
+---@return string|nil
+function GF.Resource.ResourceManager.LoadText(relPath) end
+
+--- a UI sound
+---@param relPath string
+---@return Object|nil
+function GF.Resource.ResourceManager.LoadUISound(relPath) end
+
+--- opens the dependency manifest
+function GF.Resource.ResourceManager.PreloadManifest() end
+
+--- one reference back on the asset and its bundle
+---@param relPath string
+---@return boolean
+function GF.Resource.ResourceManager.Release(relPath) end
+
+--- forced unload of the asset path's bundle
+---@param relPath string
+function GF.Resource.ResourceManager.UnloadBundle(relPath) end
+
+--- writes a file of the writable copy
+---@param relPath string
+---@param content string
+function GF.Resource.ResourceManager.WriteDocFile(relPath, content) end
+
+---@class GF.Resource.Scenes.SceneManager : MonoBehaviour
+---@field CurOpration SceneLoadOperation the running scene load
+---@field CurSceneName string the name of the current scene
+---@field IsDone boolean whether no scene load is running
+---@field Progress number the running load's progress from 0 to 1
+---@field Inst GF.Resource.Scenes.SceneManager the one scene manager
+GF.Resource.Scenes.SceneManager = {}
+
+--- switches to a scene over frames
+---@param path string
+---@return SceneLoadOperation
+function GF.Resource.Scenes.SceneManager:Load(path) end
+
+---@class GF.Resource.UI.PaneBase
+---@field Layer integer the window's layer
+---@field PkgName string the UI package of the window
+---@field UIName string the window's name in its package
+---@field curTable LuaPeerTable the window's Lua instance
+---@field superTable LuaPeerTable the Lua class the instance extends
+---@field onClose string the name of the window function called when closed
+---@field onInit string the name of the window function called at creation
+---@field onRelease string the name of the window function called at disposal
+---@field onShow string the name of the window function called when shown
+---@field uiCodePath string the module path pattern of windows ("Game/UI/{0}/{1}")
+---@overload fun(pkgName: string, uiName: string, ...: any): GF.Resource.UI.PaneBase
+GF.Resource.UI.PaneBase = {}
+
+--- adds a toolkit object to the window's content
+---@param child? paneui.UIObject
+function GF.Resource.UI.PaneBase:AddChild(child) end
+
+--- calls a function of the window's Lua instance
+---@param name string
+---@param ... any
+function GF.Resource.UI.PaneBase:CallFunc(name, ...) end
+
+--- calls a function of the window's Lua instance with the window first
+---@param name string
+---@param ... any
+function GF.Resource.UI.PaneBase:CallUIFunc(name, ...) end
+
+--- calls the window's "OnRelease" and disposes it
+function GF.Resource.UI.PaneBase:Dispose() end
+
+--- the window's toolkit content
+---@return paneui.UIComponent
+function GF.Resource.UI.PaneBase:GetContentPane() end
+
+--- sizes the window to the screen
+function GF.Resource.UI.PaneBase:MakeFullScreen() end
+
+--- hides the window and calls its "OnClose"
+function GF.Resource.UI.PaneBase:OnHide() end
+
+--- calls the window's "OnInit"
+function GF.Resource.UI.PaneBase:OnInit() end
+
+--- calls the window's "OnShow"
+function GF.Resource.UI.PaneBase:OnShow() end
+
+--- keeps arguments for the window's next show
+---@param ... any
+function GF.Resource.UI.PaneBase:SetArgs(...) end
+
+--- sets the drawing order of the window
+---@param order integer
+function GF.Resource.UI.PaneBase:SetSortingOrder(order) end
+
+--- moves the window to a layer
+---@param layer integer
+function GF.Resource.UI.PaneBase:SetUILayer(layer) end
+
+---@class GF.Resource.UI.PaneManager
+GF.Resource.UI.PaneManager = {}
+
+--- creates a package item and adds it to a window
+---@param parent? GF.Resource.UI.PaneBase
+---@param pkgName string
+---@param itemName string
+---@return paneui.UIObject
+function GF.Resource.UI.PaneManager.AddChild(parent, pkgName, itemName) end
+
+--- loads a UI package and retains it
+---@param pkgName string
+function GF.Resource.UI.PaneManager.AddPackage(pkgName) end
+
+--- calls a function of a window's Lua instance
+---@param window string
+---@param name string
+---@param ... any
+function GF.Resource.UI.PaneManager.CallFunc(window, name, ...) end
+
+--- whether a window is on top
+---@param key string
+---@return boolean
+function GF.Resource.UI.PaneManager.CheckTopUI(key) end
+
+--- closes a window by its key
+---@param key string
+---@overload fun(pkgName: string, uiName: string)
+function GF.Resource.UI.PaneManager.Close(key) end
+
+--- closes every window outside a layer
+---@param layer integer
+function GF.Resource.UI.PaneManager.CloseAllExcept(layer) end
+
+--- closes every window of a layer
+---@param layer integer
+function GF.Resource.UI.PaneManager.CloseByLayer(layer) end
+
+--- closes the window on top
+function GF.Resource.UI.PaneManager.CloseTop() end
+
+--- creates an object of a package item
+---@param pkgName string
+---@param itemName string
+---@return paneui.UIObject
+function GF.Resource.UI.PaneManager.CreatePackageItem(pkgName, itemName) end
+
+--- disposes a window by its key
+---@param key string
+---@overload fun(pkgName: string, uiName: string)
+function GF.Resource.UI.PaneManager.Dispose(key) end
+
+--- disposes every window
+function GF.Resource.UI.PaneManager.DisposeAll() end
+
+--- disposes the windows closed long enough ago
+function GF.Resource.UI.PaneManager.ExpireUI() end
+
+--- the open or closed window of a package and name
+---@param pkgName string
+---@param uiName string
+---@return GF.Resource.UI.PaneBase
+function GF.Resource.UI.PaneManager.FindUI(pkgName, uiName) end
+
+--- the package item at an address
+---@param url string
+---@return paneui.PackageItem
+function GF.Resource.UI.PaneManager.GetItemByURL(url) end
+
+--- the address of a package item
+---@param pkgName string
+---@param itemName string
+---@return string
+function GF.Resource.UI.PaneManager.GetItemURL(pkgName, itemName) end
+
+--- starts the window manager
+function GF.Resource.UI.PaneManager.Init() end
+
+--- plays a one-shot UI sound
+---@param clip? AudioClip
+---@param volumeScale number
+function GF.Resource.UI.PaneManager.PlaySound(clip, volumeScale) end
+
+--- closes and disposes every window
+function GF.Resource.UI.PaneManager.Release() end
+
+--- releases a UI package
+---@param pkgName string
+function GF.Resource.UI.PaneManager.ReleasePackage(pkgName) end
+
+--- the module path pattern of windows
+---@param path string
+function GF.Resource.UI.PaneManager.SetUICodePath(path) end
+
+--- how long a closed window stays before it expires
+---@param seconds integer
+function GF.Resource.UI.PaneManager.SetUIExpireTime(seconds) end
+
+--- opens a window, creating it on first use
+---@param pkgName string
+---@param uiName string
+---@param ... any
+---@return GF.Resource.UI.PaneBase
+function GF.Resource.UI.PaneManager.Show(pkgName, uiName, ...) end
+
+---@class GF.Resource.UI.PanePackage
+GF.Resource.UI.PanePackage = {}
+
+--- retains the packages a package depends on
+---@param package? paneui.UIPackage
+function GF.Resource.UI.PanePackage.AddDeps(package) end
+
+--- loads a UI package from its bundles
+---@param pkgName string
+function GF.Resource.UI.PanePackage.AddPackage(pkgName) end
+
+--- unloads every package
+function GF.Resource.UI.PanePackage.Clear() end
+
+--- the toolkit package of a loaded package
+---@param pkgName string
+---@return paneui.UIPackage
+function GF.Resource.UI.PanePackage.GetPackage(pkgName) end
+
+--- keeps a package's resource bundle from loading
+---@param pkgName string
+function GF.Resource.UI.PanePackage.IgnoreResBundle(pkgName) end
+
+--- whether a package is loaded
+---@param pkgName string
+---@return boolean
+function GF.Resource.UI.PanePackage.IsExistPackage(pkgName) end
+
+--- whether a package's resource bundle is skipped
+---@param pkgName string
+---@return boolean
+function GF.Resource.UI.PanePackage.IsIgnoreResBundle(pkgName) end
+
+--- the references a package holds
+---@param pkgName string
+---@return integer
+function GF.Resource.UI.PanePackage.RefCount(pkgName) end
+
+--- gives one reference back; the last unloads it
+---@param pkgName string
+function GF.Resource.UI.PanePackage.Release(pkgName) end
+
+--- unloads a package at once
+---@param pkgName string
+function GF.Resource.UI.PanePackage.RemovePackage(pkgName) end
+
+--- takes one reference on a package
+---@param pkgName string
+function GF.Resource.UI.PanePackage.Retain(pkgName) end
+
+--- lets a package's resource bundle load again
+---@param pkgName string
+function GF.Resource.UI.PanePackage.UnIgnoreResBundle(pkgName) end
+
+---@class GF.SocketDriver : MonoBehaviour
+---@field Inst GF.SocketDriver the one socket driver
+---@field ON_ACCEPT function function(listenId, newId) called for an accepted connection
+---@field ON_CONNECT function function(id, succeeded) called when a connect finishes
+---@field ON_READ function function(id, bytes) called with a chunk; bytes is nil when the connection ended or failed
+GF.SocketDriver = {}
+
+--- closes and forgets the id; nothing more comes
+---@param id integer
+function GF.SocketDriver.close(id) end
+
+--- closes the socket; pending completions still come
+---@param id integer
+function GF.SocketDriver.closefd(id) end
+
+--- connects; the id, 0 on failure; timeout > 0: seconds before giving up
+---@param host string
+---@param port integer
+---@param timeout number
+---@return integer
+function GF.SocketDriver.connect(host, port, timeout) end
+
+--- listens on host ("" or "0.0.0.0": every interface); the id, 0 on failure
+---@param host string
+---@param port integer
+---@return integer
+function GF.SocketDriver.listen(host, port) end
+
+--- reads one chunk through ON_READ; false for an unknown id
+---@param id integer
+---@param timeout number
+---@return boolean
+function GF.SocketDriver.recv(id, timeout) end
+
+--- sends bytes; false for an unknown id or a closed socket
+---@param id integer
+---@param bytes string
+---@return boolean
+function GF.SocketDriver.send(id, bytes) end
+
+--- runs the queued completions now (the engine does, every frame)
+function GF.SocketDriver:Update() end
+
+---@class GF.Utils.Common
+GF.Utils.Common = {}
+
+--- the main and sub numbers of a version
+---@param version string
+---@return string
+function GF.Utils.Common.GetBaseVersion(version) end
+
+--- a path relative to a folder
+---@param baseDirPath string
+---@param subFullPath string
+---@return string
+function GF.Utils.Common.GetRelativePath(baseDirPath, subFullPath) end
+
+--- seconds since 1970-01-01 UTC
+---@return integer
+function GF.Utils.Common.GetTimestamp() end
+
+---@class GF.Utils.DeviceUtils
+GF.Utils.DeviceUtils = {}
+
+--- the device's country code
+---@return string
+function GF.Utils.DeviceUtils.GetCountry() end
+
+--- the device model
+---@return string
+function GF.Utils.DeviceUtils.GetDevice() end
+
+--- asks for the advertising identifier; the callback receives it
+---@param callback? fun(adId: any)
+function GF.Utils.DeviceUtils.GetDeviceAdId(callback) end
+
+--- the device identifier
+---@return string
+function GF.Utils.DeviceUtils.GetDeviceId() end
+
+--- the device memory in megabytes, as text
+---@return string
+function GF.Utils.DeviceUtils.GetDeviceMemory() end
+
+--- the operating system and its version
+---@return string
+function GF.Utils.DeviceUtils.GetDeviceOS() end
+
+--- the graphics device's name
+---@return string
+function GF.Utils.DeviceUtils.GetGraphicsDeviceName() end
+
+--- the language code of the system language
+---@return string
+function GF.Utils.DeviceUtils.GetLocalCode() end
+
+--- the first local address of a family (2: IPv4, 23: IPv6)
+---@param addressFamily integer
+---@return string|nil
+function GF.Utils.DeviceUtils.GetLocalIP(addressFamily) end
+
+--- the system language's name ("Chinese", "English", ...)
+---@return string
+function GF.Utils.DeviceUtils.GetLocalLanguage() end
+
+--- the simplified language code ("zh", "en", ...)
+---@return string
+function GF.Utils.DeviceUtils.GetLocalSimplificationCode() end
+
+--- the platform name used in bundle paths
+---@return string
+function GF.Utils.DeviceUtils.GetPlatformStr() end
+
+--- the number of processor cores
+---@return integer
+function GF.Utils.DeviceUtils.GetProcessorCount() end
+
+--- the processor frequency in MHz
+---@return integer
+function GF.Utils.DeviceUtils.GetSystemInfoProcessorFrequency() end
+
+--- a stable identifier of this install
+---@return string
+function GF.Utils.DeviceUtils.GetUdid() end
+
+--- true on Android
+---@return boolean
+function GF.Utils.DeviceUtils.IsAndroid() end
+
+--- true inside the editor
+---@return boolean
+function GF.Utils.DeviceUtils.IsEditor() end
+
+--- true in development mode (editor without bundles)
+---@return boolean
+function GF.Utils.DeviceUtils.IsEditorMode() end
+
+--- true on iOS
+---@return boolean
+function GF.Utils.DeviceUtils.IsIos() end
+
+--- true on Windows
+---@return boolean
+function GF.Utils.DeviceUtils.IsWin() end
+
+---@class GF.Utils.FPS : MonoBehaviour
+---@field avg number the average frame rate
+---@field maximum integer the highest frame rate
+---@field minimum integer the lowest frame rate
+---@field Inst GF.Utils.FPS the frame-rate overlay
+GF.Utils.FPS = {}
+
+--- starts the measurement again
+function GF.Utils.FPS:Clear() end
+
+---@class GF.Utils.FileUtils
+GF.Utils.FileUtils = {}
+
+--- deletes a folder's contents
+---@param path string
+function GF.Utils.FileUtils.ClearDir(path) end
+
+--- deletes the files of a folder
+---@param path string
+function GF.Utils.FileUtils.ClearFiles(path) end
+
+--- a fast hash of bytes
+---@param data string
+---@return integer
+function GF.Utils.FileUtils.ComputeHash(data) end
+
+--- copies a bundle file with its name prefix
+---@param from string
+---@param to string
+---@param name string
+function GF.Utils.FileUtils.CopyAndEncryptBundle(from, to, name) end
+
+--- copies a folder, skipping ignored files
+---@param from string
+---@param to string
+---@param ignores? string[]|nil
+---@param addMD5? boolean
+function GF.Utils.FileUtils.CopyDir(from, to, ignores, addMD5) end
+
+--- copies a file
+---@param from string
+---@param to string
+---@param name string
+function GF.Utils.FileUtils.CopyFile(from, to, name) end
+
+--- copies files between folders
+---@param source string
+---@param target string
+---@param files string[]
+function GF.Utils.FileUtils.CopyFiles(source, target, files) end
+
+--- deletes a folder
+---@param path string
+function GF.Utils.FileUtils.DeleteDir(path) end
+
+--- deletes a file
+---@param path string
+function GF.Utils.FileUtils.DeleteFile(path) end
+
+--- copies a folder, skipping ignored files
+---@param from string
+---@param to string
+---@param ignores? string[]|nil
+---@param addMD5? boolean
+function GF.Utils.FileUtils.DirectoryCopy(from, to, ignores, addMD5) end
+
+--- empties a folder
+---@param path string
+function GF.Utils.FileUtils.EmptyDir(path) end
+
+--- creates the folder of a file path
+---@param path string
+function GF.Utils.FileUtils.EnsureHaveDir(path) end
+
+--- the length of a bundle's name prefix
+---@param name string
+---@return integer
+function GF.Utils.FileUtils.FileOffset(name) end
+
+--- a file's text, unpacked when compressed
+---@param path string
+---@param compress? boolean
+---@return string
+function GF.Utils.FileUtils.GetFileText(path, compress) end
+
+--- whether a file is skipped by copies
+---@param path string
+---@return boolean
+function GF.Utils.FileUtils.IsIgnoreFile(path) end
+
+--- the MD5 text of a path, as a file name
+---@param path string
+---@return string
+function GF.Utils.FileUtils.MD5Path(path) end
+
+--- a path made from an MD5 text
+---@param md5 string
+---@return string
+function GF.Utils.FileUtils.MD5ToPath(md5) end
+
+--- writes a ZIP of a folder
+---@param source string
+---@param target string
+function GF.Utils.FileUtils.PackZip(source, target) end
+
+--- a gzip string unpacked
+---@param bytes string
+---@return string
+function GF.Utils.FileUtils.Unzip(bytes) end
+
+--- a gzip string unpacked as bytes
+---@param bytes string
+---@return string
+function GF.Utils.FileUtils.UnzipBytes(bytes) end
+
+--- writes bytes to a file, packed when asked
+---@param path string
+---@param bytes string
+---@param compress? boolean
+function GF.Utils.FileUtils.WriteFile(path, bytes, compress) end
+
+--- writes text to a file, packed when asked
+---@param path string
+---@param content string
+---@param compress? boolean
+function GF.Utils.FileUtils.WriteTextFile(path, content, compress) end
+
+--- gzip of a string
+---@param data string
+---@return string
+function GF.Utils.FileUtils.Zip(data) end
+
+--- writes a ZIP of a folder
+---@param targetDir string
+---@param zipFile string
+function GF.Utils.FileUtils.ZipFolder(targetDir, zipFile) end
+
+--- a file's size in bytes
+---@param file string
+---@return integer
+function GF.Utils.FileUtils.fileSize(file) end
+
+--- the MD5 text of a string
+---@param text string
+---@return string
+function GF.Utils.FileUtils.md5(text) end
+
+--- the MD5 text of bytes
+---@param data string
+---@return string
+function GF.Utils.FileUtils.md5ForBytes(data) end
+
+--- the MD5 text of a file
+---@param file string
+---@return string
+function GF.Utils.FileUtils.md5file(file) end
+
+---@class GF.Utils.GraphicUtils
+GF.Utils.GraphicUtils = {}
+
+--- whether the GPU supports instanced drawing
+---@return boolean
+function GF.Utils.GraphicUtils.IsSupportGPUInstancing() end
+
+--- whether the GPU supports a texture format
+---@param format integer
+---@return boolean
+function GF.Utils.GraphicUtils.IsSupportTextrueFormat(format) end
+
+--- whether the GPU supports ASTC textures
+---@return boolean
+function GF.Utils.GraphicUtils.IsSupportTextrueFormatASTC() end
+
+---@class GF.Utils.MathUtils
+GF.Utils.MathUtils = {}
+
+--- a point of a quadratic Bezier curve
+---@param t number
+---@param start Vector3
+---@param middle Vector3
+---@param arg4 Vector3
+---@return Vector3
+function GF.Utils.MathUtils.GetBezierPoint(t, start, middle, arg4) end
+
+--- whether a line crosses a rectangle on the ground plane
+---@param lineStartX number
+---@param lineStartZ number
+---@param lineEndX number
+---@param lineEndZ number
+---@param rectLeftX number
+---@param rectRightX number
+---@param rectUpZ number
+---@param rectDownZ number
+---@return boolean
+function GF.Utils.MathUtils.IsIntersectLineRect(lineStartX, lineStartZ, lineEndX, lineEndZ, rectLeftX, rectRightX, rectUpZ, rectDownZ) end
+
+--- whether two segments intersect
+---@param a Vector3
+---@param b Vector3
+---@param c Vector3
+---@param d Vector3
+---@return boolean
+function GF.Utils.MathUtils.IsIntersectV3(a, b, c, d) end
+
+--- whether a point lies on a segment
+---@param px0 number
+---@param py0 number
+---@param px1 number
+---@param py1 number
+---@param px2 number
+---@param py2 number
+---@return boolean
+function GF.Utils.MathUtils.IsPointOnSegment(px0, py0, px1, py1, px2, py2) end
+
+--- whether a point lies in a polygon
+---@param point Vector2
+---@param polygonPoints Vector2[]
+---@param pointLength integer
+---@param isPolygonPointsAxisAlignment? boolean
+---@return boolean
+function GF.Utils.MathUtils.PointInPolygonV2(point, polygonPoints, pointLength, isPolygonPointsAxisAlignment) end
+
+--- whether a point lies in a polygon on the ground plane
+---@param point Vector3
+---@param polygonPoints Vector3[]
+---@param pointLength integer
+---@param isPolygonPointsAxisAlignment? boolean
+---@return boolean
+function GF.Utils.MathUtils.PointInPolygonV3(point, polygonPoints, pointLength, isPolygonPointsAxisAlignment) end
+
+--- whether two segments intersect, and where
+---@param a Vector3
+---@param b Vector3
+---@param c Vector3
+---@param d Vector3
+---@return boolean
+---@return Vector3
+function GF.Utils.MathUtils.TryGetIntersectPointV3(a, b, c, d) end
+
+---@class GF.Utils.NetworkManager
+---@field PostTimeout integer seconds a request may take
+---@field Inst GF.Utils.NetworkManager the one network manager
+GF.Utils.NetworkManager = {}
+
+--- an HTTP GET; the callback receives the body, or nil on failure
+---@param url string
+---@param callback? fun(text: any)
+function GF.Utils.NetworkManager:Get(url, callback) end
+
+---@class GF.Utils.ScenixUtils
+---@field CustomDataPath string the folder of the "CustomData" store
+GF.Utils.ScenixUtils = {}
+
+--- adds a component of a type (a bound class or its name)
+---@param go? GameObject
+---@param type? any
+---@return Component
+---@overload fun(transform: Transform, type?: any): Component
+function GF.Utils.ScenixUtils.Add(go, type) end
+
+--- appends text to a file
+---@param path string
+---@param text? string|nil
+function GF.Utils.ScenixUtils.AppendAllText(path, text) end
+
+--- the child scene node at a slash-separated path
+---@param go? GameObject
+---@param path string
+---@return GameObject
+---@overload fun(transform: Transform, path: string): GameObject
+function GF.Utils.ScenixUtils.Child(go, path) end
+
+--- deletes every stored preference
+function GF.Utils.ScenixUtils.CleanPlayerData() end
+
+--- destroys every child of a transform
+---@param transform? Transform
+function GF.Utils.ScenixUtils.ClearChild(transform) end
+
+--- the component of a type on the child at path (the scene node itself without a type)
+---@param go? GameObject
+---@param path string
+---@param type? any
+---@return Component
+---@overload fun(component: Component, path: string, type?: any): Component
+function GF.Utils.ScenixUtils.Get(go, path, type) end
+
+--- a value of the "CustomData" store, or the default
+---@param key string
+---@param defaultValue? string|nil
+---@return string
+function GF.Utils.ScenixUtils.GetCustomData(key, defaultValue) end
+
+--- the layer mask of some layer names
+---@param layerNames string[]
+---@return integer
+function GF.Utils.ScenixUtils.GetLayerBynNames(layerNames) end
+
+--- a stored preference, or the default when it is not set
+---@param key string
+---@param defaultValue string
+---@return string
+function GF.Utils.ScenixUtils.GetPlayerData(key, defaultValue) end
+
+--- true for nil and destroyed engine objects
+---@param value? any
+---@return boolean
+function GF.Utils.ScenixUtils.IsNull(value) end
+
+--- true for a live scene node or component
+---@param value? any
+---@return boolean
+function GF.Utils.ScenixUtils.IsSceneNode(value) end
+
+--- runs a full collection of the script heap
+function GF.Utils.ScenixUtils.MonoGc() end
+
+--- resets a transform's local position, rotation and scale
+---@param transform Transform
+function GF.Utils.ScenixUtils.NormalizeTransform(transform) end
+
+--- a sibling scene node at a path from the parent
+---@param go? GameObject
+---@param path string
+---@return GameObject
+---@overload fun(transform: Transform, path: string): GameObject
+function GF.Utils.ScenixUtils.Peer(go, path) end
+
+--- the first 3D physics hit of a ray
+---@param ray Ray
+---@return RaycastHit
+function GF.Utils.ScenixUtils.PhysicsRaycast(ray) end
+
+--- quits the application
+function GF.Utils.ScenixUtils.QuitGame() end
+
+--- the first 3D physics hit along the line between two points
+---@param worldPosition Vector3
+---@param direction Vector3
+---@return RaycastHit
+function GF.Utils.ScenixUtils.RaycastLine(worldPosition, direction) end
+
+--- unloads engine assets nothing references
+function GF.Utils.ScenixUtils.ResourcesUnloadUnusedAssets() end
+
+--- stores a value in the "CustomData" store (nil removes it)
+---@param key string
+---@param value? string|nil
+function GF.Utils.ScenixUtils.SetCustomData(key, value) end
+
+--- sets the layer of a scene node and all below it
+---@param go? GameObject
+---@param layer integer
+function GF.Utils.ScenixUtils.SetObjLayer(go, layer) end
+
+--- sets the tag of a scene node
+---@param go? GameObject
+---@param tag string
+function GF.Utils.ScenixUtils.SetObjTag(go, tag) end
+
+--- stores a preference
+---@param key string
+---@param value string
+function GF.Utils.ScenixUtils.SetPlayerData(key, value) end
+
+--- the component of a type, added when missing
+---@param go GameObject
+---@param type? any
+---@return Component
+function GF.Utils.ScenixUtils.TryAddComponent(go, type) end
+
+---@class GameObject : Object
+---@field activeInHierarchy boolean whether the node and all above are active
+---@field activeSelf boolean whether the node itself is active
+---@field layer integer the layer
+---@field tag string the tag
+---@field transform Transform the transform
+---@overload fun(name?: string|nil): GameObject
+GameObject = {}
+
+--- a new scene node
+---@param name? string|nil
+---@return GameObject
+function GameObject.Create(name) end
+
+--- destroys an object, after a delay in seconds
+---@param object? Object
+---@param delay? number|nil
+function GameObject.Destroy(object, delay) end
+
+--- the first active scene node with a name
+---@param name string
+---@return GameObject
+function GameObject.Find(name) end
+
+--- adds a component of a type (a bound class or its name)
+---@param type? any
+---@return Component
+function GameObject:AddComponent(type) end
+
+--- whether the node has a tag
+---@param tag string
+---@return boolean
+function GameObject:CompareTag(tag) end
+
+--- the component of a type
+---@param type? any
+---@return Component
+function GameObject:GetComponent(type) end
+
+--- the first component of a type on the node or below
+---@param type? any
+---@param includeInactive? boolean|nil
+---@return Component
+function GameObject:GetComponentInChildren(type, includeInactive) end
+
+--- the first component of a type on the node or above
+---@param type? any
+---@return Component
+function GameObject:GetComponentInParent(type) end
+
+--- the components of a type
+---@param type? any
+---@return Component[]
+function GameObject:GetComponents(type) end
+
+--- the components of a type on the node and below
+---@param type? any
+---@param includeInactive? boolean|nil
+---@return Component[]
+function GameObject:GetComponentsInChildren(type, includeInactive) end
+
+--- the components of a type on the direct children
+---@param type? any
+---@param includeInactive? boolean|nil
+---@return Component[]
+function GameObject:GetComponentsInDirectChildren(type, includeInactive) end
+
+--- the animator of a model below the node
+---@return Animator
+function GameObject:GetModelAnimator() end
+
+--- the layout size
+---@return Vector2
+function GameObject:GetSizeDelta() end
+
+--- removes every component but the transform
+function GameObject:RemoveAllComponent() end
+
+--- the component of a type, added when missing
+---@param type? any
+---@return Component
+function GameObject:SafeAddComponent(type) end
+
+--- copies a component of a type from another node
+---@param source GameObject
+---@param type? any
+---@return Component
+function GameObject:SafeCopyComponent(source, type) end
+
+--- sets the local scale to one
+function GameObject:ScaleOne() end
+
+--- activates or deactivates the node
+---@param active? boolean
+function GameObject:SetActive(active) end
+
+--- sets the parent and resets the local scale to one
+---@param parent? Transform
+function GameObject:SetParentAndScale(parent) end
+
+--- sets the local scale
+---@param x number
+---@param y number
+---@param z number
+function GameObject:SetScale(x, y, z) end
+
+--- sets the layout size
+---@param x number
+---@param y number
+function GameObject:SetSizeDelta(x, y) end
+
+---@class Gesture
+---@field actionTime number seconds since the gesture started
+---@field deltaPinch number the change of the pinch distance
+---@field deltaPosition Vector3 the movement since the last frame
+---@field deltaTime number seconds since the last frame
+---@field fingerIndex integer the finger that made the gesture
+---@field isGuiCamera boolean whether the picking camera is a UI camera
+---@field isOverGui boolean whether the gesture is over the UI
+---@field pickedCamera Camera the camera that picked it
+---@field pickedObject GameObject the scene node under the gesture
+---@field position Vector3 where the gesture is
+---@field startPosition Vector3 where the gesture started
+---@field swipeLength number the length of a swipe
+---@field touchCount integer the number of touches
+---@field twoFingerDistance number the distance between two fingers
+Gesture = {}
+
+---@class HotUpdate.GameVersion
+HotUpdate.GameVersion = {}
+
+--- posts the update check
+---@param url string
+---@param body string
+---@param callback? fun(text: any)
+function HotUpdate.GameVersion.CheckUpdate(url, body, callback) end
+
+--- removes a broken update's files
+function HotUpdate.GameVersion.CleanHotUpdateRes() end
+
+--- forgets a broken update's state
+function HotUpdate.GameVersion.CleanHotUpdateStatus() end
+
+--- writes the local version
+---@param version string
+function HotUpdate.GameVersion.SetLocalVersion(version) end
+
+--- updates the files to a version
+---@param targetVersion string
+---@param updateHost string
+---@param callback? fun(ok: any)
+function HotUpdate.GameVersion.Update(targetVersion, updateHost, callback) end
+
+--- the version server's address
+---@return string
+function HotUpdate.GameVersion.VersionHost() end
+
+--- the update server's address for a version
+---@param remoteVersion string
+---@return string
+function HotUpdate.GameVersion.VersionHostUrl(remoteVersion) end
+
+--- the version list's address for a version
+---@param remoteVersion string
+---@return string
+function HotUpdate.GameVersion.VersionListUrl(remoteVersion) end
+
+---@class HotUpdate.UpdateSettings
+---@field RunOverride string the update settings' override
+HotUpdate.UpdateSettings = {}
+
+---@class HotUpdate.Version
+---@field Fix integer the fix number
+---@field Main integer the main number
+---@field String string the version text
+---@field Sub integer the sub number
+---@field DynamicresVersionListFileName string the dynamic-resources version list's name
+---@field PreDownloadDir string the folder of downloads in advance
+---@field PreHotUpdateDir string the folder of a running update
+---@field TransferredVersionFileName string the transferred version file's name
+---@field VersionFileName string the version file's name
+---@field VersionListFileName string the version list's name
+---@overload fun(text: string): HotUpdate.Version
+HotUpdate.Version = {}
+
+--- the version of the in-package copy
+---@return HotUpdate.Version
+function HotUpdate.Version.GetInAppVersion() end
+
+--- the version of the writable copy
+---@return HotUpdate.Version
+function HotUpdate.Version.GetLocalVersion() end
+
+--- whether a is lower than b
+---@param a HotUpdate.Version
+---@param b HotUpdate.Version
+---@return boolean
+function HotUpdate.Version.Less(a, b) end
+
+--- whether a is lower than or equal to b
+---@param a HotUpdate.Version
+---@param b HotUpdate.Version
+---@return boolean
+function HotUpdate.Version.LessOrEqual(a, b) end
+
+--- whether the remote version is newer
+---@param arg1? HotUpdate.Version
+---@param remote? HotUpdate.Version
+---@return boolean
+function HotUpdate.Version.NeedUpdate(arg1, remote) end
+
+---@class HotUpdate.VersionUtil
+---@field InAppVersion HotUpdate.Version the in-package version
+---@field LocalVersion HotUpdate.Version the local version
+---@field RemoteVersion HotUpdate.Version the target version
+HotUpdate.VersionUtil = {}
+
+---@class Input
+---@field anyKey boolean whether any key is held
+---@field anyKeyDown boolean whether any key went down this frame
+---@field mousePosition Vector3 the mouse position in pixels
+---@field mousePresent boolean whether a mouse is present
+---@field mouseScrollDelta Vector3 the scroll wheel's movement
+---@field touchCount integer the number of touches
+---@field touchSupported boolean whether the device takes touches
+Input = {}
+
+--- the smoothed value of a named axis
+---@param name string
+---@return number
+function Input.GetAxis(name) end
+
+--- the raw value of a named axis
+---@param name string
+---@return number
+function Input.GetAxisRaw(name) end
+
+--- whether a key is held
+---@param name string
+---@return boolean
+function Input.GetKey(name) end
+
+--- whether a key went down this frame
+---@param name string
+---@return boolean
+function Input.GetKeyDown(name) end
+
+--- whether a key went up this frame
+---@param name string
+---@return boolean
+function Input.GetKeyUp(name) end
+
+--- whether a mouse button is held
+---@param button integer
+---@return boolean
+function Input.GetMouseButton(button) end
+
+--- whether a mouse button went down this frame
+---@param button integer
+---@return boolean
+function Input.GetMouseButtonDown(button) end
+
+--- whether a mouse button went up this frame
+---@param button integer
+---@return boolean
+function Input.GetMouseButtonUp(button) end
+
+--- a touch by its index
+---@param index integer
+---@return Touch
+function Input.GetTouch(index) end
+
+---@class Light : Behaviour
+---@field color Color the colour
+---@field cullingMask integer the layers it lights
+---@field intensity number the brightness
+---@field range number the reach
+---@field shadows integer the kind of shadows
+---@field spotAngle number the spot cone's angle
+---@field type integer the kind of light
+Light = {}
+
+---@class LineRenderer : Renderer
+---@field endColor Color the colour at the end
+---@field endWidth number the width at the end
+---@field loop boolean whether the line closes
+---@field positionCount integer the number of points
+---@field startColor Color the colour at the start
+---@field startWidth number the width at the start
+---@field useWorldSpace boolean whether points are in world space
+LineRenderer = {}
+
+--- a point
+---@param index integer
+---@return Vector3
+function LineRenderer:GetPosition(index) end
+
+--- every point
+---@return Vector3[]
+function LineRenderer:GetPositions() end
+
+--- sets a point
+---@param index integer
+---@param position Vector3
+function LineRenderer:SetPosition(index, position) end
+
+--- sets every point
+---@param positions Vector3[]
+function LineRenderer:SetPositions(positions) end
+
+---@class LuaPeerTable
+LuaPeerTable = {}
+
+--- calls the function at a dotted path with the table first
+---@param path string
+---@param ... any
+---@return ...
+function LuaPeerTable:Call(path, ...) end
+
+--- lets the table go
+function LuaPeerTable:Dispose() end
+
+--- a peer table of a sub-table
+---@param key string
+---@return LuaPeerTable
+function LuaPeerTable:GetAsPeerTable(key) end
+
+--- the Lua table
+---@return any
+function LuaPeerTable:GetTable() end
+
+--- whether the table was let go
+---@return boolean
+function LuaPeerTable:IsDisposed() end
+
+---@class Material : Object
+---@field color Color the main colour
+---@field mainTextureOffset Vector2 the main texture's offset
+---@field mainTextureScale Vector2 the main texture's scale
+---@field shader string the shader
+Material = {}
+
+--- a colour property
+---@param name string
+---@return Color
+function Material:GetColor(name) end
+
+--- a number property
+---@param name string
+---@return number
+function Material:GetFloat(name) end
+
+--- a texture's offset
+---@param property? any
+---@return Vector2
+function Material:GetTextureOffset(property) end
+
+--- a texture's scale
+---@param property? any
+---@return Vector2
+function Material:GetTextureScale(property) end
+
+--- sets a colour property
+---@param name string
+---@param color Color
+function Material:SetColor(name, color) end
+
+--- sets a number property
+---@param name string
+---@param value number
+function Material:SetFloat(name, value) end
+
+--- sets a texture's offset
+---@param property? any
+---@param offset Vector2
+function Material:SetTextureOffset(property, offset) end
+
+--- sets a texture's scale
+---@param property? any
+---@param scale Vector2
+function Material:SetTextureScale(property, scale) end
+
+---@class MemoryProfiler : MonoBehaviour
+MemoryProfiler = {}
+
+--- a byte count as readable text
+---@param byteLength integer
+---@return string
+function MemoryProfiler.GetByteLengthString(byteLength) end
+
+---@class MeshRenderer : Renderer
+---@field mesh string the mesh
+MeshRenderer = {}
+
+---@class MonoBehaviour : Behaviour
+MonoBehaviour = {}
+
+---@class Object
+---@field name string the object's name
+Object = {}
+
+--- destroys an object, after a delay in seconds
+---@param object? Object
+---@param delay? number|nil
+function Object.Destroy(object, delay) end
+
+--- keeps an object across scene switches
+---@param object? Object
+function Object.DontDestroyOnLoad(object) end
+
+--- the object's identity
+---@return integer
+function Object:GetInstanceID() end
+
+---@class Overlay
+Overlay = {}
+
+--- whether the overlay drew a button
+---@param caption string
+---@return boolean
+function Overlay.HasButton(caption) end
+
+--- the rows the overlay drew last
+---@return string[]
+function Overlay.RowTexts() end
+
+---@class PaneUtils
+---@field CreatePeerTable function the hook that creates a component's peer table
+---@field GetPeerTable function the hook that finds a component's peer table
+---@field LoadAssetAtPath function the hook that loads a toolkit asset by path
+---@field PlayClip function the hook that plays a toolkit sound
+---@field registerFont paneui.DynamicFont the hook that registers a font
+PaneUtils = {}
+
+--- registers a font for the toolkit and remembers it
+---@param name string
+function PaneUtils.RegisterFont(name) end
+
+--- binds a toolkit item to a Lua class as its extension
+---@param url string
+---@param baseType string
+---@param luaClass? any
+function PaneUtils.SetExtension(url, baseType, luaClass) end
+
+---@class ParticleSystem : Component
+---@field duration number the duration of one cycle
+---@field isEmitting boolean whether it emits
+---@field isPaused boolean whether it is paused
+---@field isPlaying boolean whether it plays
+---@field isStopped boolean whether it is stopped
+---@field loop boolean whether it loops
+---@field playOnAwake boolean whether it plays at start
+---@field simulationSpeed number the simulation speed
+---@field startLifetime number the lifetime of new particles
+---@field time number the playing time
+ParticleSystem = {}
+
+--- removes every particle
+---@param withChildren? boolean|nil
+function ParticleSystem:Clear(withChildren) end
+
+--- whether particles live or will be emitted
+---@param withChildren? boolean|nil
+---@return boolean
+function ParticleSystem:IsAlive(withChildren) end
+
+--- pauses
+---@param withChildren? boolean|nil
+function ParticleSystem:Pause(withChildren) end
+
+--- starts emitting
+---@param withChildren? boolean|nil
+function ParticleSystem:Play(withChildren) end
+
+--- advances the simulation
+---@param t number
+---@param withChildren? boolean|nil
+---@param restart? boolean|nil
+---@param fixedTimeStep? boolean|nil
+function ParticleSystem:Simulate(t, withChildren, restart, fixedTimeStep) end
+
+--- stops emitting
+---@param withChildren? boolean|nil
+---@param stopBehavior? integer|nil
+function ParticleSystem:Stop(withChildren, stopBehavior) end
+
+---@class Ray
+---@field direction Vector3 the direction (normalised)
+---@field origin Vector3 the start of the ray
+---@overload fun(origin: Vector3, direction: Vector3): Ray
+Ray = {}
+
+--- a ray
+---@param origin Vector3
+---@param direction Vector3
+---@return Ray
+function Ray.New(origin, direction) end
+
+--- the point at a distance along the ray
+---@param distance number
+---@return Vector3
+function Ray:GetPoint(distance) end
+
+---@class RaycastHit
+---@field collider Collider the collider hit
+---@field distance number the distance from the ray's origin
+---@field normal Vector3 the surface normal at the hit
+---@field point Vector3 the hit point
+---@field rigidbody Rigidbody the rigid body hit, if any
+---@field transform Transform the transform of what was hit
+RaycastHit = {}
+
+---@class RectTransform : Component
+---@field anchorMax Vector2 the upper-right anchor
+---@field anchorMin Vector2 the lower-left anchor
+---@field anchoredPosition Vector2 the position relative to the anchors
+---@field pivot Vector2 the pivot
+---@field sizeDelta Vector2 the size relative to the anchors
+RectTransform = {}
+
+--- sets the local scale to one
+function RectTransform:ScaleOne() end
+
+--- sets the anchored position
+---@param x number
+---@param y number
+function RectTransform:SetAnchoredPosition(x, y) end
+
+--- sets the local scale
+---@param x number
+---@param y number
+---@param z number
+function RectTransform:SetScale(x, y, z) end
+
+---@class Renderer : Behaviour
+---@field isVisible boolean whether a camera sees it
+---@field material Material the renderer's own material
+---@field sharedMaterial Material the shared material
+---@field sortingLayerName string the sorting layer's name
+---@field sortingOrder integer the order within the sorting layer
+Renderer = {}
+
+---@class ResPathMgr
+---@field ApplicationPath string the application folder
+---@field BuildPlatformName string the platform name of the build
+---@field BundleBuildOutPath string where built bundles go
+---@field BundleDirName string the name of the bundle folder
+---@field BundlePathRelative string the bundle folder below a root
+---@field BundlePlatformName string the platform name in bundle paths
+---@field DocumentPath string the writable copy's folder
+---@field DocumentPathProtocol string the writable copy as a file address
+---@field PlatName_Android string the platform name of Android
+---@field PlatName_Ios string the platform name of iOS
+---@field PlatName_Mac string the platform name of macOS
+---@field PlatName_Windows string the platform name of Windows
+---@field ProductPath string the in-package copy's folder
+---@field ProductPathWithProtocol string the in-package copy as a file address
+ResPathMgr = {}
+
+--- whether a file exists with exactly this case
+---@param path string
+---@return boolean
+function ResPathMgr.FileExistsWithCase(path) end
+
+--- the application data folder
+---@return string
+function ResPathMgr.GetAppDataPath() end
+
+--- the file address prefix
+---@return string
+function ResPathMgr.GetFileProtocol() end
+
+--- the platform's name
+---@return string
+function ResPathMgr.GetPlatformName() end
+
+--- the full path, writable copy first
+---@param relPath string
+---@return string
+---@overload fun(relPath: string, withProtocol?: boolean): string
+function ResPathMgr.GetResourceFullPath(relPath) end
+
+--- works the resource roots out again
+function ResPathMgr.InitResourcePath() end
+
+--- creates the path resolver
+function ResPathMgr.Instance() end
+
+--- whether a file is in the in-package copy
+---@param path string
+---@return boolean
+function ResPathMgr.IsExistStreamingAssets(path) end
+
+--- a file of the in-package copy
+---@param path string
+---@return string|nil
+function ResPathMgr.LoadSyncStreamingAssets(path) end
+
+--- a file's bytes
+---@param path string
+---@return string
+function ResPathMgr.ReadAllBytes(path) end
+
+--- the path in the writable copy, when the file is there
+---@param relPath string
+---@param withProtocol? boolean
+---@return boolean
+---@return string
+function ResPathMgr.TryGetDocumentResourcePath(relPath, withProtocol) end
+
+--- the path in the in-package copy, when the file is there
+---@param relPath string
+---@param withProtocol? boolean
+---@return boolean
+---@return string
+function ResPathMgr.TryGetInAppStreamingPath(relPath, withProtocol) end
+
+---@class RichLabel : Behaviour
+---@field alignment integer the alignment
+---@field color Color the text colour
+---@field enableWordWrapping boolean whether long lines wrap
+---@field font Font the font
+---@field fontSize number the font size in points
+---@field richText boolean whether rich-text tags apply
+---@field text string the text with its tags
+RichLabel = {}
+
+--- the text without its tags
+---@return string
+function RichLabel:GetParsedText() end
+
+---@class Rigidbody : Component
+Rigidbody = {}
+
+---@class RuntimeAnimatorController : Object
+---@field animationClips AnimationClip[] the clips the controller uses
+RuntimeAnimatorController = {}
+
+---@class SceneLoadOperation
+---@field isDone boolean whether the scene finished loading
+---@field progress number the loading progress from 0 to 1
+SceneLoadOperation = {}
+
+---@class ScenixExtend
+---@field textBlue Color the blue of rich texts
+---@field textGold Color the gold of rich texts
+ScenixExtend = {}
+
+--- the components of a type on the direct children
+---@param go GameObject
+---@param type? any
+---@param includeInactive? boolean|nil
+---@return Component[]
+function ScenixExtend.GetComponentsInDirectChildren(go, type, includeInactive) end
+
+--- the animator of a model below the node
+---@param go GameObject
+---@return Animator
+function ScenixExtend.GetModelAnimator(go) end
+
+--- the layout size of a scene node
+---@param go GameObject
+---@return Vector2
+function ScenixExtend.GetSizeDelta(go) end
+
+--- removes every component but the transform
+---@param go GameObject
+function ScenixExtend.RemoveAllComponent(go) end
+
+--- rewinds every state of an animation
+---@param animation Animation
+function ScenixExtend.ResetAllStateTime(animation) end
+
+--- the component of a type, added when missing
+---@param go GameObject
+---@param type? any
+---@return Component
+function ScenixExtend.SafeAddComponent(go, type) end
+
+--- copies a component of a type from source to target
+---@param target GameObject
+---@param source GameObject
+---@param type? any
+---@return Component
+function ScenixExtend.SafeCopyComponent(target, source, type) end
+
+--- sets the local scale to one
+---@param go GameObject
+---@overload fun(rectTransform: RectTransform)
+function ScenixExtend.ScaleOne(go) end
+
+--- sets the anchored position
+---@param rectTransform RectTransform
+---@param x number
+---@param y number
+function ScenixExtend.SetAnchoredPosition(rectTransform, x, y) end
+
+--- sets the anchored position of a transform's layout
+---@param transform Transform
+---@param x number
+---@param y number
+function ScenixExtend.SetAnchoredPositionTR(transform, x, y) end
+
+--- sets what a camera clears (1: skybox, 2: colour, 3: depth, 4: nothing)
+---@param camera Camera
+---@param flags integer
+function ScenixExtend.SetClearFlags(camera, flags) end
+
+--- replaces one clip of an override controller
+---@param controller AnimatorOverrideController
+---@param clipName string
+---@param clip? AnimationClip
+function ScenixExtend.SetOverrideClip(controller, clipName, clip) end
+
+--- sets the parent and resets the local scale to one
+---@param go? GameObject
+---@param parent? Transform
+---@overload fun(transform: Transform, parent?: Transform)
+function ScenixExtend.SetParentAndScale(go, parent) end
+
+--- sets the pivot of a transform's layout
+---@param transform Transform
+---@param x number
+---@param y number
+function ScenixExtend.SetPivot(transform, x, y) end
+
+--- sets the local scale
+---@param go GameObject
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(rectTransform: RectTransform, x: number, y: number, z: number)
+function ScenixExtend.SetScale(go, x, y, z) end
+
+--- sets the layout size
+---@param go GameObject
+---@param x number
+---@param y number
+function ScenixExtend.SetSizeDelta(go, x, y) end
+
+---@class Screen
+---@field height integer the screen height in pixels
+---@field width integer the screen width in pixels
+Screen = {}
+
+---@class ScreenTouch : MonoBehaviour
+---@field cam Camera the camera
+---@field enemyLayer integer the layer mask of enemies
+---@field lookAtPos Vector3 the point looked at
+---@field rayDistance number the ray length of enemy picking
+---@field rotationSpeed number the rotation speed
+ScreenTouch = {}
+
+--- moves the camera to look at a point
+---@param position Vector3
+function ScreenTouch:CameraLookAt(position) end
+
+--- zooms the camera over seconds
+---@param duration number
+---@param zoom number
+function ScreenTouch:CameraZoom(duration, zoom) end
+
+--- zooms back to the default over seconds
+---@param duration number
+function ScreenTouch:CameraZoomToDefault(duration) end
+
+--- turns touch control on or off
+---@param enabled? boolean
+function ScreenTouch:ChangeTouchEnable(enabled) end
+
+--- the function called when a touch hits an enemy
+---@param callback? fun(hit: any)
+function ScreenTouch:RegisterHitEnemy(callback) end
+
+---@class Shader
+Shader = {}
+
+--- the id of a shader property
+---@param name string
+---@return integer
+function Shader.PropertyToID(name) end
+
+---@class SkinnedMeshRenderer : Renderer
+---@field mesh string the mesh
+---@field rootBone Transform the root bone
+---@field updateWhenOffscreen boolean whether it animates while unseen
+SkinnedMeshRenderer = {}
+
+---@class Sprite : Object
+---@field pivot Vector2 the pivot in pixels
+---@field pixelsPerUnit number pixels per world unit
+---@field texture string the texture
+Sprite = {}
+
+---@class SpriteRenderer : Renderer
+---@field color Color the tint
+---@field flipX boolean whether the sprite is flipped horizontally
+---@field flipY boolean whether the sprite is flipped vertically
+---@field sprite Sprite the sprite
+SpriteRenderer = {}
+
+---@class TextMesh : Component
+---@field alignment integer the alignment of the lines
+---@field anchor integer the anchor of the text
+---@field characterSize number the size of one character in world units
+---@field color Color the text colour
+---@field font Font the font
+---@field fontSize integer the font size in points
+---@field lineSpacing number the distance between lines
+---@field richText boolean whether rich-text tags apply
+---@field text string the text shown
+TextMesh = {}
+
+---@class Texture : Object
+---@field height integer the height in pixels
+---@field width integer the width in pixels
+Texture = {}
+
+---@class ThinkingAnalyicsInit : MonoBehaviour
+ThinkingAnalyicsInit = {}
+
+---@class Time
+---@field deltaTime number frame time in seconds
+---@field fixedDeltaTime number seconds per physics step
+---@field fixedTime number game time of the current physics step
+---@field frameCount integer frames since start
+---@field realtimeSinceStartup number real time since start
+---@field time number game time in seconds
+---@field timeScale number the speed of game time
+---@field unscaledDeltaTime number the unscaled duration of the last frame
+---@field unscaledTime number real time in seconds
+Time = {}
+
+---@class Touch
+---@field deltaPosition Vector3 the movement since the last frame
+---@field deltaTime number the time since the last change
+---@field fingerId integer the finger's id
+---@field phase integer the phase (began, moved, stationary, ended, canceled)
+---@field position Vector3 the position in pixels
+---@field tapCount integer the number of taps
+Touch = {}
+
+---@class TrailRenderer : Renderer
+---@field autodestruct boolean whether the node is destroyed when the trail ends
+---@field emitting boolean whether new points are added
+---@field endColor Color the colour at the end
+---@field endWidth number the width at the end
+---@field minVertexDistance number the distance between points
+---@field positionCount integer the number of points
+---@field startColor Color the colour at the start
+---@field startWidth number the width at the start
+---@field time number seconds a point stays
+TrailRenderer = {}
+
+--- removes every point
+function TrailRenderer:Clear() end
+
+--- a point
+---@param index integer
+---@return Vector3
+function TrailRenderer:GetPosition(index) end
+
+---@class Transform : Component
+---@field childCount integer the number of children
+---@field localPosition Vector3 the position relative to the parent
+---@field parent Transform the parent transform
+---@field position Vector3 the world position
+Transform = {}
+
+--- a child at a slash-separated path
+---@param name string
+---@return Transform
+function Transform:Find(name) end
+
+--- a child by its index
+---@param index integer
+---@return Transform
+function Transform:GetChild(index) end
+
+--- sets the anchored position of the layout
+---@param x number
+---@param y number
+function Transform:SetAnchoredPositionTR(x, y) end
+
+--- sets the parent
+---@param parent? Transform
+---@param worldPositionStays? boolean|nil
+function Transform:SetParent(parent, worldPositionStays) end
+
+--- sets the parent and resets the local scale to one
+---@param parent? Transform
+function Transform:SetParentAndScale(parent) end
+
+--- sets the pivot of the layout
+---@param x number
+---@param y number
+function Transform:SetPivot(x, y) end
+
+---@class UICompatibility : MonoBehaviour
+UICompatibility = {}
+
+--- adapts the UI to the screen
+---@param enabled? boolean
+function UICompatibility:SetCompatibility(enabled) end
+
+---@class WaitForEndOfFrame : YieldInstruction
+---@overload fun(): WaitForEndOfFrame
+WaitForEndOfFrame = {}
+
+---@class WaitForFixedUpdate : YieldInstruction
+---@overload fun(): WaitForFixedUpdate
+WaitForFixedUpdate = {}
+
+---@class WaitForSeconds : YieldInstruction
+---@overload fun(seconds: number): WaitForSeconds
+WaitForSeconds = {}
+
+---@class YAML
+---@field outPut string the text of the last Deserialize
+---@overload fun(): YAML
+YAML = {}
+
+--- a YAML value text as a Lua table
+---@param value string
+---@return table
+function YAML.DeserializeValue(value) end
+
+--- text repeated count times
+---@param count integer
+---@param text string
+---@return string
+function YAML.GeneralString(count, text) end
+
+--- the document tree of a YAML file
+---@param path string
+---@return YAML.Node
+function YAML.Load(path) end
+
+--- the document tree of YAML text
+---@param content string
+---@return YAML.Node
+function YAML.LoadFromString(content) end
+
+--- a new YAML reader
+---@return YAML
+function YAML.New() end
+
+--- writes text to a file
+---@param path string
+---@param text string
+function YAML.Write(path, text) end
+
+--- the YAML text of a node and all below it
+---@param node? YAML.Node
+---@return string
+function YAML:Deserialize(node) end
+
+---@class YAML.Node
+---@field Attribute YAML.Node[] the attribute node of a document
+---@field Children YAML.Node[]|nil the child nodes (nil when there are none)
+---@field ClassId string the class id of a document node
+---@field Name string the node's key
+---@field Parent YAML.Node the parent node
+---@field RootFileID string the file id of a document's root
+---@field Value string|nil the node's value (nil for a mapping)
+---@field depth integer the nesting depth
+---@overload fun(): YAML.Node
+YAML.Node = {}
+
+--- a new empty YAML node
+---@return YAML.Node
+function YAML.Node.New() end
+
+--- adds a child node
+---@param key string
+---@param value? string|nil
+---@param depth integer
+---@param fileId string
+---@param classId string
+---@return YAML.Node
+function YAML.Node:AddNode(key, value, depth, fileId, classId) end
+
+--- the attribute nodes in the order code generation reads them
+---@return YAML.Node[]
+function YAML.Node:AttributeForGenerateCode() end
+
+--- the first node below named so
+---@param name string
+---@return YAML.Node
+---@overload fun(self: YAML.Node, name: string, list?: any): YAML.Node
+function YAML.Node:Find(name) end
+
+--- parses the node's text into children
+function YAML.Node:Parse() end
+
+---@class YAMLClassIDReference
+YAMLClassIDReference = {}
+
+--- the class id the engine gives a component name
+---@param name? string|nil
+---@return string
+function YAMLClassIDReference.GetClassIDReference(name) end
+
+---@class YieldInstruction
+YieldInstruction = {}
+
+---@class paneui.DynamicFont
+---@field name string the font's name
+paneui.DynamicFont = {}
+
+--- whether the font loaded
+---@return boolean
+function paneui.DynamicFont:HasFont() end
+
+---@class paneui.FontManager
+paneui.FontManager = {}
+
+--- a registered font by name
+---@param name string
+---@return paneui.DynamicFont
+function paneui.FontManager.GetFont(name) end
+
+---@class paneui.PackageItem
+---@field id string the item's id
+---@field kind string the item's kind
+---@field name string the item's name
+---@field url string the item's address
+paneui.PackageItem = {}
+
+---@class paneui.UIButton : paneui.UIComponent
+---@field sound string the sound a click plays
+---@field soundVolumeScale number the click sound's volume
+paneui.UIButton = {}
+
+--- clicks the button
+function paneui.UIButton:FireClick() end
+
+--- the function called on a click (nil removes it)
+---@param listener? function
+function paneui.UIButton:OnClick(listener) end
+
+---@class paneui.UIComponent : paneui.UIObject
+---@field __onConstruct function the Lua function called after construction
+---@field __onDispose function the Lua function called at disposal
+---@field _peerTable LuaPeerTable the Lua table bound to the component
+---@field numChildren integer the number of children
+paneui.UIComponent = {}
+
+--- adds a child
+---@param child? paneui.UIObject
+function paneui.UIComponent:AddChild(child) end
+
+--- calls a function of the peer table
+---@param name string
+---@param ... any
+---@return boolean
+function paneui.UIComponent:CallLua(name, ...) end
+
+--- a child by its name
+---@param name string
+---@return paneui.UIObject
+function paneui.UIComponent:GetChild(name) end
+
+--- a child by its index
+---@param index integer
+---@return paneui.UIObject
+function paneui.UIComponent:GetChildAt(index) end
+
+--- binds the named children to the peer table
+function paneui.UIComponent:LuaChildInit() end
+
+--- sizes it to the screen
+function paneui.UIComponent:MakeFullScreen() end
+
+--- removes a child
+---@param child? paneui.UIObject
+function paneui.UIComponent:RemoveChild(child) end
+
+--- binds a Lua table to the component
+---@param peer? LuaPeerTable
+function paneui.UIComponent:SetLuaPeer(peer) end
+
+---@class paneui.UIImage : paneui.UIObject
+---@field texture Texture the texture
+paneui.UIImage = {}
+
+---@class paneui.UIObject
+---@field height number the height
+---@field isDisposed boolean whether it was disposed
+---@field name string the object's name
+---@field packageItem paneui.PackageItem the package item it was made from
+---@field parent paneui.UIComponent the parent component
+---@field sortingOrder integer the drawing order
+---@field text string the text shown
+---@field visible boolean whether it is visible
+---@field width number the width
+---@field x number the x position
+---@field y number the y position
+paneui.UIObject = {}
+
+--- disposes the object
+function paneui.UIObject:Dispose() end
+
+--- removes it from its parent
+function paneui.UIObject:RemoveFromParent() end
+
+--- sets the position
+---@param x number
+---@param y number
+function paneui.UIObject:SetPosition(x, y) end
+
+--- sets the size
+---@param width number
+---@param height number
+function paneui.UIObject:SetSize(width, height) end
+
+---@class paneui.UIPackage
+---@field id string the package id
+---@field name string the package name
+paneui.UIPackage = {}
+
+--- creates an object of an item
+---@param pkgName string
+---@param itemName string
+---@return paneui.UIObject
+function paneui.UIPackage.CreateObject(pkgName, itemName) end
+
+--- a loaded package by name
+---@param name string
+---@return paneui.UIPackage
+function paneui.UIPackage.GetByName(name) end
+
+--- the item at an address
+---@param url string
+---@return paneui.PackageItem
+function paneui.UIPackage.GetItemByURL(url) end
+
+--- the address of an item
+---@param pkgName string
+---@param itemName string
+---@return string
+function paneui.UIPackage.GetItemURL(pkgName, itemName) end
+
+---@class paneui.UIRoot : paneui.UIComponent
+---@field inst paneui.UIRoot the UI root
+paneui.UIRoot = {}
+
+--- the top object at a point
+---@param x number
+---@param y number
+---@return paneui.UIObject
+function paneui.UIRoot:HitTest(x, y) end
+
+---@class paneui.UITextField : paneui.UIObject
+paneui.UITextField = {}
+
+---@enum CameraClearFlags
+CameraClearFlags = {
+  Skybox = 1,
+  SolidColor = 2,
+  Depth = 3,
+  Nothing = 4,
+}
+
+---@enum GF.Resource.Bundle.BundlePackStrategy
+GF.Resource.Bundle.BundlePackStrategy = {
+  SingleDir = 0,
+  Dir = 1,
+  File = 2,
+  NoBundle = 3,
+}
+
+---@enum HotUpdate.UpdateType
+HotUpdate.UpdateType = {
+  NoUpdate = 0,
+  ForceUpdate = 1,
+  HotUpdate = 2,
+}
+
+---@enum LightShadows
+LightShadows = {
+  None = 0,
+  Hard = 1,
+  Soft = 2,
+}
+
+---@enum LightType
+LightType = {
+  Spot = 0,
+  Directional = 1,
+  Point = 2,
+}
+
+---@enum ParticleSystemStopBehavior
+ParticleSystemStopBehavior = {
+  StopEmittingAndClear = 0,
+  StopEmitting = 1,
+}
+
+---@enum ResPathMgr.ResourceFullPathType
+ResPathMgr.ResourceFullPathType = {
+  Invalid = 0,
+  InApp = 1,
+  InDocument = 2,
+}
+
+---@enum RuntimePlatform
+RuntimePlatform = {
+  OSXEditor = 0,
+  OSXPlayer = 1,
+  WindowsPlayer = 2,
+  WindowsEditor = 7,
+  IPhonePlayer = 8,
+  Android = 11,
+  LinuxPlayer = 13,
+  LinuxEditor = 16,
+}
+
+---@enum TextAlignment
+TextAlignment = {
+  Left = 0,
+  Center = 1,
+  Right = 2,
+}
+
+---@enum TextAnchor
+TextAnchor = {
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8,
+}
+
+---@enum TouchPhase
+TouchPhase = {
+  Began = 0,
+  Moved = 1,
+  Stationary = 2,
+  Ended = 3,
+  Canceled = 4,
+}
+
+---@enum WrapMode
+WrapMode = {
+  Default = 0,
+  Once = 1,
+  Loop = 2,
+  PingPong = 4,
+  ClampForever = 8,
+}
+
