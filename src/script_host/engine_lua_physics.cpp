@@ -1,27 +1,6 @@
 // 3D and 2D physics for the scripts. Hits are records (see physics_convert.h); an out hit comes back as
 // a second result.
 //
-// Physics.Raycast(ray [, maxDistance [, layerMask [, queryTriggerInteraction]]]) -> bool, RaycastHit
-// Physics.Raycast(origin, direction [, maxDistance [, layerMask [, queryTriggerInteraction]]]) -> bool, RaycastHit
-// Physics.RaycastAll(ray [, maxDistance [, layerMask [, queryTriggerInteraction]]]) -> RaycastHit[]
-// Physics.gravity (Vector3), Physics.queriesHitTriggers (bool), Physics.SyncTransforms()
-// Physics.DefaultRaycastLayers, Physics.AllLayers, Physics.IgnoreRaycastLayer (layer masks)
-// QueryTriggerInteraction.UseGlobal / Ignore / Collide; ForceMode.Force / Impulse / VelocityChange / Acceleration
-// Physics2D.Raycast(origin, direction [, distance [, layerMask]]) -> RaycastHit2D (collider nil: no hit)
-// Physics2D.RaycastAll(origin, direction [, distance [, layerMask]]) -> RaycastHit2D[] (nearest first)
-// Physics2D.OverlapPoint(point [, layerMask]) -> Collider2D or nil   the first shape holding the world point
-// Physics2D.gravity (Vector2), Physics2D.queriesHitTriggers (bool)
-// Collider (a Behaviour): c.isTrigger, c.center, c.attachedRigidbody, c:Raycast(ray, maxDistance) -> bool, hit
-// BoxCollider: size; SphereCollider: radius; CapsuleCollider: radius, height, direction (0 X, 1 Y, 2 Z)
-// Rigidbody: mass, drag, angularDrag, useGravity, isKinematic, freezeRotation, velocity, angularVelocity,
-//            rb:AddForce(force [, mode]), rb:IsSleeping(), rb:WakeUp()
-// Collider2D (a Behaviour): isTrigger, offset (Vector2), attachedRigidbody, c:OverlapPoint(point) -> bool
-// BoxCollider2D: size (Vector2); CircleCollider2D: radius
-// EdgeCollider2D: points (Vector2[], read), pointCount, edgeCount, e:SetPoints(points) -> bool (a Lua
-//                 sequence of Vector2; fewer than two make no segment)
-// Rigidbody2D: bodyType (RigidbodyType2D.Dynamic / Kinematic / Static), isKinematic, gravityScale, mass,
-//              velocity (Vector2)
-//
 //   local ok, hit = Physics.Raycast(Ray(eye, forward), 100, LayerMask.GetMask("Unit"))
 //   if ok then print(hit.collider.gameObject.name, hit.distance) end
 //   fence:GetComponent(EdgeCollider2D):SetPoints({ Vector2(0, 0), Vector2(4, 0) })
@@ -87,72 +66,84 @@ void BindPhysicsStatics(gflua::Env& env) {
                                                         {"Kinematic", scenix::RigidbodyType2D::Kinematic},
                                                         {"Static", scenix::RigidbodyType2D::Static}});
   env.Class<Physics>("Physics")
-      .Static("Raycast", &RaycastRay)
-      .Static("Raycast", &RaycastFrom)
-      .Static("RaycastAll", &RaycastAll)
-      .Static("SyncTransforms", &Physics::SyncTransforms)
-      .StaticProperty("gravity", &Physics::gravity, &Physics::set_gravity)
-      .StaticProperty("queriesHitTriggers", &Physics::queriesHitTriggers, &Physics::set_queriesHitTriggers)
-      .StaticProperty("DefaultRaycastLayers", [] { return Physics::DefaultRaycastLayers; })
-      .StaticProperty("AllLayers", [] { return Physics::AllLayers; })
-      .StaticProperty("IgnoreRaycastLayer", [] { return Physics::IgnoreRaycastLayer; });
+      .Static("Raycast", &RaycastRay,
+              "ray [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> boolean, RaycastHit  the nearest 3D hit of a ray")
+      .Static("Raycast", &RaycastFrom,
+              "origin, direction [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> boolean, RaycastHit  the same from a point")
+      .Static("RaycastAll", &RaycastAll,
+              "ray [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> RaycastHit[]  every 3D hit of a ray")
+      .Static("SyncTransforms", &Physics::SyncTransforms, "pushes moved transforms to the 3D world now")
+      .StaticProperty("gravity", &Physics::gravity, &Physics::set_gravity, "the 3D gravity")
+      .StaticProperty("queriesHitTriggers", &Physics::queriesHitTriggers, &Physics::set_queriesHitTriggers,
+              "whether 3D queries hit triggers by default")
+      .StaticProperty("DefaultRaycastLayers", [] { return Physics::DefaultRaycastLayers; },
+              "the layer mask of ray casts by default")
+      .StaticProperty("AllLayers", [] { return Physics::AllLayers; }, "the layer mask of every layer")
+      .StaticProperty("IgnoreRaycastLayer", [] { return Physics::IgnoreRaycastLayer; },
+              "the layer mask of the layer ray casts skip");
   env.Class<Physics2D>("Physics2D")
       .Static("Raycast",
               [](const Vector2& origin, const Vector2& direction, std::optional<float> distance,
                  std::optional<int> layerMask) {
                 return Physics2D::Raycast(origin, direction, distance.value_or(Physics::Infinity),
                                           layerMask.value_or(Physics2D::DefaultRaycastLayers));
-              })
+              },
+              "origin, direction [, distance [, layerMask]] -> RaycastHit2D  the nearest 2D hit (collider nil: none)")
       .Static("RaycastAll",
               [](const Vector2& origin, const Vector2& direction, std::optional<float> distance,
                  std::optional<int> layerMask) {
                 return Physics2D::RaycastAll(origin, direction, distance.value_or(Physics::Infinity),
                                              layerMask.value_or(Physics2D::DefaultRaycastLayers));
-              })
+              },
+              "origin, direction [, distance [, layerMask]] -> RaycastHit2D[]  every 2D hit, nearest first")
       .Static("OverlapPoint",
               [](const Vector2& point, std::optional<int> layerMask) {
                 return Physics2D::OverlapPoint(point, layerMask.value_or(Physics2D::DefaultRaycastLayers));
-              })
-      .StaticProperty("gravity", &Physics2D::gravity, &Physics2D::set_gravity)
-      .StaticProperty("queriesHitTriggers", &Physics2D::queriesHitTriggers, &Physics2D::set_queriesHitTriggers);
+              },
+              "point [, layerMask] -> Collider2D|nil  the first 2D collider containing a point")
+      .StaticProperty("gravity", &Physics2D::gravity, &Physics2D::set_gravity, "the 2D gravity")
+      .StaticProperty("queriesHitTriggers", &Physics2D::queriesHitTriggers, &Physics2D::set_queriesHitTriggers,
+              "whether 2D queries hit triggers");
 }
 
 void BindColliders(gflua::Env& env) {
   using scenix::Collider;
   env.Class<Collider>("Collider")
       .Base<scenix::Behaviour>()
-      .Field("isTrigger", &Collider::isTrigger)
-      .Field("center", &Collider::center)
-      .Property("attachedRigidbody", &Collider::attachedRigidbody)
+      .Field("isTrigger", &Collider::isTrigger, "whether the collider is a trigger")
+      .Field("center", &Collider::center, "the centre in local space")
+      .Property("attachedRigidbody", &Collider::attachedRigidbody, "the rigid body it belongs to")
       .Method("Raycast", [](const Collider& c, const scenix::Ray& ray, RaycastHit& hit, float maxDistance) {
         return c.Raycast(ray, hit, maxDistance);
-      });
-  env.Class<scenix::BoxCollider>("BoxCollider").Base<Collider>().Field("size", &scenix::BoxCollider::size);
+      },
+              "ray, maxDistance -> boolean, RaycastHit  a ray cast against this collider only");
+  env.Class<scenix::BoxCollider>("BoxCollider").Base<Collider>().Field("size", &scenix::BoxCollider::size, "the box size");
   env.Class<scenix::SphereCollider>("SphereCollider")
       .Base<Collider>()
-      .Field("radius", &scenix::SphereCollider::radius);
+      .Field("radius", &scenix::SphereCollider::radius, "the radius");
   env.Class<scenix::CapsuleCollider>("CapsuleCollider")
       .Base<Collider>()
-      .Field("radius", &scenix::CapsuleCollider::radius)
-      .Field("height", &scenix::CapsuleCollider::height)
-      .Field("direction", &scenix::CapsuleCollider::direction);
+      .Field("radius", &scenix::CapsuleCollider::radius, "the radius")
+      .Field("height", &scenix::CapsuleCollider::height, "the height")
+      .Field("direction", &scenix::CapsuleCollider::direction, "the axis (0 X, 1 Y, 2 Z)");
   using scenix::Rigidbody;
   env.Class<Rigidbody>("Rigidbody")
       .Base<scenix::Component>()
-      .Field("mass", &Rigidbody::mass)
-      .Field("drag", &Rigidbody::drag)
-      .Field("angularDrag", &Rigidbody::angularDrag)
-      .Field("useGravity", &Rigidbody::useGravity)
-      .Field("isKinematic", &Rigidbody::isKinematic)
-      .Field("freezeRotation", &Rigidbody::freezeRotation)
-      .Property("velocity", &Rigidbody::velocity, &Rigidbody::set_velocity)
-      .Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::set_angularVelocity)
+      .Field("mass", &Rigidbody::mass, "the mass")
+      .Field("drag", &Rigidbody::drag, "the linear drag")
+      .Field("angularDrag", &Rigidbody::angularDrag, "the angular drag")
+      .Field("useGravity", &Rigidbody::useGravity, "whether gravity pulls it")
+      .Field("isKinematic", &Rigidbody::isKinematic, "whether it is moved only by its transform")
+      .Field("freezeRotation", &Rigidbody::freezeRotation, "whether physics leaves its rotation")
+      .Property("velocity", &Rigidbody::velocity, &Rigidbody::set_velocity, "the linear velocity")
+      .Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::set_angularVelocity, "the angular velocity")
       .Method("AddForce",
               [](Rigidbody& body, const Vector3& force, std::optional<scenix::ForceMode> mode) {
                 body.AddForce(force, mode.value_or(scenix::ForceMode::Force));
-              })
-      .Method("IsSleeping", &Rigidbody::IsSleeping)
-      .Method("WakeUp", &Rigidbody::WakeUp);
+              },
+              "force [, mode]  adds a force (ForceMode)")
+      .Method("IsSleeping", &Rigidbody::IsSleeping, "-> boolean  whether the body rests")
+      .Method("WakeUp", &Rigidbody::WakeUp, "wakes the body");
 }
 
 void BindColliders2D(gflua::Env& env) {
@@ -160,28 +151,30 @@ void BindColliders2D(gflua::Env& env) {
   using scenix::EdgeCollider2D;
   env.Class<Collider2D>("Collider2D")
       .Base<scenix::Behaviour>()
-      .Field("isTrigger", &Collider2D::isTrigger)
-      .Field("offset", &Collider2D::offset)
-      .Property("attachedRigidbody", &Collider2D::attachedRigidbody)
-      .Method("OverlapPoint", &Collider2D::OverlapPoint);
-  env.Class<scenix::BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &scenix::BoxCollider2D::size);
+      .Field("isTrigger", &Collider2D::isTrigger, "whether the collider is a trigger")
+      .Field("offset", &Collider2D::offset, "the offset in local space")
+      .Property("attachedRigidbody", &Collider2D::attachedRigidbody, "the rigid body it belongs to")
+      .Method("OverlapPoint", &Collider2D::OverlapPoint, "point -> boolean  whether a point lies inside");
+  env.Class<scenix::BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &scenix::BoxCollider2D::size, "the box size");
   env.Class<scenix::CircleCollider2D>("CircleCollider2D")
       .Base<Collider2D>()
-      .Field("radius", &scenix::CircleCollider2D::radius);
+      .Field("radius", &scenix::CircleCollider2D::radius, "the radius");
   env.Class<EdgeCollider2D>("EdgeCollider2D")
       .Base<Collider2D>()
-      .Property("points", [](const EdgeCollider2D& e) { return e.points(); })
-      .Property("pointCount", &EdgeCollider2D::pointCount)
-      .Property("edgeCount", &EdgeCollider2D::edgeCount)
-      .Method("SetPoints", [](EdgeCollider2D& e, std::vector<Vector2> points) { return e.SetPoints(std::move(points)); });
+      .Property("points", [](const EdgeCollider2D& e) { return e.points(); }, "the points")
+      .Property("pointCount", &EdgeCollider2D::pointCount, "the number of points")
+      .Property("edgeCount", &EdgeCollider2D::edgeCount, "the number of segments")
+      .Method("SetPoints", [](EdgeCollider2D& e, std::vector<Vector2> points) { return e.SetPoints(std::move(points)); },
+              "points -> boolean  sets the points (fewer than two make no segment)");
   using scenix::Rigidbody2D;
   env.Class<Rigidbody2D>("Rigidbody2D")
       .Base<scenix::Component>()
-      .Field("bodyType", &Rigidbody2D::bodyType)
-      .Property("isKinematic", &Rigidbody2D::isKinematic, &Rigidbody2D::set_isKinematic)
-      .Field("gravityScale", &Rigidbody2D::gravityScale)
-      .Field("mass", &Rigidbody2D::mass)
-      .Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::set_velocity);
+      .Field("bodyType", &Rigidbody2D::bodyType, "the kind of body (RigidbodyType2D)")
+      .Property("isKinematic", &Rigidbody2D::isKinematic, &Rigidbody2D::set_isKinematic,
+              "whether it is moved only by its transform")
+      .Field("gravityScale", &Rigidbody2D::gravityScale, "how much gravity pulls it")
+      .Field("mass", &Rigidbody2D::mass, "the mass")
+      .Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::set_velocity, "the velocity");
 }
 
 }  // namespace
