@@ -62,6 +62,8 @@ stds.gfhost = {
     ["AsyncResItem"] = { },
     ["AudioClip"] = { },
     ["Behaviour"] = { },
+    ["BoxCollider"] = { },
+    ["BoxCollider2D"] = { },
     ["Camera"] = { fields = {
       ["GetViewport"] = { },
       ["ScreenPointToRay"] = { },
@@ -124,7 +126,14 @@ stds.gfhost = {
       ["ResetEditor"] = { },
       ["Update"] = { },
     }, },
-    ["Collider"] = { },
+    ["CapsuleCollider"] = { },
+    ["CircleCollider2D"] = { },
+    ["Collider"] = { fields = {
+      ["Raycast"] = { },
+    }, },
+    ["Collider2D"] = { fields = {
+      ["OverlapPoint"] = { },
+    }, },
     ["Color"] = { fields = {
       ["Lerp"] = { },
       ["New"] = { },
@@ -148,6 +157,9 @@ stds.gfhost = {
       ["LogError"] = { },
       ["LogWarning"] = { },
     }, },
+    ["EdgeCollider2D"] = { fields = {
+      ["SetPoints"] = { },
+    }, },
     ["FaceBookController"] = { fields = {
       ["Instance"] = { fields = {
         ["CompareTag"] = { },
@@ -170,6 +182,12 @@ stds.gfhost = {
       ["Login"] = { },
     }, },
     ["Font"] = { },
+    ["ForceMode"] = { fields = {
+      ["Acceleration"] = { },
+      ["Force"] = { },
+      ["Impulse"] = { },
+      ["VelocityChange"] = { },
+    }, },
     ["GF"] = { fields = {
       ["CoUtil"] = { fields = {
         ["DelayCall"] = { },
@@ -844,11 +862,31 @@ stds.gfhost = {
       ["StopEmitting"] = { },
       ["StopEmittingAndClear"] = { },
     }, },
+    ["Physics"] = { fields = {
+      ["AllLayers"] = { other_fields = true, },
+      ["DefaultRaycastLayers"] = { other_fields = true, },
+      ["IgnoreRaycastLayer"] = { other_fields = true, },
+      ["Raycast"] = { },
+      ["RaycastAll"] = { },
+      ["SyncTransforms"] = { },
+      ["gravity"] = { read_only = false, other_fields = true, },
+      ["queriesHitTriggers"] = { read_only = false, other_fields = true, },
+    }, },
+    ["Physics2D"] = { fields = {
+      ["Raycast"] = { },
+      ["RaycastAll"] = { },
+      ["gravity"] = { read_only = false, other_fields = true, },
+      ["queriesHitTriggers"] = { read_only = false, other_fields = true, },
+    }, },
+    ["QueryTriggerInteraction"] = { fields = {
+      ["Collide"] = { },
+      ["Ignore"] = { },
+      ["UseGlobal"] = { },
+    }, },
     ["Ray"] = { fields = {
       ["GetPoint"] = { },
       ["New"] = { },
     }, },
-    ["RaycastHit"] = { },
     ["RectTransform"] = { fields = {
       ["ScaleOne"] = { },
       ["SetAnchoredPosition"] = { },
@@ -891,7 +929,17 @@ stds.gfhost = {
     ["RichLabel"] = { fields = {
       ["GetParsedText"] = { },
     }, },
-    ["Rigidbody"] = { },
+    ["Rigidbody"] = { fields = {
+      ["AddForce"] = { },
+      ["IsSleeping"] = { },
+      ["WakeUp"] = { },
+    }, },
+    ["Rigidbody2D"] = { },
+    ["RigidbodyType2D"] = { fields = {
+      ["Dynamic"] = { },
+      ["Kinematic"] = { },
+      ["Static"] = { },
+    }, },
     ["RuntimeAnimatorController"] = { },
     ["RuntimePlatform"] = { fields = {
       ["Android"] = { },
@@ -939,6 +987,7 @@ stds.gfhost = {
       ["PropertyToID"] = { },
     }, },
     ["SkinnedMeshRenderer"] = { },
+    ["SphereCollider"] = { },
     ["Sprite"] = { },
     ["SpriteRenderer"] = { },
     ["TextAlignment"] = { fields = {

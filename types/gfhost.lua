@@ -214,9 +214,17 @@ AudioClip = {}
 ---@field isActiveAndEnabled boolean whether it runs and its scene node is active
 Behaviour = {}
 
+---@class BoxCollider : Collider
+---@field size Vector3 the box size
+BoxCollider = {}
+
+---@class BoxCollider2D : Collider2D
+---@field size Vector2 the box size
+BoxCollider2D = {}
+
 ---@class Camera : MonoBehaviour
 ---@field aspect number width over height
----@field clearFlags integer what the camera clears
+---@field clearFlags integer what the camera clears (CameraClearFlags)
 ---@field depth number the drawing order among cameras
 ---@field farClipPlane number the far clipping plane
 ---@field fieldOfView number the vertical field of view in degrees
@@ -226,10 +234,10 @@ Behaviour = {}
 ---@field pixelHeight integer the height in pixels
 ---@field pixelWidth integer the width in pixels
 ---@field allCameras Camera[] every enabled camera
----@field main Camera the camera tagged "MainCamera"
+---@field main Camera the first enabled camera tagged "MainCamera"
 Camera = {}
 
---- the normalised viewport rectangle
+--- the viewport in screen fractions
 ---@return number
 ---@return number
 ---@return number
@@ -246,7 +254,7 @@ function Camera:ScreenPointToRay(position) end
 ---@return Vector3
 function Camera:ScreenToViewportPoint(position) end
 
---- a screen point in the world
+--- a screen point (z: distance in front) in the world
 ---@param position Vector3
 ---@return Vector3
 function Camera:ScreenToWorldPoint(position) end
@@ -255,7 +263,7 @@ function Camera:ScreenToWorldPoint(position) end
 ---@param flags integer
 function Camera:SetClearFlags(flags) end
 
---- sets the normalised viewport rectangle
+--- sets the viewport in screen fractions
 ---@param x number
 ---@param y number
 ---@param width number
@@ -277,7 +285,7 @@ function Camera:ViewportToScreenPoint(position) end
 ---@return Vector3
 function Camera:ViewportToWorldPoint(position) end
 
---- a world point on the screen
+--- a world point on the screen (z: distance in front)
 ---@param position Vector3
 ---@return Vector3
 function Camera:WorldToScreenPoint(position) end
@@ -322,9 +330,39 @@ function CameraControl:ResetEditor(duration) end
 --- reads input and moves the camera
 function CameraControl:Update() end
 
+---@class CapsuleCollider : Collider
+---@field direction integer the axis (0 X, 1 Y, 2 Z)
+---@field height number the height
+---@field radius number the radius
+CapsuleCollider = {}
+
+---@class CircleCollider2D : Collider2D
+---@field radius number the radius
+CircleCollider2D = {}
+
 ---@class Collider : Behaviour
+---@field attachedRigidbody Rigidbody the rigid body it belongs to
+---@field center Vector3 the centre in local space
 ---@field isTrigger boolean whether the collider is a trigger
 Collider = {}
+
+--- a ray cast against this collider only
+---@param ray Ray
+---@param maxDistance number
+---@return boolean
+---@return RaycastHit
+function Collider:Raycast(ray, maxDistance) end
+
+---@class Collider2D : Behaviour
+---@field attachedRigidbody Rigidbody2D the rigid body it belongs to
+---@field isTrigger boolean whether the collider is a trigger
+---@field offset Vector2 the offset in local space
+Collider2D = {}
+
+--- whether a point lies inside
+---@param point Vector2
+---@return boolean
+function Collider2D:OverlapPoint(point) end
 
 ---@class Component : Object
 ---@field gameObject GameObject the scene node
@@ -393,6 +431,17 @@ function Debug.LogError(message) end
 --- logs a warning
 ---@param message? any
 function Debug.LogWarning(message) end
+
+---@class EdgeCollider2D : Collider2D
+---@field edgeCount integer the number of segments
+---@field pointCount integer the number of points
+---@field points Vector2[] the points
+EdgeCollider2D = {}
+
+--- sets the points (fewer than two make no segment)
+---@param points Vector2[]
+---@return boolean
+function EdgeCollider2D:SetPoints(points) end
 
 ---@class FaceBookController : MonoBehaviour
 ---@field FBLoginFail boolean called with the reason after a login fails
@@ -2200,31 +2249,55 @@ function ParticleSystem:Simulate(t, withChildren, restart, fixedTimeStep) end
 ---@param stopBehavior? integer|nil
 function ParticleSystem:Stop(withChildren, stopBehavior) end
 
----@class Ray
----@field direction Vector3 the direction (normalised)
----@field origin Vector3 the start of the ray
----@overload fun(origin: Vector3, direction: Vector3): Ray
-Ray = {}
+---@class Physics
+---@field AllLayers integer the layer mask of every layer
+---@field DefaultRaycastLayers integer the layer mask of ray casts by default
+---@field IgnoreRaycastLayer integer the layer mask of the layer ray casts skip
+---@field gravity Vector3 the 3D gravity
+---@field queriesHitTriggers boolean whether 3D queries hit triggers by default
+Physics = {}
 
---- a ray
----@param origin Vector3
----@param direction Vector3
----@return Ray
-function Ray.New(origin, direction) end
+--- the nearest 3D hit of a ray
+---@param ray Ray
+---@param maxDistance? number|nil
+---@param layerMask? integer|nil
+---@param queryTriggerInteraction? integer|nil
+---@return boolean
+---@return RaycastHit
+---@overload fun(origin: Vector3, direction: Vector3, maxDistance?: number|nil, layerMask?: integer|nil, queryTriggerInteraction?: integer|nil): boolean, RaycastHit
+function Physics.Raycast(ray, maxDistance, layerMask, queryTriggerInteraction) end
 
---- the point at a distance along the ray
----@param distance number
----@return Vector3
-function Ray:GetPoint(distance) end
+--- every 3D hit of a ray
+---@param ray Ray
+---@param maxDistance? number|nil
+---@param layerMask? integer|nil
+---@param queryTriggerInteraction? integer|nil
+---@return RaycastHit[]
+function Physics.RaycastAll(ray, maxDistance, layerMask, queryTriggerInteraction) end
 
----@class RaycastHit
----@field collider Collider the collider hit
----@field distance number the distance from the ray's origin
----@field normal Vector3 the surface normal at the hit
----@field point Vector3 the hit point
----@field rigidbody Rigidbody the rigid body hit, if any
----@field transform Transform the transform of what was hit
-RaycastHit = {}
+--- pushes moved transforms to the 3D world now
+function Physics.SyncTransforms() end
+
+---@class Physics2D
+---@field gravity Vector2 the 2D gravity
+---@field queriesHitTriggers boolean whether 2D queries hit triggers
+Physics2D = {}
+
+--- the nearest 2D hit (collider nil: none)
+---@param origin Vector2
+---@param direction Vector2
+---@param distance? number|nil
+---@param layerMask? integer|nil
+---@return RaycastHit2D
+function Physics2D.Raycast(origin, direction, distance, layerMask) end
+
+--- every 2D hit, nearest first
+---@param origin Vector2
+---@param direction Vector2
+---@param distance? number|nil
+---@param layerMask? integer|nil
+---@return RaycastHit2D[]
+function Physics2D.RaycastAll(origin, direction, distance, layerMask) end
 
 ---@class RectTransform : Component
 ---@field anchorMax Vector2 the upper-right anchor
@@ -2346,7 +2419,35 @@ RichLabel = {}
 function RichLabel:GetParsedText() end
 
 ---@class Rigidbody : Component
+---@field angularDrag number the angular drag
+---@field angularVelocity Vector3 the angular velocity
+---@field drag number the linear drag
+---@field freezeRotation boolean whether physics leaves its rotation
+---@field isKinematic boolean whether it is moved only by its transform
+---@field mass number the mass
+---@field useGravity boolean whether gravity pulls it
+---@field velocity Vector3 the linear velocity
 Rigidbody = {}
+
+--- adds a force (ForceMode)
+---@param force Vector3
+---@param mode? integer|nil
+function Rigidbody:AddForce(force, mode) end
+
+--- whether the body rests
+---@return boolean
+function Rigidbody:IsSleeping() end
+
+--- wakes the body
+function Rigidbody:WakeUp() end
+
+---@class Rigidbody2D : Component
+---@field bodyType integer the kind of body (RigidbodyType2D)
+---@field gravityScale number how much gravity pulls it
+---@field isKinematic boolean whether it is moved only by its transform
+---@field mass number the mass
+---@field velocity Vector2 the velocity
+Rigidbody2D = {}
 
 ---@class RuntimeAnimatorController : Object
 ---@field animationClips AnimationClip[] the clips the controller uses
@@ -2501,6 +2602,10 @@ function Shader.PropertyToID(name) end
 ---@field rootBone Transform the root bone
 ---@field updateWhenOffscreen boolean whether it animates while unseen
 SkinnedMeshRenderer = {}
+
+---@class SphereCollider : Collider
+---@field radius number the radius
+SphereCollider = {}
 
 ---@class Sprite : Object
 ---@field pivot Vector2 the pivot in pixels
@@ -2878,6 +2983,14 @@ CameraClearFlags = {
   Nothing = 4,
 }
 
+---@enum ForceMode
+ForceMode = {
+  Force = 0,
+  Impulse = 1,
+  VelocityChange = 2,
+  Acceleration = 5,
+}
+
 ---@enum GF.Resource.Bundle.BundlePackStrategy
 GF.Resource.Bundle.BundlePackStrategy = {
   SingleDir = 0,
@@ -2913,11 +3026,25 @@ ParticleSystemStopBehavior = {
   StopEmitting = 1,
 }
 
+---@enum QueryTriggerInteraction
+QueryTriggerInteraction = {
+  UseGlobal = 0,
+  Ignore = 1,
+  Collide = 2,
+}
+
 ---@enum ResPathMgr.ResourceFullPathType
 ResPathMgr.ResourceFullPathType = {
   Invalid = 0,
   InApp = 1,
   InDocument = 2,
+}
+
+---@enum RigidbodyType2D
+RigidbodyType2D = {
+  Dynamic = 0,
+  Kinematic = 1,
+  Static = 2,
 }
 
 ---@enum RuntimePlatform
