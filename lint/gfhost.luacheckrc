@@ -160,6 +160,10 @@ stds.gfhost = {
     ["EdgeCollider2D"] = { fields = {
       ["SetPoints"] = { },
     }, },
+    ["EditorMapControl"] = { fields = {
+      ["CloseLight"] = { },
+      ["OpenLight"] = { },
+    }, },
     ["FaceBookController"] = { fields = {
       ["Instance"] = { fields = {
         ["CompareTag"] = { },
@@ -213,6 +217,10 @@ stds.gfhost = {
           ["tag"] = { },
           ["transform"] = { },
         }, },
+      }, },
+      ["CollisionUtils"] = { fields = {
+        ["SetTriggerEnterCall"] = { },
+        ["SetTriggerExitCall"] = { },
       }, },
       ["IYieldObject"] = { fields = {
         ["IsDone"] = { },
@@ -332,6 +340,14 @@ stds.gfhost = {
           ["SetUIMode"] = { },
         }, },
         ["GestureRecognizer"] = { },
+      }, },
+      ["LineRendererUtil"] = { fields = {
+        ["Bezier"] = { },
+        ["CalculateTotalLen"] = { },
+        ["Clear"] = { },
+        ["GetLineRenderer"] = { },
+        ["SetFollowTarget"] = { },
+        ["SetStartTarget"] = { },
       }, },
       ["LuaModule"] = { fields = {
         ["CreatePeerTable"] = { },
@@ -695,6 +711,37 @@ stds.gfhost = {
         }, },
       }, },
     }, },
+    ["GPUSKinningCullingMode"] = { fields = {
+      ["AlwaysAnimate"] = { },
+      ["CullCompletely"] = { },
+      ["CullUpdateTransforms"] = { },
+    }, },
+    ["GPUSkinningAnimEvent"] = { fields = {
+      ["CompareTo"] = { },
+    }, },
+    ["GPUSkinningAnimation"] = { },
+    ["GPUSkinningBone"] = { },
+    ["GPUSkinningClip"] = { },
+    ["GPUSkinningPlayer"] = { fields = {
+      ["Play"] = { },
+      ["ResetColor"] = { },
+      ["SetColor"] = { },
+      ["Stop"] = { },
+    }, },
+    ["GPUSkinningPlayerMono"] = { },
+    ["GPUSkinningQuality"] = { fields = {
+      ["Bone1"] = { },
+      ["Bone2"] = { },
+      ["Bone4"] = { },
+    }, },
+    ["GPUSkinningShaderType"] = { fields = {
+      ["Unlit"] = { },
+      ["UnlitTint"] = { },
+    }, },
+    ["GPUSkinningWrapMode"] = { fields = {
+      ["Loop"] = { },
+      ["Once"] = { },
+    }, },
     ["GameObject"] = { fields = {
       ["AddComponent"] = { },
       ["CompareTag"] = { },
@@ -719,6 +766,16 @@ stds.gfhost = {
       ["SetSizeDelta"] = { },
     }, },
     ["Gesture"] = { },
+    ["HUDCombatText"] = { },
+    ["HUDLifebar"] = { fields = {
+      ["OnHealthChanged"] = { },
+      ["OnShieldChanged"] = { },
+      ["SetParent"] = { },
+    }, },
+    ["HangPoint"] = { },
+    ["HangPointActor"] = { },
+    ["HangPointBullet"] = { },
+    ["HangPointMap"] = { },
     ["HotUpdate"] = { fields = {
       ["GameVersion"] = { fields = {
         ["CheckUpdate"] = { },
@@ -801,6 +858,11 @@ stds.gfhost = {
       ["Point"] = { },
       ["Spot"] = { },
     }, },
+    ["LineFenceRange"] = { fields = {
+      ["ResetPoint"] = { },
+      ["SetEdgeColliderPoints"] = { },
+      ["SetObjActive"] = { },
+    }, },
     ["LineRenderer"] = { fields = {
       ["GetPosition"] = { },
       ["GetPositions"] = { },
@@ -813,6 +875,10 @@ stds.gfhost = {
       ["GetAsPeerTable"] = { },
       ["GetTable"] = { },
       ["IsDisposed"] = { },
+    }, },
+    ["MapLightControl"] = { fields = {
+      ["Close"] = { },
+      ["Open"] = { },
     }, },
     ["Material"] = { fields = {
       ["GetColor"] = { },
@@ -829,6 +895,20 @@ stds.gfhost = {
     }, },
     ["MeshRenderer"] = { },
     ["MonoBehaviour"] = { },
+    ["MoveRoot"] = { fields = {
+      ["FallTowerToTarget"] = { },
+      ["KnockBack"] = { },
+      ["MoveToTarget"] = { },
+      ["PauseMove"] = { },
+      ["Release"] = { },
+      ["ResumeMove"] = { },
+      ["SetAndMoveTo"] = { },
+      ["SetDirectionAndSpeed"] = { },
+      ["SetSpeed"] = { },
+      ["SetTarget"] = { },
+      ["SetTargetAndSpeed"] = { },
+      ["Stop"] = { },
+    }, },
     ["Object"] = { fields = {
       ["Destroy"] = { },
       ["DontDestroyOnLoad"] = { },
@@ -850,6 +930,7 @@ stds.gfhost = {
         ["name"] = { read_only = false, },
       }, },
     }, },
+    ["ParticlePlay"] = { },
     ["ParticleSystem"] = { fields = {
       ["Clear"] = { },
       ["IsAlive"] = { },
@@ -873,10 +954,16 @@ stds.gfhost = {
       ["queriesHitTriggers"] = { read_only = false, other_fields = true, },
     }, },
     ["Physics2D"] = { fields = {
+      ["OverlapPoint"] = { },
       ["Raycast"] = { },
       ["RaycastAll"] = { },
       ["gravity"] = { read_only = false, other_fields = true, },
       ["queriesHitTriggers"] = { read_only = false, other_fields = true, },
+    }, },
+    ["PlaneMoveBehavior"] = { fields = {
+      ["Continue"] = { },
+      ["Pause"] = { },
+      ["StartArroundMove"] = { },
     }, },
     ["QueryTriggerInteraction"] = { fields = {
       ["Collide"] = { },
@@ -990,6 +1077,7 @@ stds.gfhost = {
     ["SphereCollider"] = { },
     ["Sprite"] = { },
     ["SpriteRenderer"] = { },
+    ["StructData"] = { },
     ["TextAlignment"] = { fields = {
       ["Center"] = { },
       ["Left"] = { },
@@ -1007,6 +1095,10 @@ stds.gfhost = {
       ["UpperRight"] = { },
     }, },
     ["TextMesh"] = { },
+    ["TextMeshType"] = { fields = {
+      ["RichLabel"] = { },
+      ["Text3D"] = { },
+    }, },
     ["Texture"] = { },
     ["ThinkingAnalyicsInit"] = { },
     ["Time"] = { fields = {
@@ -1028,6 +1120,12 @@ stds.gfhost = {
       ["Moved"] = { },
       ["Stationary"] = { },
     }, },
+    ["TowerShowData"] = { fields = {
+      ["PlaySkillAnim"] = { },
+      ["ResetColor"] = { },
+      ["SetColor"] = { },
+      ["SetSprite"] = { },
+    }, },
     ["TrailRenderer"] = { fields = {
       ["Clear"] = { },
       ["GetPosition"] = { },
@@ -1043,6 +1141,7 @@ stds.gfhost = {
     ["UICompatibility"] = { fields = {
       ["SetCompatibility"] = { },
     }, },
+    ["UVMove"] = { },
     ["Vector2"] = { fields = {
       ["Clone"] = { },
       ["Distance"] = { },

@@ -443,6 +443,15 @@ EdgeCollider2D = {}
 ---@return boolean
 function EdgeCollider2D:SetPoints(points) end
 
+---@class EditorMapControl : MonoBehaviour
+EditorMapControl = {}
+
+--- turns the map lights off
+function EditorMapControl:CloseLight() end
+
+--- turns the map lights on
+function EditorMapControl:OpenLight() end
+
 ---@class FaceBookController : MonoBehaviour
 ---@field FBLoginFail boolean called with the reason after a login fails
 ---@field FBLoginSuc boolean called with the token after a login succeeds
@@ -491,6 +500,17 @@ function GF.CoUtil.StopCoroutine(routine) end
 --- suspends a routine
 ---@param handle? Coroutine
 function GF.CoUtil.SuspendCoroutine(handle) end
+
+---@class GF.CollisionUtils : MonoBehaviour
+GF.CollisionUtils = {}
+
+--- the function called when a trigger is entered
+---@param luaFunc? function
+function GF.CollisionUtils:SetTriggerEnterCall(luaFunc) end
+
+--- the function called when a trigger is left
+---@param luaFunc? function
+function GF.CollisionUtils:SetTriggerExitCall(luaFunc) end
 
 ---@class GF.IYieldObject : YieldInstruction
 GF.IYieldObject = {}
@@ -736,6 +756,46 @@ function GF.Input.GestureListener:SetUIMode(enabled) end
 
 ---@class GF.Input.GestureRecognizer : MonoBehaviour
 GF.Input.GestureRecognizer = {}
+
+---@class GF.LineRendererUtil : MonoBehaviour
+---@field centerPos Vector3 the control point
+---@field delay number seconds before the line shows
+---@field density number points per unit of length
+---@field endPos Vector3 the end point
+---@field moveSpeed number the texture's scroll speed
+---@field multi Vector3 the curve's bend
+---@field nodeCount integer the number of points
+---@field openMarchingAnts boolean whether the marching-ants texture moves
+---@field startPos Vector3 the start point
+GF.LineRendererUtil = {}
+
+--- a point between two points
+---@param a Vector3
+---@param b Vector3
+---@param t number
+---@return Vector3
+---@overload fun(self: GF.LineRendererUtil, a: Vector3, b: Vector3, c: Vector3, t: number): Vector3
+---@overload fun(self: GF.LineRendererUtil, a: Vector3, b: Vector3, c: Vector3, d: Vector3, t: number): Vector3
+function GF.LineRendererUtil:Bezier(a, b, t) end
+
+--- the line's total length
+---@return number
+function GF.LineRendererUtil:CalculateTotalLen() end
+
+--- removes the line's points
+function GF.LineRendererUtil:Clear() end
+
+--- the line renderer it drives
+---@return LineRenderer
+function GF.LineRendererUtil:GetLineRenderer() end
+
+--- the transform the line follows
+---@param trans? Transform
+function GF.LineRendererUtil:SetFollowTarget(trans) end
+
+--- the transform the line starts at
+---@param trans? Transform
+function GF.LineRendererUtil:SetStartTarget(trans) end
 
 ---@class GF.LuaModule : MonoBehaviour
 ---@field Inst GF.LuaModule the Lua host
@@ -1763,6 +1823,80 @@ function GF.Utils.ScenixUtils.SetPlayerData(key, value) end
 ---@return Component
 function GF.Utils.ScenixUtils.TryAddComponent(go, type) end
 
+---@class GPUSkinningAnimEvent
+---@field eventId integer the event's id
+---@field frameIndex integer the frame the event fires at
+GPUSkinningAnimEvent = {}
+
+--- orders events by frame
+---@param other GPUSkinningAnimEvent
+---@return integer
+function GPUSkinningAnimEvent:CompareTo(other) end
+
+---@class GPUSkinningAnimation : Object
+---@field bones GPUSkinningBone[] the bones
+---@field clips GPUSkinningClip[] the clips
+---@field guid string the animation's id
+---@field lodDistances number[] distances of the levels of detail
+---@field rootBoneIndex integer the root bone's index
+---@field sphereRadius number the bounding sphere's radius
+---@field textureHeight integer the texture height
+---@field textureWidth integer the texture width
+GPUSkinningAnimation = {}
+
+---@class GPUSkinningBone
+---@field childrenBonesIndices integer[] the child bones' indices
+---@field guid string the bone's id
+---@field isExposed boolean whether the bone is exposed
+---@field name string the bone's name
+---@field parentBoneIndex integer the parent bone's index
+GPUSkinningBone = {}
+
+---@class GPUSkinningClip
+---@field events GPUSkinningAnimEvent[] the clip's events
+---@field fps integer frames per second
+---@field frameCount integer the number of frames
+---@field individualDifferenceEnabled boolean whether instances vary
+---@field length number the length in seconds
+---@field name string the clip's name
+---@field pixelSegmentation integer where the clip starts in the texture
+---@field rootMotionEnabled boolean whether root motion moves the node
+---@field wrapMode integer how the clip wraps
+GPUSkinningClip = {}
+
+---@class GPUSkinningPlayer
+---@field anim GPUSkinningAnimation the baked animation
+---@field frameIndex integer the current frame
+---@field isPlaying boolean whether a clip plays
+---@field isTinted boolean whether a tint is on
+---@field onAnimEvent boolean the function called at clip events
+---@field playingClipName string the clip playing
+---@field sortingOrder integer the drawing order
+---@field time number the playing time
+GPUSkinningPlayer = {}
+
+--- plays a clip
+---@param clip string
+---@param restart? boolean|nil
+function GPUSkinningPlayer:Play(clip, restart) end
+
+--- removes the tint
+function GPUSkinningPlayer:ResetColor() end
+
+--- tints the model
+---@param color Color
+---@param strength number
+function GPUSkinningPlayer:SetColor(color, strength) end
+
+--- stops playing
+function GPUSkinningPlayer:Stop() end
+
+---@class GPUSkinningPlayerMono : MonoBehaviour
+---@field Player GPUSkinningPlayer the player
+---@field anim GPUSkinningAnimation the baked animation
+---@field defaultPlayingClip string the clip played at start
+GPUSkinningPlayerMono = {}
+
 ---@class GameObject : Object
 ---@field activeInHierarchy boolean whether the node and all above are active
 ---@field activeSelf boolean whether the node itself is active
@@ -1890,6 +2024,64 @@ function GameObject:SetSizeDelta(x, y) end
 ---@field touchCount integer the number of touches
 ---@field twoFingerDistance number the distance between two fingers
 Gesture = {}
+
+---@class HUDCombatText : MonoBehaviour
+---@field fontSize number the font size
+---@field richLabel RichLabel the rich label shown
+---@field text string|nil the text shown
+---@field textMesh TextMesh the text mesh shown
+---@field textType integer the kind of combat text
+HUDCombatText = {}
+
+---@class HUDLifebar : MonoBehaviour
+---@field colorValue StructData[] the bar colour
+---@field hp SpriteRenderer the health bar
+---@field posOffset Vector3 the offset above the unit
+---@field scaleDef Vector2 the default scale
+---@field shield SpriteRenderer the shield bar
+HUDLifebar = {}
+
+--- shows a new health fraction
+---@param healthPercent number
+function HUDLifebar:OnHealthChanged(healthPercent) end
+
+--- shows a new shield fraction
+---@param percent number
+function HUDLifebar:OnShieldChanged(percent) end
+
+--- sets the parent
+---@param parent? Transform
+---@param worldPositionStays? boolean
+function HUDLifebar:SetParent(parent, worldPositionStays) end
+
+---@class HangPoint : MonoBehaviour
+HangPoint = {}
+
+---@class HangPointActor : HangPoint
+---@field body_collider Collider the body's trigger collider
+---@field collision_util GF.CollisionUtils the trigger callbacks
+---@field gpuSkinMono GPUSkinningPlayerMono the GPU-skinning player
+---@field hit_pos Transform where hits land
+---@field hud_point Transform where the HUD hangs
+---@field move_script MoveRoot the movement
+---@field rigid Rigidbody the rigid body
+---@field rigid_collider Collider the rigid body's collider
+---@field shield_collider Collider the shield's collider
+---@field shoot_pos Transform[] where shots leave
+HangPointActor = {}
+
+---@class HangPointBullet : HangPoint
+---@field body_collider Collider the body's trigger collider
+---@field collision_util GF.CollisionUtils the trigger callbacks
+---@field move_script MoveRoot the movement
+---@field rigid Rigidbody the rigid body
+---@field rigid_collider Collider the rigid body's collider
+HangPointBullet = {}
+
+---@class HangPointMap : HangPoint
+---@field monsterTransList Transform[] the monsters' transforms
+---@field towerTrans Transform the tower's transform
+HangPointMap = {}
 
 ---@class HotUpdate.GameVersion
 HotUpdate.GameVersion = {}
@@ -2045,6 +2237,23 @@ function Input.GetTouch(index) end
 ---@field type integer the kind of light
 Light = {}
 
+---@class LineFenceRange : MonoBehaviour
+---@field edgeCollider2D EdgeCollider2D the edge collider of the range
+---@field lineRenderer LineRenderer the line renderer of the range
+---@field points Vector2[] the fence points
+---@field spriteRenderer SpriteRenderer the sprite renderer of the range
+LineFenceRange = {}
+
+--- lays the points out again
+function LineFenceRange:ResetPoint() end
+
+--- copies the points into the edge collider
+function LineFenceRange:SetEdgeColliderPoints() end
+
+--- shows or hides the range
+---@param active? boolean
+function LineFenceRange:SetObjActive(active) end
+
 ---@class LineRenderer : Renderer
 ---@field endColor Color the colour at the end
 ---@field endWidth number the width at the end
@@ -2097,6 +2306,15 @@ function LuaPeerTable:GetTable() end
 --- whether the table was let go
 ---@return boolean
 function LuaPeerTable:IsDisposed() end
+
+---@class MapLightControl : MonoBehaviour
+MapLightControl = {}
+
+--- turns the map lights off
+function MapLightControl:Close() end
+
+--- turns the map lights on
+function MapLightControl:Open() end
 
 ---@class Material : Object
 ---@field color Color the main colour
@@ -2160,6 +2378,68 @@ MeshRenderer = {}
 ---@class MonoBehaviour : Behaviour
 MonoBehaviour = {}
 
+---@class MoveRoot : MonoBehaviour
+---@field dir Vector3 the direction of travel
+---@field impactAttenuation number how fast a knock-back fades
+---@field impactVelocity number the knock-back velocity
+---@field mass number the mass knock-backs push
+---@field moveType integer the current movement
+---@field preMoveType integer the movement before the current one
+---@field speed number the speed in units per second
+---@field target Vector3 the target point
+MoveRoot = {}
+
+--- falls towards a target like a tower
+---@param tar Vector3
+---@param spd number
+---@param callback? function
+function MoveRoot:FallTowerToTarget(tar, spd, callback) end
+
+--- pushes the unit back
+---@param impactForce number
+---@param impactAttenuation number
+function MoveRoot:KnockBack(impactForce, impactAttenuation) end
+
+--- moves to the target
+---@param callback? function
+function MoveRoot:MoveToTarget(callback) end
+
+--- pauses moving
+function MoveRoot:PauseMove() end
+
+--- stops and lets callbacks go
+function MoveRoot:Release() end
+
+--- resumes moving
+function MoveRoot:ResumeMove() end
+
+--- sets a target and speed and moves there
+---@param tar Vector3
+---@param speed number
+---@param callback? function
+function MoveRoot:SetAndMoveTo(tar, speed, callback) end
+
+--- moves in a direction
+---@param direction Vector3
+---@param speed number
+function MoveRoot:SetDirectionAndSpeed(direction, speed) end
+
+--- sets the speed
+---@param value number
+function MoveRoot:SetSpeed(value) end
+
+--- sets the target
+---@param tar Vector3
+function MoveRoot:SetTarget(tar) end
+
+--- sets a target and speed
+---@param tar Vector3
+---@param speed number
+function MoveRoot:SetTargetAndSpeed(tar, speed) end
+
+--- stops moving
+function MoveRoot:Stop() end
+
 ---@class Object
 ---@field name string the object's name
 Object = {}
@@ -2206,6 +2486,10 @@ function PaneUtils.RegisterFont(name) end
 ---@param baseType string
 ---@param luaClass? any
 function PaneUtils.SetExtension(url, baseType, luaClass) end
+
+---@class ParticlePlay : MonoBehaviour
+---@field particle ParticleSystem the particle system played
+ParticlePlay = {}
 
 ---@class ParticleSystem : Component
 ---@field duration number the duration of one cycle
@@ -2283,6 +2567,12 @@ function Physics.SyncTransforms() end
 ---@field queriesHitTriggers boolean whether 2D queries hit triggers
 Physics2D = {}
 
+--- the first 2D collider containing a point
+---@param point Vector2
+---@param layerMask? integer|nil
+---@return Collider2D|nil
+function Physics2D.OverlapPoint(point, layerMask) end
+
 --- the nearest 2D hit (collider nil: none)
 ---@param origin Vector2
 ---@param direction Vector2
@@ -2298,6 +2588,30 @@ function Physics2D.Raycast(origin, direction, distance, layerMask) end
 ---@param layerMask? integer|nil
 ---@return RaycastHit2D[]
 function Physics2D.RaycastAll(origin, direction, distance, layerMask) end
+
+---@class PlaneMoveBehavior : MonoBehaviour
+---@field maxHeight number the highest height
+---@field minHeight number the lowest height
+---@field ppDis number the distance kept
+---@field speed number the speed
+---@field stopMove boolean whether circling stopped
+---@field targetPos Vector3 the point circled
+---@field towerPos Vector3 the tower's position
+PlaneMoveBehavior = {}
+
+--- resumes circling
+function PlaneMoveBehavior:Continue() end
+
+--- pauses circling
+function PlaneMoveBehavior:Pause() end
+
+--- starts circling a point
+---@param speed number
+---@param pos Vector3
+---@param dis number
+---@param max number
+---@param min number
+function PlaneMoveBehavior:StartArroundMove(speed, pos, dis, max, min) end
 
 ---@class RectTransform : Component
 ---@field anchorMax Vector2 the upper-right anchor
@@ -2620,6 +2934,12 @@ Sprite = {}
 ---@field sprite Sprite the sprite
 SpriteRenderer = {}
 
+---@class StructData
+---@field Color Color the colour
+---@field Value number the value
+---@overload fun(value: number, color: Color): StructData
+StructData = {}
+
 ---@class TextMesh : Component
 ---@field alignment integer the alignment of the lines
 ---@field anchor integer the anchor of the text
@@ -2660,6 +2980,30 @@ Time = {}
 ---@field position Vector3 the position in pixels
 ---@field tapCount integer the number of taps
 Touch = {}
+
+---@class TowerShowData : MonoBehaviour
+---@field SortingOrder integer the drawing order
+---@field gpuSkinMono GPUSkinningPlayerMono the GPU-skinning player of the tower
+---@field particleSystem1 ParticleSystem the first effect
+---@field particleSystem2 ParticleSystem the second effect
+---@field spriteRenderer SpriteRenderer the sprite renderer of the tower
+TowerShowData = {}
+
+--- plays a skill clip
+---@param animName string
+function TowerShowData:PlaySkillAnim(animName) end
+
+--- removes the tint
+function TowerShowData:ResetColor() end
+
+--- tints the tower
+---@param color Color
+---@param strength number
+function TowerShowData:SetColor(color, strength) end
+
+--- sets the tower's sprite
+---@param sprite? Sprite
+function TowerShowData:SetSprite(sprite) end
 
 ---@class TrailRenderer : Renderer
 ---@field autodestruct boolean whether the node is destroyed when the trail ends
@@ -2723,6 +3067,14 @@ UICompatibility = {}
 --- adapts the UI to the screen
 ---@param enabled? boolean
 function UICompatibility:SetCompatibility(enabled) end
+
+---@class UVMove : MonoBehaviour
+---@field UCount integer horizontal tiles
+---@field USpeed number horizontal scroll speed
+---@field VCount integer vertical tiles
+---@field VSpeed number vertical scroll speed
+---@field mat Material the material scrolled
+UVMove = {}
 
 ---@class WaitForEndOfFrame : YieldInstruction
 ---@overload fun(): WaitForEndOfFrame
@@ -2999,6 +3351,32 @@ GF.Resource.Bundle.BundlePackStrategy = {
   NoBundle = 3,
 }
 
+---@enum GPUSKinningCullingMode
+GPUSKinningCullingMode = {
+  AlwaysAnimate = 0,
+  CullUpdateTransforms = 1,
+  CullCompletely = 2,
+}
+
+---@enum GPUSkinningQuality
+GPUSkinningQuality = {
+  Bone1 = 0,
+  Bone2 = 1,
+  Bone4 = 2,
+}
+
+---@enum GPUSkinningShaderType
+GPUSkinningShaderType = {
+  Unlit = 0,
+  UnlitTint = 1,
+}
+
+---@enum GPUSkinningWrapMode
+GPUSkinningWrapMode = {
+  Once = 0,
+  Loop = 1,
+}
+
 ---@enum HotUpdate.UpdateType
 HotUpdate.UpdateType = {
   NoUpdate = 0,
@@ -3077,6 +3455,12 @@ TextAnchor = {
   LowerLeft = 6,
   LowerCenter = 7,
   LowerRight = 8,
+}
+
+---@enum TextMeshType
+TextMeshType = {
+  RichLabel = 0,
+  Text3D = 1,
 }
 
 ---@enum TouchPhase

@@ -35,52 +35,54 @@ namespace {
 
 void BindBars(gflua::Env& env) {
   env.Class<StructData>("StructData")
-      .Factory([](float value, scenix::Color color) { return std::make_shared<StructData>(StructData{value, color}); })
-      .Field("Value", &StructData::Value)
-      .Field("Color", &StructData::Color);
+      .Factory([](float value, scenix::Color color) { return std::make_shared<StructData>(StructData{value, color}); },
+          "value, color -> StructData  a value with a colour")
+      .Field("Value", &StructData::Value, "the value")
+      .Field("Color", &StructData::Color, "the colour");
   env.Class<HUDLifebar>("HUDLifebar")
       .Base<scenix::MonoBehaviour>()
-      .Field("hp", &HUDLifebar::hp)
-      .Field("shield", &HUDLifebar::shield)
-      .Field("scaleDef", &HUDLifebar::scaleDef)
-      .Field("posOffset", &HUDLifebar::posOffset)
+      .Field("hp", &HUDLifebar::hp, "the health bar")
+      .Field("shield", &HUDLifebar::shield, "the shield bar")
+      .Field("scaleDef", &HUDLifebar::scaleDef, "the default scale")
+      .Field("posOffset", &HUDLifebar::posOffset, "the offset above the unit")
       .Property(
           "colorValue", [](const HUDLifebar& bar) { return bar.colorValue; },
-          [](HUDLifebar& bar, std::vector<StructData> steps) { bar.colorValue = std::move(steps); })
-      .Method("SetParent", &HUDLifebar::SetParent)
-      .Method("OnHealthChanged", &HUDLifebar::OnHealthChanged)
-      .Method("OnShieldChanged", &HUDLifebar::OnShieldChanged);
+          [](HUDLifebar& bar, std::vector<StructData> steps) { bar.colorValue = std::move(steps); }, "the bar colour")
+      .Method("SetParent", &HUDLifebar::SetParent, "[parent [, worldPositionStays]]  sets the parent")
+      .Method("OnHealthChanged", &HUDLifebar::OnHealthChanged, "healthPercent  shows a new health fraction")
+      .Method("OnShieldChanged", &HUDLifebar::OnShieldChanged, "percent  shows a new shield fraction");
   env.Enum<TextMeshType>("TextMeshType", {{"RichLabel", 0}, {"Text3D", 1}});
   env.Class<HUDCombatText>("HUDCombatText")
       .Base<scenix::MonoBehaviour>()
-      .Field("textType", &HUDCombatText::textType)
-      .Field("textMesh", &HUDCombatText::textMesh)
-      .Field("richLabel", &HUDCombatText::richLabel)
-      .Field("fontSize", &HUDCombatText::fontSize)
-      .Property("text", &HUDCombatText::text, &HUDCombatText::set_text);
+      .Field("textType", &HUDCombatText::textType, "the kind of combat text")
+      .Field("textMesh", &HUDCombatText::textMesh, "the text mesh shown")
+      .Field("richLabel", &HUDCombatText::richLabel, "the rich label shown")
+      .Field("fontSize", &HUDCombatText::fontSize, "the font size")
+      .Property("text", &HUDCombatText::text, &HUDCombatText::set_text, "the text shown");
 }
 
 void BindSceneParts(gflua::Env& env) {
   env.Class<MapLightControl>("MapLightControl")
       .Base<scenix::MonoBehaviour>()
-      .Method("Open", &MapLightControl::Open)
-      .Method("Close", &MapLightControl::Close);
+      .Method("Open", &MapLightControl::Open, "turns the map lights on")
+      .Method("Close", &MapLightControl::Close, "turns the map lights off");
   env.Class<EditorMapControl>("EditorMapControl")
       .Base<scenix::MonoBehaviour>()
-      .Method("OpenLight", &EditorMapControl::OpenLight)
-      .Method("CloseLight", &EditorMapControl::CloseLight);
-  env.Class<ParticlePlay>("ParticlePlay").Base<scenix::MonoBehaviour>().Field("particle", &ParticlePlay::particle);
+      .Method("OpenLight", &EditorMapControl::OpenLight, "turns the map lights on")
+      .Method("CloseLight", &EditorMapControl::CloseLight, "turns the map lights off");
+  env.Class<ParticlePlay>("ParticlePlay").Base<scenix::MonoBehaviour>().Field("particle", &ParticlePlay::particle,
+      "the particle system played");
   env.Class<TowerShowData>("TowerShowData")
       .Base<scenix::MonoBehaviour>()
-      .Field("gpuSkinMono", &TowerShowData::gpuSkinMono)
-      .Field("spriteRenderer", &TowerShowData::spriteRenderer)
-      .Field("particleSystem1", &TowerShowData::particleSystem1)
-      .Field("particleSystem2", &TowerShowData::particleSystem2)
-      .Property("SortingOrder", &TowerShowData::SortingOrder, &TowerShowData::SetSortingOrder)
-      .Method("SetSprite", &TowerShowData::SetSprite)
-      .Method("PlaySkillAnim", &TowerShowData::PlaySkillAnim)
-      .Method("SetColor", &TowerShowData::SetColor)
-      .Method("ResetColor", &TowerShowData::ResetColor);
+      .Field("gpuSkinMono", &TowerShowData::gpuSkinMono, "the GPU-skinning player of the tower")
+      .Field("spriteRenderer", &TowerShowData::spriteRenderer, "the sprite renderer of the tower")
+      .Field("particleSystem1", &TowerShowData::particleSystem1, "the first effect")
+      .Field("particleSystem2", &TowerShowData::particleSystem2, "the second effect")
+      .Property("SortingOrder", &TowerShowData::SortingOrder, &TowerShowData::SetSortingOrder, "the drawing order")
+      .Method("SetSprite", &TowerShowData::SetSprite, "[sprite]  sets the tower's sprite")
+      .Method("PlaySkillAnim", &TowerShowData::PlaySkillAnim, "animName  plays a skill clip")
+      .Method("SetColor", &TowerShowData::SetColor, "color, strength  tints the tower")
+      .Method("ResetColor", &TowerShowData::ResetColor, "removes the tint");
 }
 
 }  // namespace

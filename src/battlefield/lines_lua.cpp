@@ -26,41 +26,45 @@ void BindLines(gflua::Env& env) {
   using Util = LineRendererUtil;
   env.Class<Util>("GF.LineRendererUtil")
       .Base<scenix::MonoBehaviour>()
-      .Method("SetStartTarget", &Util::SetStartTarget)
-      .Method("SetFollowTarget", &Util::SetFollowTarget)
-      .Method("Clear", &Util::Clear)
-      .Method("GetLineRenderer", &Util::GetLineRenderer)
-      .Method("CalculateTotalLen", &Util::CalculateTotalLen)
-      .Method("Bezier", [](const Util&, const Vector3& a, const Vector3& b, float t) { return Util::Bezier(a, b, t); })
+      .Method("SetStartTarget", &Util::SetStartTarget, "[trans]  the transform the line starts at")
+      .Method("SetFollowTarget", &Util::SetFollowTarget, "[trans]  the transform the line follows")
+      .Method("Clear", &Util::Clear, "removes the line's points")
+      .Method("GetLineRenderer", &Util::GetLineRenderer, "-> LineRenderer  the line renderer it drives")
+      .Method("CalculateTotalLen", &Util::CalculateTotalLen, "-> number  the line's total length")
+      .Method("Bezier", [](const Util&, const Vector3& a, const Vector3& b, float t) { return Util::Bezier(a, b, t); },
+          "a, b, t -> Vector3  a point between two points")
       .Method("Bezier", [](const Util&, const Vector3& a, const Vector3& b, const Vector3& c,
-                           float t) { return Util::Bezier(a, b, c, t); })
+                           float t) { return Util::Bezier(a, b, c, t); },
+          "a, b, c, t -> Vector3  a point of a quadratic Bezier curve")
       .Method("Bezier", [](const Util&, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
-                           float t) { return Util::Bezier(a, b, c, d, t); })
-      .Field("startPos", &Util::startPos)
-      .Field("endPos", &Util::endPos)
-      .Field("centerPos", &Util::centerPos)
-      .Field("multi", &Util::multi)
-      .Field("nodeCount", &Util::nodeCount)
-      .Field("openMarchingAnts", &Util::openMarchingAnts)
-      .Field("density", &Util::density)
-      .Field("delay", &Util::delay)
-      .Field("moveSpeed", &Util::moveSpeed);
+                           float t) { return Util::Bezier(a, b, c, d, t); },
+          "a, b, c, d, t -> Vector3  a point of a cubic Bezier curve")
+      .Field("startPos", &Util::startPos, "the start point")
+      .Field("endPos", &Util::endPos, "the end point")
+      .Field("centerPos", &Util::centerPos, "the control point")
+      .Field("multi", &Util::multi, "the curve's bend")
+      .Field("nodeCount", &Util::nodeCount, "the number of points")
+      .Field("openMarchingAnts", &Util::openMarchingAnts, "whether the marching-ants texture moves")
+      .Field("density", &Util::density, "points per unit of length")
+      .Field("delay", &Util::delay, "seconds before the line shows")
+      .Field("moveSpeed", &Util::moveSpeed, "the texture's scroll speed");
   env.Class<LineFenceRange>("LineFenceRange")
       .Base<scenix::MonoBehaviour>()
-      .Field("spriteRenderer", &LineFenceRange::spriteRenderer)
-      .Field("lineRenderer", &LineFenceRange::lineRenderer)
-      .Field("edgeCollider2D", &LineFenceRange::edgeCollider2D)
-      .Field("points", &LineFenceRange::points)
-      .Method("ResetPoint", &LineFenceRange::ResetPoint)
-      .Method("SetObjActive", &LineFenceRange::SetObjActive)
-      .Method("SetEdgeColliderPoints", &LineFenceRange::SetEdgeColliderPoints);
+      .Field("spriteRenderer", &LineFenceRange::spriteRenderer, "the sprite renderer of the range")
+      .Field("lineRenderer", &LineFenceRange::lineRenderer, "the line renderer of the range")
+      .Field("edgeCollider2D", &LineFenceRange::edgeCollider2D, "the edge collider of the range")
+      .Field("points", &LineFenceRange::points, "the fence points")
+      .Method("ResetPoint", &LineFenceRange::ResetPoint, "lays the points out again")
+      .Method("SetObjActive", &LineFenceRange::SetObjActive, "[active]  shows or hides the range")
+      .Method("SetEdgeColliderPoints", &LineFenceRange::SetEdgeColliderPoints,
+          "copies the points into the edge collider");
   env.Class<UVMove>("UVMove")
       .Base<scenix::MonoBehaviour>()
-      .Field("USpeed", &UVMove::USpeed)
-      .Field("UCount", &UVMove::UCount)
-      .Field("VSpeed", &UVMove::VSpeed)
-      .Field("VCount", &UVMove::VCount)
-      .Field("mat", &UVMove::mat);
+      .Field("USpeed", &UVMove::USpeed, "horizontal scroll speed")
+      .Field("UCount", &UVMove::UCount, "horizontal tiles")
+      .Field("VSpeed", &UVMove::VSpeed, "vertical scroll speed")
+      .Field("VCount", &UVMove::VCount, "vertical tiles")
+      .Field("mat", &UVMove::mat, "the material scrolled");
 }
 
 }  // namespace GF

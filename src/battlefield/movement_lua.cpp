@@ -34,69 +34,74 @@ namespace {
 void BindMoveRoot(gflua::Env& env) {
   env.Class<MoveRoot>("MoveRoot")
       .Base<scenix::MonoBehaviour>()
-      .Field("mass", &MoveRoot::mass)
-      .Field("speed", &MoveRoot::speed)
-      .Field("dir", &MoveRoot::dir)
-      .Field("target", &MoveRoot::target)
-      .Field("preMoveType", &MoveRoot::preMoveType)
-      .Field("moveType", &MoveRoot::moveType)
-      .Field("impactVelocity", &MoveRoot::impactVelocity)
-      .Field("impactAttenuation", &MoveRoot::impactAttenuation)
-      .Method("SetAndMoveTo", &MoveRoot::SetAndMoveTo)
-      .Method("MoveToTarget", &MoveRoot::MoveToTarget)
-      .Method("SetDirectionAndSpeed", &MoveRoot::SetDirectionAndSpeed)
-      .Method("SetTargetAndSpeed", &MoveRoot::SetTargetAndSpeed)
-      .Method("SetTarget", &MoveRoot::SetTarget)
-      .Method("SetSpeed", &MoveRoot::SetSpeed)
-      .Method("PauseMove", &MoveRoot::PauseMove)
-      .Method("ResumeMove", &MoveRoot::ResumeMove)
-      .Method("Stop", &MoveRoot::Stop)
-      .Method("Release", &MoveRoot::Release)
-      .Method("KnockBack", &MoveRoot::KnockBack)
-      .Method("FallTowerToTarget", &MoveRoot::FallTowerToTarget);
+      .Field("mass", &MoveRoot::mass, "the mass knock-backs push")
+      .Field("speed", &MoveRoot::speed, "the speed in units per second")
+      .Field("dir", &MoveRoot::dir, "the direction of travel")
+      .Field("target", &MoveRoot::target, "the target point")
+      .Field("preMoveType", &MoveRoot::preMoveType, "the movement before the current one")
+      .Field("moveType", &MoveRoot::moveType, "the current movement")
+      .Field("impactVelocity", &MoveRoot::impactVelocity, "the knock-back velocity")
+      .Field("impactAttenuation", &MoveRoot::impactAttenuation, "how fast a knock-back fades")
+      .Method("SetAndMoveTo", &MoveRoot::SetAndMoveTo,
+          "tar, speed [, callback]  sets a target and speed and moves there")
+      .Method("MoveToTarget", &MoveRoot::MoveToTarget, "[callback]  moves to the target")
+      .Method("SetDirectionAndSpeed", &MoveRoot::SetDirectionAndSpeed, "direction, speed  moves in a direction")
+      .Method("SetTargetAndSpeed", &MoveRoot::SetTargetAndSpeed, "tar, speed  sets a target and speed")
+      .Method("SetTarget", &MoveRoot::SetTarget, "tar  sets the target")
+      .Method("SetSpeed", &MoveRoot::SetSpeed, "value  sets the speed")
+      .Method("PauseMove", &MoveRoot::PauseMove, "pauses moving")
+      .Method("ResumeMove", &MoveRoot::ResumeMove, "resumes moving")
+      .Method("Stop", &MoveRoot::Stop, "stops moving")
+      .Method("Release", &MoveRoot::Release, "stops and lets callbacks go")
+      .Method("KnockBack", &MoveRoot::KnockBack, "impactForce, impactAttenuation  pushes the unit back")
+      .Method("FallTowerToTarget", &MoveRoot::FallTowerToTarget,
+          "tar, spd [, callback]  falls towards a target like a tower");
   env.Class<CollisionUtils>("GF.CollisionUtils")
       .Base<scenix::MonoBehaviour>()
-      .Method("SetTriggerEnterCall", &CollisionUtils::SetTriggerEnterCall)
-      .Method("SetTriggerExitCall", &CollisionUtils::SetTriggerExitCall);
+      .Method("SetTriggerEnterCall", &CollisionUtils::SetTriggerEnterCall,
+          "[luaFunc]  the function called when a trigger is entered")
+      .Method("SetTriggerExitCall", &CollisionUtils::SetTriggerExitCall,
+          "[luaFunc]  the function called when a trigger is left");
 }
 
 template <class T>
 gflua::ClassBuilder<T>& BodyFields(gflua::ClassBuilder<T>& builder) {
-  return builder.Field("rigid", &HangPointBody::rigid)
-      .Field("rigid_collider", &HangPointBody::rigid_collider)
-      .Field("body_collider", &HangPointBody::body_collider)
-      .Field("collision_util", &HangPointBody::collision_util)
-      .Field("move_script", &HangPointBody::move_script);
+  return builder.Field("rigid", &HangPointBody::rigid, "the rigid body")
+      .Field("rigid_collider", &HangPointBody::rigid_collider, "the rigid body's collider")
+      .Field("body_collider", &HangPointBody::body_collider, "the body's trigger collider")
+      .Field("collision_util", &HangPointBody::collision_util, "the trigger callbacks")
+      .Field("move_script", &HangPointBody::move_script, "the movement");
 }
 
 void BindHangPoints(gflua::Env& env) {
   env.Class<HangPoint>("HangPoint").Base<scenix::MonoBehaviour>();
   BodyFields(env.Class<HangPointBullet>("HangPointBullet").Base<HangPoint>());
   BodyFields(env.Class<HangPointActor>("HangPointActor").Base<HangPoint>())
-      .Field("shield_collider", &HangPointActor::shield_collider)
-      .Field("gpuSkinMono", &HangPointActor::gpuSkinMono)
-      .Field("hud_point", &HangPointActor::hud_point)
-      .Field("hit_pos", &HangPointActor::hit_pos)
-      .Field("shoot_pos", &HangPointActor::shoot_pos);
+      .Field("shield_collider", &HangPointActor::shield_collider, "the shield's collider")
+      .Field("gpuSkinMono", &HangPointActor::gpuSkinMono, "the GPU-skinning player")
+      .Field("hud_point", &HangPointActor::hud_point, "where the HUD hangs")
+      .Field("hit_pos", &HangPointActor::hit_pos, "where hits land")
+      .Field("shoot_pos", &HangPointActor::shoot_pos, "where shots leave");
   env.Class<HangPointMap>("HangPointMap")
       .Base<HangPoint>()
-      .Field("towerTrans", &HangPointMap::towerTrans)
-      .Field("monsterTransList", &HangPointMap::monsterTransList);
+      .Field("towerTrans", &HangPointMap::towerTrans, "the tower's transform")
+      .Field("monsterTransList", &HangPointMap::monsterTransList, "the monsters' transforms");
 }
 
 void BindPlaneMove(gflua::Env& env) {
   env.Class<PlaneMoveBehavior>("PlaneMoveBehavior")
       .Base<scenix::MonoBehaviour>()
-      .Field("targetPos", &PlaneMoveBehavior::targetPos)
-      .Field("stopMove", &PlaneMoveBehavior::stopMove)
-      .Field("speed", &PlaneMoveBehavior::speed)
-      .Field("ppDis", &PlaneMoveBehavior::ppDis)
-      .Field("maxHeight", &PlaneMoveBehavior::maxHeight)
-      .Field("minHeight", &PlaneMoveBehavior::minHeight)
-      .Field("towerPos", &PlaneMoveBehavior::towerPos)
-      .Method("StartArroundMove", &PlaneMoveBehavior::StartArroundMove)
-      .Method("Pause", &PlaneMoveBehavior::Pause)
-      .Method("Continue", &PlaneMoveBehavior::Continue);
+      .Field("targetPos", &PlaneMoveBehavior::targetPos, "the point circled")
+      .Field("stopMove", &PlaneMoveBehavior::stopMove, "whether circling stopped")
+      .Field("speed", &PlaneMoveBehavior::speed, "the speed")
+      .Field("ppDis", &PlaneMoveBehavior::ppDis, "the distance kept")
+      .Field("maxHeight", &PlaneMoveBehavior::maxHeight, "the highest height")
+      .Field("minHeight", &PlaneMoveBehavior::minHeight, "the lowest height")
+      .Field("towerPos", &PlaneMoveBehavior::towerPos, "the tower's position")
+      .Method("StartArroundMove", &PlaneMoveBehavior::StartArroundMove,
+          "speed, pos, dis, max, min  starts circling a point")
+      .Method("Pause", &PlaneMoveBehavior::Pause, "pauses circling")
+      .Method("Continue", &PlaneMoveBehavior::Continue, "resumes circling");
 }
 
 }  // namespace

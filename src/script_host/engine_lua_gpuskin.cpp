@@ -33,59 +33,63 @@ void BindRecords(gflua::Env& env) {
   env.Enum<GPUSKinningCullingMode>("GPUSKinningCullingMode",
                                    {{"AlwaysAnimate", 0}, {"CullUpdateTransforms", 1}, {"CullCompletely", 2}});
   env.Class<GPUSkinningAnimEvent>("GPUSkinningAnimEvent")
-      .Field("frameIndex", &GPUSkinningAnimEvent::frameIndex)
-      .Field("eventId", &GPUSkinningAnimEvent::eventId)
-      .Method("CompareTo", &GPUSkinningAnimEvent::CompareTo);
+      .Field("frameIndex", &GPUSkinningAnimEvent::frameIndex, "the frame the event fires at")
+      .Field("eventId", &GPUSkinningAnimEvent::eventId, "the event's id")
+      .Method("CompareTo", &GPUSkinningAnimEvent::CompareTo, "other -> integer  orders events by frame");
   env.Class<GPUSkinningBone>("GPUSkinningBone")
-      .Field("name", &GPUSkinningBone::name)
-      .Field("guid", &GPUSkinningBone::guid)
-      .Field("parentBoneIndex", &GPUSkinningBone::parentBoneIndex)
-      .Field("childrenBonesIndices", &GPUSkinningBone::childrenBonesIndices)
-      .Field("isExposed", &GPUSkinningBone::isExposed);
+      .Field("name", &GPUSkinningBone::name, "the bone's name")
+      .Field("guid", &GPUSkinningBone::guid, "the bone's id")
+      .Field("parentBoneIndex", &GPUSkinningBone::parentBoneIndex, "the parent bone's index")
+      .Field("childrenBonesIndices", &GPUSkinningBone::childrenBonesIndices, "the child bones' indices")
+      .Field("isExposed", &GPUSkinningBone::isExposed, "whether the bone is exposed");
   env.Class<GPUSkinningClip>("GPUSkinningClip")
-      .Field("name", &GPUSkinningClip::name)
-      .Field("length", &GPUSkinningClip::length)
-      .Field("fps", &GPUSkinningClip::fps)
-      .Field("wrapMode", &GPUSkinningClip::wrapMode)
-      .Field("pixelSegmentation", &GPUSkinningClip::pixelSegmentation)
-      .Field("rootMotionEnabled", &GPUSkinningClip::rootMotionEnabled)
-      .Field("individualDifferenceEnabled", &GPUSkinningClip::individualDifferenceEnabled)
-      .Property("frameCount", [](const GPUSkinningClip& c) { return static_cast<int>(c.frames.size()); })
-      .Field("events", &GPUSkinningClip::events);
+      .Field("name", &GPUSkinningClip::name, "the clip's name")
+      .Field("length", &GPUSkinningClip::length, "the length in seconds")
+      .Field("fps", &GPUSkinningClip::fps, "frames per second")
+      .Field("wrapMode", &GPUSkinningClip::wrapMode, "how the clip wraps")
+      .Field("pixelSegmentation", &GPUSkinningClip::pixelSegmentation, "where the clip starts in the texture")
+      .Field("rootMotionEnabled", &GPUSkinningClip::rootMotionEnabled, "whether root motion moves the node")
+      .Field("individualDifferenceEnabled", &GPUSkinningClip::individualDifferenceEnabled, "whether instances vary")
+      .Property("frameCount", [](const GPUSkinningClip& c) { return static_cast<int>(c.frames.size()); },
+          "the number of frames")
+      .Field("events", &GPUSkinningClip::events, "the clip's events");
   env.Class<GPUSkinningAnimation>("GPUSkinningAnimation")
       .Base<scenix::Object>()
-      .Field("guid", &GPUSkinningAnimation::guid)
-      .Field("rootBoneIndex", &GPUSkinningAnimation::rootBoneIndex)
-      .Field("textureWidth", &GPUSkinningAnimation::textureWidth)
-      .Field("textureHeight", &GPUSkinningAnimation::textureHeight)
-      .Field("sphereRadius", &GPUSkinningAnimation::sphereRadius)
-      .Field("lodDistances", &GPUSkinningAnimation::lodDistances)
-      .Field("bones", &GPUSkinningAnimation::bones)
-      .Field("clips", &GPUSkinningAnimation::clips);
+      .Field("guid", &GPUSkinningAnimation::guid, "the animation's id")
+      .Field("rootBoneIndex", &GPUSkinningAnimation::rootBoneIndex, "the root bone's index")
+      .Field("textureWidth", &GPUSkinningAnimation::textureWidth, "the texture width")
+      .Field("textureHeight", &GPUSkinningAnimation::textureHeight, "the texture height")
+      .Field("sphereRadius", &GPUSkinningAnimation::sphereRadius, "the bounding sphere's radius")
+      .Field("lodDistances", &GPUSkinningAnimation::lodDistances, "distances of the levels of detail")
+      .Field("bones", &GPUSkinningAnimation::bones, "the bones")
+      .Field("clips", &GPUSkinningAnimation::clips, "the clips");
 }
 
 void BindPlayer(gflua::Env& env) {
   env.Class<GPUSkinningPlayer>("GPUSkinningPlayer")
       .Method("Play", [](GPUSkinningPlayer& p, const std::string& clip,
-                         std::optional<bool> restart) { p.Play(clip, restart.value_or(false)); })
-      .Method("Stop", &GPUSkinningPlayer::Stop)
-      .Property("isPlaying", &GPUSkinningPlayer::isPlaying)
-      .Property("playingClipName", [](const GPUSkinningPlayer& p) { return p.playingClipName(); })
-      .Property("time", &GPUSkinningPlayer::time)
-      .Property("frameIndex", &GPUSkinningPlayer::frameIndex)
-      .Method("SetColor", &GPUSkinningPlayer::SetColor)
-      .Method("ResetColor", &GPUSkinningPlayer::ResetColor)
-      .Property("isTinted", &GPUSkinningPlayer::isTinted)
-      .Property("sortingOrder", &GPUSkinningPlayer::sortingOrder, &GPUSkinningPlayer::set_sortingOrder)
-      .Property("anim", [](const GPUSkinningPlayer& p) { return p.anim(); })
+                         std::optional<bool> restart) { p.Play(clip, restart.value_or(false)); },
+          "clip [, restart]  plays a clip")
+      .Method("Stop", &GPUSkinningPlayer::Stop, "stops playing")
+      .Property("isPlaying", &GPUSkinningPlayer::isPlaying, "whether a clip plays")
+      .Property("playingClipName", [](const GPUSkinningPlayer& p) { return p.playingClipName(); }, "the clip playing")
+      .Property("time", &GPUSkinningPlayer::time, "the playing time")
+      .Property("frameIndex", &GPUSkinningPlayer::frameIndex, "the current frame")
+      .Method("SetColor", &GPUSkinningPlayer::SetColor, "color, strength  tints the model")
+      .Method("ResetColor", &GPUSkinningPlayer::ResetColor, "removes the tint")
+      .Property("isTinted", &GPUSkinningPlayer::isTinted, "whether a tint is on")
+      .Property("sortingOrder", &GPUSkinningPlayer::sortingOrder, &GPUSkinningPlayer::set_sortingOrder,
+          "the drawing order")
+      .Property("anim", [](const GPUSkinningPlayer& p) { return p.anim(); }, "the baked animation")
       .Property(
           "onAnimEvent", [](const GPUSkinningPlayer& p) { return static_cast<bool>(p.onAnimEvent); },
-          [](GPUSkinningPlayer& p, GPUSkinningPlayer::EventListener listener) { p.onAnimEvent = std::move(listener); });
+          [](GPUSkinningPlayer& p, GPUSkinningPlayer::EventListener listener) { p.onAnimEvent = std::move(listener); },
+          "the function called at clip events");
   env.Class<GPUSkinningPlayerMono>("GPUSkinningPlayerMono")
       .Base<scenix::MonoBehaviour>()
-      .Field("anim", &GPUSkinningPlayerMono::anim)
-      .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip)
-      .Property("Player", [](GPUSkinningPlayerMono& m) { return m.Player(); });
+      .Field("anim", &GPUSkinningPlayerMono::anim, "the baked animation")
+      .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip, "the clip played at start")
+      .Property("Player", [](GPUSkinningPlayerMono& m) { return m.Player(); }, "the player");
 }
 
 }  // namespace
