@@ -18,6 +18,16 @@
 #include "scenix/log.h"
 #include "scenix/screen.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The X11 client libraries SDL loads keep a buffer past SDL_Quit, in a module already unloaded.
+using DriverAllocations = __lsan::ScopedDisabler;
+#else
+struct DriverAllocations {
+  DriverAllocations() {}  // user-provided, so an unused one is no warning
+};
+#endif
+
 extern char** environ;
 
 namespace {
@@ -95,6 +105,7 @@ TEST(WindowTest, AClickInTheWindowIsATapForTheGestureListenerAndFramesArePresent
       },
       &key);
   {
+    const DriverAllocations ignored;
     render::DrawerSettings settings;
     settings.window = true;
     settings.width = 320;
