@@ -8,7 +8,7 @@ bash "$root/scripts/setup.sh"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash "$root/scripts/build.sh" "$root/build/asan" address
-ctest --test-dir "$root/build/asan" --output-on-failure --timeout 600
+ctest --test-dir "$root/build/asan" --output-on-failure --timeout 600 --parallel "$(nproc)"
 
 # The sample game's scripts against the host's API (lint/ is made by `gfhost types .`).
 luacheck --quiet --config "$root/lint/gfhost.luacheckrc" "$root/game/Assets"
