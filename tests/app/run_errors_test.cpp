@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "common/scratch_dir.h"
@@ -72,10 +72,17 @@ TEST_F(RunErrorsTest, ScriptPathsInErrorsReadTheSameFromSourceAndFromBytecode) {
   scratch.Write(std::string(kGameRoot) + "Bootstrap.lua", "function GlobalUpdate() require('Sample.Broken').Fail() end\n");
   scratch.Write(std::string(kGameRoot) + "Sample/Broken.lua",
                 "local Broken = {}\nfunction Broken.Fail()\n  error('broken on purpose')\nend\nreturn Broken\n");
+  // Every "path.lua:line" in the output (std::regex trips a false GCC warning under the sanitizers).
   auto errorLines = [](const std::string& output) {
     std::string lines;
-    std::regex place("[A-Za-z/]*\\.lua:[0-9]+");
-    for (std::sregex_iterator it(output.begin(), output.end(), place), end; it != end; ++it) lines += it->str() + " ";
+    for (size_t at = output.find(".lua:"); at != std::string::npos; at = output.find(".lua:", at + 1)) {
+      size_t begin = at;
+      auto inPath = [&](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '/'; };
+      while (begin > 0 && inPath(output[begin - 1])) --begin;
+      size_t end = at + 5;
+      while (end < output.size() && std::isdigit(static_cast<unsigned char>(output[end]))) ++end;
+      if (end > at + 5) lines += output.substr(begin, end - begin) + " ";
+    }
     return lines;
   };
   ASSERT_EQ(RunGfhost("pack " + scratch.Path("Game")), 0);
