@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <stdexcept>
@@ -98,6 +99,10 @@ TEST_F(SocketDriverTest, ListenBindsTheAddressAskedFor) {
 // With no descriptor left, every accept fails at once; the listener must wait between attempts instead of
 // spinning a worker, log the burst once, and accept again when descriptors are back.
 TEST_F(SocketDriverTest, AcceptFailuresBackOff) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // The sanitizers' own runtime needs descriptors (it reads /proc) and dies without them.
+  GTEST_SKIP() << "needs a process without a sanitizer: run it in the release build";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -109,6 +114,7 @@ TEST_F(SocketDriverTest, AcceptFailuresBackOff) {
         const rlimit original = limits;
         const pid_t client = fork();
         if (client == 0) {  // a peer with descriptors of its own: three connections, held open
+          prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test, whatever becomes of it
           asio::io_context io;
           std::vector<asio::ip::tcp::socket> sockets;
           for (int i = 0; i < 3; ++i) {
