@@ -12,6 +12,7 @@ stds.gfhost = {
     "OpenDebugLua",
   },
   read_globals = {
+    ["AdaptiveDirection"] = { },
     ["Animation"] = { fields = {
       ["AddClip"] = { },
       ["GetClipCount"] = { },
@@ -869,6 +870,7 @@ stds.gfhost = {
       ["SetPosition"] = { },
       ["SetPositions"] = { },
     }, },
+    ["LookAtCamera"] = { },
     ["LuaPeerTable"] = { fields = {
       ["Call"] = { },
       ["Dispose"] = { },

@@ -11,6 +11,13 @@ GF.Utils = {}
 HotUpdate = {}
 paneui = {}
 
+---@class AdaptiveDirection : MonoBehaviour
+---@field cam Camera the camera that projects it (the main camera, taken at start)
+---@field dir_1 Vector3 the local Euler angles on the left half of the screen
+---@field dir_2 Vector3 the local Euler angles on the right half of the screen
+---@field whidth number the screen width in pixels, taken at start
+AdaptiveDirection = {}
+
 ---@class Animation : MonoBehaviour
 ---@field clip AnimationClip the default clip
 ---@field isPlaying boolean whether any clip plays
@@ -2281,6 +2288,11 @@ function LineRenderer:SetPosition(index, position) end
 --- sets every point
 ---@param positions Vector3[]
 function LineRenderer:SetPositions(positions) end
+
+---@class LookAtCamera : MonoBehaviour
+---@field cam Camera the camera faced (the main camera, taken at start and enable)
+---@field update boolean whether it keeps facing the camera every frame
+LookAtCamera = {}
 
 ---@class LuaPeerTable
 LuaPeerTable = {}

@@ -14,7 +14,8 @@ void BindBattlefield(gflua::Env& env);
 void BindMovement(gflua::Env& env);
 // GF.LineRendererUtil, LineFenceRange, UVMove.
 void BindLines(gflua::Env& env);
-// HUDLifebar, HUDCombatText, MapLightControl, EditorMapControl, ParticlePlay, TowerShowData.
+// HUDLifebar, HUDCombatText, MapLightControl, EditorMapControl, ParticlePlay, LookAtCamera,
+// AdaptiveDirection, TowerShowData.
 void BindHud(gflua::Env& env);
 
 namespace Utils {

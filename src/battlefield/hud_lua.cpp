@@ -6,6 +6,7 @@
 // HUDCombatText: textType (TextMeshType.RichLabel / Text3D), textMesh, richLabel, fontSize, text (read/write)
 // MapLightControl: Open(), Close(); EditorMapControl: OpenLight(), CloseLight()
 // ParticlePlay: particle
+// LookAtCamera: update, cam; AdaptiveDirection: dir_1, dir_2, whidth, cam
 // TowerShowData: gpuSkinMono, spriteRenderer, particleSystem1, particleSystem2, SortingOrder (read/write),
 //   SetSprite(sprite), PlaySkillAnim(animName), SetColor(color, strength), ResetColor()
 //
@@ -17,12 +18,14 @@
 #include <string>
 
 #include "battlefield/battlefield_lua.h"
+#include "battlefield/camera_facing.h"
 #include "battlefield/hud_combat_text.h"
 #include "battlefield/hud_lifebar.h"
 #include "battlefield/map_light_control.h"
 #include "battlefield/particle_play.h"
 #include "battlefield/tower_show_data.h"
 #include "gpuskin/gpu_skinning_player.h"
+#include "scenix/camera.h"
 #include "scenix/light.h"
 #include "scenix/particle_system.h"
 #include "scenix/renderer.h"
@@ -72,6 +75,16 @@ void BindSceneParts(gflua::Env& env) {
       .Method("CloseLight", &EditorMapControl::CloseLight, "turns the map lights off");
   env.Class<ParticlePlay>("ParticlePlay").Base<scenix::MonoBehaviour>().Field("particle", &ParticlePlay::particle,
       "the particle system played");
+  env.Class<LookAtCamera>("LookAtCamera")
+      .Base<scenix::MonoBehaviour>()
+      .Field("update", &LookAtCamera::update, "whether it keeps facing the camera every frame")
+      .Field("cam", &LookAtCamera::cam, "the camera faced (the main camera, taken at start and enable)");
+  env.Class<AdaptiveDirection>("AdaptiveDirection")
+      .Base<scenix::MonoBehaviour>()
+      .Field("dir_1", &AdaptiveDirection::dir_1, "the local Euler angles on the left half of the screen")
+      .Field("dir_2", &AdaptiveDirection::dir_2, "the local Euler angles on the right half of the screen")
+      .Field("whidth", &AdaptiveDirection::whidth, "the screen width in pixels, taken at start")
+      .Field("cam", &AdaptiveDirection::cam, "the camera that projects it (the main camera, taken at start)");
   env.Class<TowerShowData>("TowerShowData")
       .Base<scenix::MonoBehaviour>()
       .Field("gpuSkinMono", &TowerShowData::gpuSkinMono, "the GPU-skinning player of the tower")
