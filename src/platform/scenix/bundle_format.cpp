@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <libdeflate.h>
 #include <xxhash.h>
+#if defined(__x86_64__) || defined(__i386__)
+#define XXH_DISPATCH_DISABLE_REPLACE
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <algorithm>
 #include <limits>
@@ -19,6 +23,16 @@ namespace {
 constexpr std::uint64_t PayloadChecksumSize(std::uint32_t version) { return version == 1 ? 4 : 8; }
 constexpr std::uint64_t MinObjectEntry(std::uint32_t version) { return 2 + 1 + 1 + 8 + 8 + PayloadChecksumSize(version); }
 constexpr std::uint64_t kMinSceneEntry = 2 + 1 + 4;
+
+std::uint64_t Xxh3(std::string_view bytes) {
+#if defined(__x86_64__) || defined(__i386__)
+  // The library's entry that picks the widest vector unit of the running CPU (AVX2, AVX-512): the
+  // plain entry stays on SSE2, at a quarter of the speed. Same value either way.
+  return XXH3_64bits_dispatch(bytes.data(), bytes.size());
+#else
+  return XXH3_64bits(bytes.data(), bytes.size());
+#endif
+}
 
 class Writer {
  public:
@@ -119,7 +133,7 @@ std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
 }
 
 std::uint64_t PayloadChecksum(std::uint32_t version, std::string_view payload) {
-  return version == 1 ? Crc32(payload) : XXH3_64bits(payload.data(), payload.size());
+  return version == 1 ? Crc32(payload) : Xxh3(payload);
 }
 
 std::string WriteBundle(const BundleContents& contents) {

@@ -2,6 +2,8 @@
 
 #include "scenix/bundle.h"
 
+#include <xxhash.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -259,6 +261,19 @@ TEST(Crc32Test, MatchesTheStandardCheckValue) {
 TEST(PayloadChecksumTest, IsCrc32ForTheFirstVersionAndXxh3After) {
   EXPECT_EQ(scenix::PayloadChecksum(1, "123456789"), 0xCBF43926u);
   EXPECT_EQ(scenix::PayloadChecksum(2, ""), 0x2D06800538D394C2u);  // XXH3-64's value for no input
+}
+
+// The checksum runs on the widest vector unit the CPU has; a bundle packed on one machine must still
+// check on another, so every input length (short forms, the vector loop, a tail) gives the portable value.
+TEST(PayloadChecksumTest, EqualsThePortableXxh3OnEveryLength) {
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += static_cast<char>(i * 131 % 251);
+  for (size_t length : {size_t{1}, size_t{16}, size_t{17}, size_t{128}, size_t{129}, size_t{240}, size_t{241},
+                        size_t{1024}, size_t{1025}, size_t{4999}}) {
+    EXPECT_EQ(scenix::PayloadChecksum(2, std::string_view(bytes).substr(0, length)),
+              XXH3_64bits(bytes.data(), length))
+        << length << " bytes";
+  }
 }
 
 }  // namespace
