@@ -71,8 +71,8 @@ void StreamChannel::StartRead(std::unique_ptr<JobRead> job) {
 }
 
 bool StreamChannel::Send(std::string chunk) {
-  std::lock_guard lock(mutex_);
-  if (!socket_.is_open()) return false;
+  std::lock_guard lock(queue_mutex_);
+  if (closed_) return false;
   if (chunk.empty()) return true;
   outgoing_.push_back(std::move(chunk));
   if (!writing_) {
@@ -85,17 +85,24 @@ bool StreamChannel::Send(std::string chunk) {
 
 void StreamChannel::StartWrite() {
   std::lock_guard lock(mutex_);
-  start_posted_ = false;
-  if (outgoing_.empty()) {  // the close handed everything over
-    writing_ = false;
-    return;
+  {
+    std::lock_guard queueLock(queue_mutex_);
+    start_posted_ = false;
+    if (outgoing_.empty()) {  // the close handed everything over
+      writing_ = false;
+      return;
+    }
   }
   WriteFront();
 }
 
 void StreamChannel::Close() {
   std::lock_guard lock(mutex_);
-  if (start_posted_) HandOverQueue();
+  {
+    std::lock_guard queueLock(queue_mutex_);
+    closed_ = true;
+    if (start_posted_) HandOverQueue();
+  }
   asio::error_code ignored;
   socket_.close(ignored);
 }
@@ -119,28 +126,35 @@ void StreamChannel::HandOverQueue() {
 }
 
 void StreamChannel::WriteFront() {
-  const std::string& front = outgoing_.front();
-  socket_.async_write_some(asio::buffer(front.data() + front_written_, front.size() - front_written_),
-                           WriteDone{shared_from_this()});
+  asio::const_buffer rest;
+  {
+    std::lock_guard queueLock(queue_mutex_);
+    const std::string& front = outgoing_.front();
+    rest = asio::buffer(front.data() + front_written_, front.size() - front_written_);
+  }
+  socket_.async_write_some(rest, WriteDone{shared_from_this()});
 }
 
 // A chunk leaves the queue only when all of it has gone out; an error drops the rest.
 void StreamChannel::OnWritten(const asio::error_code& error, size_t written) {
   std::lock_guard lock(mutex_);
-  if (error) {
-    outgoing_.clear();
-    front_written_ = 0;
-    writing_ = false;
-    return;
-  }
-  front_written_ += written;
-  if (front_written_ == outgoing_.front().size()) {
-    outgoing_.pop_front();
-    front_written_ = 0;
-  }
-  if (outgoing_.empty()) {
-    writing_ = false;
-    return;
+  {
+    std::lock_guard queueLock(queue_mutex_);
+    if (error) {
+      outgoing_.clear();
+      front_written_ = 0;
+      writing_ = false;
+      return;
+    }
+    front_written_ += written;
+    if (front_written_ == outgoing_.front().size()) {
+      outgoing_.pop_front();
+      front_written_ = 0;
+    }
+    if (outgoing_.empty()) {
+      writing_ = false;
+      return;
+    }
   }
   WriteFront();
 }

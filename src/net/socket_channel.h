@@ -3,6 +3,7 @@
 // the worker threads start the receives and writes (so the main thread never waits for a socket call or
 // a copy into or out of the kernel), continue a write in progress and re-arm an accept. Every use of the
 // asio socket object holds the channel's mutex, so the threads never touch it at the same time.
+// A connection's outgoing queue has a lock of its own, so queueing a chunk never waits for a write.
 
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
@@ -88,14 +89,19 @@ class StreamChannel final : public SocketChannelOf<asio::ip::tcp::socket>,
   void OnWritten(const asio::error_code& error, size_t written);
 
  private:
-  // With the mutex held.
+  // With mutex_ held. The front chunk stays put while it is written: the queue only grows at the back,
+  // and only the writer takes chunks off it.
   void WriteFront();
+  // With mutex_ and queue_mutex_ held.
   void HandOverQueue();
 
+  // Taken after mutex_ when both are needed; guards the fields below.
+  std::mutex queue_mutex_;
   std::deque<std::string> outgoing_;
   size_t front_written_ = 0;  // bytes of outgoing_.front() already sent
   bool writing_ = false;       // a write is posted or in flight
   bool start_posted_ = false;  // ... posted, and not started yet
+  bool closed_ = false;        // Close ran: nothing more is queued
 };
 
 // A listening socket; it keeps accepting until it is closed.
