@@ -874,9 +874,12 @@ stds.gfhost = {
     ["LuaPeerTable"] = { fields = {
       ["Call"] = { },
       ["Dispose"] = { },
+      ["Get"] = { },
       ["GetAsPeerTable"] = { },
       ["GetTable"] = { },
       ["IsDisposed"] = { },
+      ["Set"] = { },
+      ["SetTable"] = { },
     }, },
     ["MapLightControl"] = { fields = {
       ["Close"] = { },

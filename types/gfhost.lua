@@ -2297,7 +2297,7 @@ LookAtCamera = {}
 ---@class LuaPeerTable
 LuaPeerTable = {}
 
---- calls the function at a dotted path with the table first
+--- calls the function at a dotted path with the arguments as given
 ---@param path string
 ---@param ... any
 ---@return ...
@@ -2305,6 +2305,12 @@ function LuaPeerTable:Call(path, ...) end
 
 --- lets the table go
 function LuaPeerTable:Dispose() end
+
+--- an element of the table
+---@param index integer
+---@return any
+---@overload fun(self: LuaPeerTable, key: string): any
+function LuaPeerTable:Get(index) end
 
 --- a peer table of a sub-table
 ---@param key string
@@ -2318,6 +2324,16 @@ function LuaPeerTable:GetTable() end
 --- whether the table was let go
 ---@return boolean
 function LuaPeerTable:IsDisposed() end
+
+--- sets an element of the table
+---@param index integer
+---@param value? any
+---@overload fun(self: LuaPeerTable, key: string, value?: any)
+function LuaPeerTable:Set(index, value) end
+
+--- wraps another table (or none)
+---@param table? any
+function LuaPeerTable:SetTable(table) end
 
 ---@class MapLightControl : MonoBehaviour
 MapLightControl = {}

@@ -4,6 +4,8 @@
 //  - the per-frame hook: calling the Lua global GlobalUpdate through a host callback against a bare
 //    lua_pcall of the same function, once with an empty body (the fixed cost of a protected call with
 //    a traceback handler) and once with a frame's worth of script work (32 timers ticked);
+//  - a method called in a development run, whose instances raise on an unknown member (strict members)
+//    and so look their methods up through the binding layer rather than directly;
 //  - the same frame through the Lua host itself: LuaModule::Update calling the GlobalUpdate that its
 //    Bootstrap defined (host_hook_bench.cpp), against a bare lua_pcall in that environment.
 // Prints the time ratios at the end (goal: bound static calls within 1.0x, methods within 1.5x, the hook
@@ -43,7 +45,8 @@ int RawAdd(lua_State* L) {
 // One environment with both sides of every comparison.
 struct Bench {
   gflua::Env env;
-  gflua::Ref staticLoop, rawStaticLoop, methodLoop, rawMethodLoop;
+  gflua::Env strictEnv;
+  gflua::Ref staticLoop, rawStaticLoop, methodLoop, rawMethodLoop, strictMethodLoop;
   std::function<void()> emptyHook, frameHook;
 
   Bench() {
@@ -79,6 +82,15 @@ struct Bench {
     rawStaticLoop = env.GetGlobalFunction("RawStaticLoop");
     methodLoop = env.GetGlobalFunction("MethodLoop");
     rawMethodLoop = env.GetGlobalFunction("RawMethodLoop");
+    strictEnv.SetStrictMembers(true);
+    strictEnv.Class<Calculator>("Calculator").Constructor<>().Method("Add", &Calculator::Add);
+    strictEnv.SetGlobal("n", kCallsPerLoop);
+    strictEnv.DoString(R"(
+      local n = n
+      calculator = Calculator()
+      function MethodLoop() local c, s = calculator, 0 for i = 1, n do s = c:Add(s, 1.0) end return s end
+    )");
+    strictMethodLoop = strictEnv.GetGlobalFunction("MethodLoop");
     emptyHook = env.GetGlobal<std::function<void()>>("EmptyUpdate");
     frameHook = env.GetGlobal<std::function<void()>>("GlobalUpdate");
   }
@@ -99,6 +111,7 @@ void BM_RawFunctionCall(benchmark::State& state) { TimeLoop(state, Shared().rawS
 void BM_BoundStaticCall(benchmark::State& state) { TimeLoop(state, Shared().staticLoop); }
 void BM_RawMethodCall(benchmark::State& state) { TimeLoop(state, Shared().rawMethodLoop); }
 void BM_BoundMethodCall(benchmark::State& state) { TimeLoop(state, Shared().methodLoop); }
+void BM_StrictMethodCall(benchmark::State& state) { TimeLoop(state, Shared().strictMethodLoop); }
 
 void TimeBarePcall(benchmark::State& state, const char* global) {
   lua_State* L = Shared().env.State();
@@ -125,6 +138,7 @@ GF_LUA_BENCH(BM_RawFunctionCall);
 GF_LUA_BENCH(BM_BoundStaticCall);
 GF_LUA_BENCH(BM_RawMethodCall);
 GF_LUA_BENCH(BM_BoundMethodCall);
+GF_LUA_BENCH(BM_StrictMethodCall);
 GF_LUA_BENCH(BM_BarePcallEmpty);
 GF_LUA_BENCH(BM_CallbackEmpty);
 GF_LUA_BENCH(BM_BarePcallFrame);
@@ -141,6 +155,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("BM_BoundStaticCall", "BM_RawFunctionCall", 1.0);
   reporter.PrintRatio("BM_BoundMethodCall", "BM_RawMethodCall", 1.5);
+  // No goal: what strict members cost a method call, which is why players go without them.
+  reporter.PrintRatio("BM_StrictMethodCall", "BM_BoundMethodCall");
   reporter.PrintRatio("BM_CallbackEmpty", "BM_BarePcallEmpty", 1.2);
   reporter.PrintRatio("BM_CallbackFrame", "BM_BarePcallFrame", 1.2);
   reporter.PrintRatio("BM_HostHookFrame", "BM_BarePcallHostFrame", 1.2);

@@ -71,6 +71,9 @@ void LuaModule::CreateLua() {
   if (auto debuggerCore = DebuggerCorePath()) env.PreloadNativeModule("emmy_core", *debuggerCore);
   // Bundles carry the scripts compiled by the packer; loose project files are always source text.
   env.SetBinaryChunksAllowed(!GlobalConfig::IsDevelopmentMode());
+  // A misspelled host member fails where it is read in the editor; players keep the direct method
+  // lookup of instances (bench/lua_calls measures both) and read nil.
+  env.SetStrictMembers(scenix::Application::isEditor());
   RegisterBindings(env);
   env.GcRestart();
 }

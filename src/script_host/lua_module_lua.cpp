@@ -2,6 +2,9 @@
 //
 //   local peer = GF.LuaModule.Inst:CreatePeerTable("Sample.Hero", heroObject)
 //   peer:Call("Greet", peer:GetTable())
+//   peer:Set("hp", 10) print(peer:Get("hp"))
+
+#include <fmt/format.h>
 
 #include <optional>
 #include <string>
@@ -16,14 +19,30 @@ std::optional<gflua::Rest> CallPeer(const LuaPeerTable& peer, const std::string&
   return peer.Call(path, args);
 }
 
+// The table a script hands to SetTable; nil leaves the wrapper without one.
+gflua::Ref TableArgument(gflua::Ref table) {
+  if (table && !table.IsTable()) {
+    throw gflua::BadArgument(2, fmt::format("table expected, got {}", lua_typename(table.State(), table.Type())));
+  }
+  return table;
+}
+
 void BindPeerTable(gflua::Env& env) {
   env.Class<LuaPeerTable>("LuaPeerTable")
       .Method("GetTable", &LuaPeerTable::GetTable, "-> any  the Lua table")
+      .Method("SetTable", [](LuaPeerTable& peer, gflua::Ref table) { peer.SetTable(TableArgument(std::move(table))); },
+          "[table]  wraps another table (or none)")
+      .Method("Get", &LuaPeerTable::Get<gflua::Value, lua_Integer>, "index -> any  an element of the table")
+      .Method("Get", &LuaPeerTable::Get<gflua::Value, std::string>, "key -> any  a field of the table")
+      .Method("Set", [](const LuaPeerTable& peer, lua_Integer index, gflua::Value value) { peer.Set(index, value); },
+          "index, [value]  sets an element of the table")
+      .Method("Set", [](const LuaPeerTable& peer, const std::string& key, gflua::Value value) { peer.Set(key, value); },
+          "key, [value]  sets a field of the table")
       .Method("IsDisposed", &LuaPeerTable::IsDisposed, "-> boolean  whether the table was let go")
       .Method("Dispose", &LuaPeerTable::Dispose, "lets the table go")
       .Method("GetAsPeerTable", &LuaPeerTable::GetAsPeerTable<std::string>,
           "key -> LuaPeerTable  a peer table of a sub-table")
-      .Method("Call", &CallPeer, "path, ... -> ...  calls the function at a dotted path with the table first");
+      .Method("Call", &CallPeer, "path, ... -> ...  calls the function at a dotted path with the arguments as given");
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ TEST_F(BattlefieldLua, MathUtilsGivesTheCrossingPointAsASecondResultAndTakesSequ
     inside = M.PointInPolygonV2(Vector2(1, 1), { Vector2(0, 0), Vector2(2, 0), Vector2(2, 2), Vector2(0, 2) }, 4, false)
   )");
   EXPECT_TRUE(True("return crossed and at == Vector3(1, 0, 0) and inside"));
-  EXPECT_TRUE(True("return GF.Utils.MathUtils.VectorCross == nil and GF.Utils.MathUtils.Abs == nil"));
+  // The helpers behind them are not bound.
+  EXPECT_TRUE(True("return not pcall(function() return GF.Utils.MathUtils.VectorCross end) and "
+                   "not pcall(function() return GF.Utils.MathUtils.Abs end)"));
   EXPECT_THAT(Eval("local ok, e = pcall(GF.Utils.MathUtils.PointInPolygonV2, Vector2.zero, {}, 1, false) return e")
                   .As<std::string>(),
               ::testing::HasSubstr("pointLength"));

@@ -122,3 +122,32 @@ TEST_F(PeerTables, ScriptsReachTheHostsPeerTablesToo) {
 }
 
 }  // namespace
+
+TEST_F(PeerTables, ScriptsGetSetAndReplaceThePeersTable) {
+  Env().DoString(R"(
+    peer = GF.LuaModule.Inst:CreatePeerTable("Sample.Hero", "from lua")
+    empty = GF.LuaModule.Inst:CreatePeerTable("Sample.NumberNew", 1)
+  )");
+  struct Case {
+    const char* code;  // a chunk returning true when the peer behaved
+  };
+  const Case kCases[] = {
+      {"return peer:Get('name') == 'hero' and peer:Get('absent') == nil"},
+      {"peer:Set('name', 'renamed') return peer:GetTable().name == 'renamed'"},
+      {"peer:Set('name', nil) return peer:Get('name') == nil"},
+      {"peer:Set(1, 'first') return peer:Get(1) == 'first' and peer:GetTable()[1] == 'first'"},
+      {"peer:Set('n', { 4 }) return peer:Get('n')[1] == 4"},
+      {"return empty:Get('x') == nil and empty:IsDisposed()"},
+      {"empty:Set('x', 1) return empty:GetTable() == nil"},
+      {"local t = { x = 9 } empty:SetTable(t) return not empty:IsDisposed() and empty:Get('x') == 9 "
+       "and empty:GetTable() == t"},
+      {"empty:SetTable(nil) return empty:IsDisposed() and empty:Get('x') == nil"},
+  };
+  for (const Case& c : kCases) EXPECT_TRUE(Eval(c.code).As<bool>()) << c.code;
+  EXPECT_THAT(ErrorFrom([&] { Env().DoString("empty:SetTable(5)"); }),
+              HasSubstr("bad argument #2 to 'LuaPeerTable.SetTable' (table expected, got number)"));
+  // The host sees what the script set.
+  auto peer = Env().GetGlobal<std::shared_ptr<LuaPeerTable>>("peer");
+  EXPECT_EQ(peer->Get<std::string>(1), "first");
+  EXPECT_EQ(peer->Get<std::string>("name"), std::nullopt);
+}

@@ -33,6 +33,13 @@ std::string KeyText(lua_State* L, int index) {
   return "(" + TypeNameAt(L, index) + ")";
 }
 
+// What a read of an absent member gives: nil, or in strict environments an error naming both.
+int Missing(lua_State* L, const std::string& owner) {
+  if (StateOf(L).strictMembers) throw Error(fmt::format("'{}' has no member '{}'", owner, KeyText(L, 2)));
+  lua_pushnil(L);
+  return 1;
+}
+
 // Runs a setter whose value was placed at base; a value of the wrong type names the member.
 void RunSetter(lua_State* L, const OverloadSet& setter, int base) {
   try {
@@ -61,8 +68,7 @@ class InstanceIndex final : public ClassHandler {
       if (!type->hasGetters) continue;
       if (OverloadSet* getter = Accessor(L, type->getters, 2)) return getter->Call(L, 1);
     }
-    lua_pushnil(L);
-    return 1;
+    return Missing(L, type_.name);
   }
 };
 
@@ -95,8 +101,7 @@ class StaticIndex final : public ClassHandler {
       if (OverloadSet* getter = Accessor(L, type->staticGetters, 2)) return getter->Call(L, 3);
       if (PushRawField(L, type->methods, 2)) return 1;  // Class.Method(object, ...)
     }
-    lua_pushnil(L);
-    return 1;
+    return Missing(L, type_.name);
   }
 };
 
@@ -131,8 +136,22 @@ class ConstructorCall final : public ClassHandler {
   }
 };
 
+// __index of a namespace or enumeration table in strict environments: whatever is there is read raw.
+class NamespaceIndex final : public Callable {
+ public:
+  explicit NamespaceIndex(std::string name) : name_(std::move(name)) {}
+  int Invoke(lua_State* L) const override { return Missing(L, name_); }
+  std::string Name() const override { return name_; }
+
+ private:
+  std::string name_;
+};
+
 }  // namespace
 
+std::unique_ptr<Callable> MakeNamespaceIndex(std::string name) {
+  return std::make_unique<NamespaceIndex>(std::move(name));
+}
 std::unique_ptr<Callable> MakeInstanceIndex(const TypeInfo& type) { return std::make_unique<InstanceIndex>(type); }
 std::unique_ptr<Callable> MakeInstanceNewIndex(const TypeInfo& type) {
   return std::make_unique<InstanceNewIndex>(type);

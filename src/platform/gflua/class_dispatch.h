@@ -3,6 +3,7 @@
 // Internal to the class registry.
 
 #include <memory>
+#include <string>
 
 #include "gflua/env_state.h"
 
@@ -17,5 +18,7 @@ std::unique_ptr<Callable> MakeInstanceNewIndex(const TypeInfo& type);
 std::unique_ptr<Callable> MakeStaticIndex(const TypeInfo& type);
 std::unique_ptr<Callable> MakeStaticNewIndex(const TypeInfo& type);
 std::unique_ptr<Callable> MakeConstructorCall(const TypeInfo& type);
+// __index of a namespace ("GF.Utils") or enumeration table: misses raise in strict environments.
+std::unique_ptr<Callable> MakeNamespaceIndex(std::string name);
 
 }  // namespace gflua::detail

@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <string>
+
 #include "gflua/boxes.h"
 #include "gflua/class_builder.h"
 #include "gflua/class_dispatch.h"
@@ -15,6 +18,28 @@ namespace {
 int NewRegistryTable(lua_State* L) {
   lua_newtable(L);
   return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+// Marks the metatables of namespace and enumeration tables, which a class bound at that name replaces.
+constexpr char kNamespaceMark[] = "__gflua_namespace";
+
+// Gives the table on top of the stack the metatable that makes misses of name raise.
+void SetNamespaceMetatable(lua_State* L, EnvState& state, std::string_view name) {
+  lua_newtable(L);
+  SetMetamethod(L, "__index", state.Keep(MakeNamespaceIndex(std::string(name))));
+  lua_pushboolean(L, 1);
+  lua_setfield(L, -2, kNamespaceMark);
+  lua_setmetatable(L, -2);
+}
+
+// Whether the table at index has a metatable, and whether that is a namespace's.
+enum class TableMeta { None, Namespace, Other };
+TableMeta MetaOf(lua_State* L, int index) {
+  if (!lua_getmetatable(L, index)) return TableMeta::None;
+  lua_pushstring(L, kNamespaceMark);
+  const bool mark = lua_rawget(L, -2) != LUA_TNIL;
+  lua_pop(L, 2);
+  return mark ? TableMeta::Namespace : TableMeta::Other;
 }
 
 // Pushes the table at a dotted global path such as "GF.Resource", creating missing ones.
@@ -30,6 +55,7 @@ void PushPath(lua_State* L, std::string_view path) {
     if (lua_isnil(L, -1)) {
       lua_pop(L, 1);
       lua_newtable(L);
+      if (StateOf(L).strictMembers) SetNamespaceMetatable(L, StateOf(L), path.substr(0, end));
       lua_pushlstring(L, part.data(), part.size());
       lua_pushvalue(L, -2);
       lua_rawset(L, -4);
@@ -53,7 +79,7 @@ bool ChainHasGetters(const TypeInfo& type) {
 void RefreshIndexModes(lua_State* L, EnvState& state) {
   for (auto& [key, type] : state.types) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, type->metatable);
-    if (ChainHasGetters(*type)) {
+    if (state.strictMembers || ChainHasGetters(*type)) {
       PushCallable(L, *type->indexHandler);
     } else {
       lua_rawgeti(L, LUA_REGISTRYINDEX, type->methods);
@@ -67,7 +93,11 @@ int CreateInstanceMetatable(lua_State* L, EnvState& state, TypeInfo& type) {
   lua_newtable(L);
   lua_pushlstring(L, type.name.data(), type.name.size());
   lua_setfield(L, -2, "__name");
-  lua_rawgeti(L, LUA_REGISTRYINDEX, type.methods);
+  if (state.strictMembers) {
+    PushCallable(L, *type.indexHandler);
+  } else {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, type.methods);
+  }
   lua_setfield(L, -2, "__index");
   SetMetamethod(L, "__newindex", state.Keep(MakeInstanceNewIndex(type)));
   SetMetamethod(L, "__gc", *state.objectFinalizer);
@@ -77,7 +107,7 @@ int CreateInstanceMetatable(lua_State* L, EnvState& state, TypeInfo& type) {
 
 int CreateClassTable(lua_State* L, EnvState& state, TypeInfo& type) {
   PushPath(L, type.name);
-  if (lua_getmetatable(L, -1)) throw Error(fmt::format("'{}' is bound twice", type.name));
+  if (MetaOf(L, -1) == TableMeta::Other) throw Error(fmt::format("'{}' is bound twice", type.name));
   lua_newtable(L);
   SetMetamethod(L, "__index", state.Keep(MakeStaticIndex(type)));
   SetMetamethod(L, "__newindex", state.Keep(MakeStaticNewIndex(type)));
@@ -203,6 +233,34 @@ void SetBase(lua_State* L, TypeInfo& type, const void* parentKey, void* (*toPare
   lua_setfield(L, -2, "__index");
   lua_setmetatable(L, -2);
   lua_pop(L, 1);
+  RefreshIndexModes(L, state);
+}
+
+void SetStrictMembers(lua_State* L, EnvState& state, bool strict) {
+  StackRestore restore(L);
+  state.strictMembers = strict;
+  // Namespaces are the dotted prefixes of bound names; enumerations are namespaces of their values.
+  std::set<std::string, std::less<>> names;
+  auto addPrefixes = [&names](const std::string& name) {
+    for (std::size_t dot = name.find('.'); dot != std::string::npos; dot = name.find('.', dot + 1)) {
+      names.insert(name.substr(0, dot));
+    }
+  };
+  for (const auto& [key, type] : state.types) addPrefixes(type->name);
+  for (const EnumRecord& record : state.enums) {
+    addPrefixes(record.name);
+    names.insert(record.name);
+  }
+  for (const std::string& name : names) {
+    PushPath(L, name);
+    const TableMeta meta = MetaOf(L, -1);
+    if (strict && meta == TableMeta::None) SetNamespaceMetatable(L, state, name);
+    if (!strict && meta == TableMeta::Namespace) {
+      lua_pushnil(L);
+      lua_setmetatable(L, -2);
+    }
+    lua_pop(L, 1);
+  }
   RefreshIndexModes(L, state);
 }
 

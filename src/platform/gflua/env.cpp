@@ -66,6 +66,8 @@ void Env::PreloadNativeModule(const std::string& module, const std::string& libr
 
 void Env::SetBinaryChunksAllowed(bool allowed) { state_->chunkMode = allowed ? "bt" : "t"; }
 
+void Env::SetStrictMembers(bool strict) { detail::SetStrictMembers(State(), *state_, strict); }
+
 void Env::SeedRandom(std::uint64_t seed) {
   lua_State* L = State();
   int handler = detail::PushMessageHandler(L);

@@ -51,6 +51,12 @@ class Env {
   // checked by Lua and can corrupt memory when damaged).
   void SetBinaryChunksAllowed(bool allowed);
 
+  // Development runs: reading a member that a bound class, a namespace or an enumeration does not have
+  // raises an error naming both ("'Time' has no member 'detlaTime'") instead of quietly giving nil.
+  // It costs instances their direct method lookup, so it is off by default; it covers bindings made
+  // before and after the call.
+  void SetStrictMembers(bool strict);
+
   // math.randomseed(seed): the environment's random numbers repeat for the same seed.
   void SeedRandom(std::uint64_t seed);
 

@@ -60,6 +60,8 @@ struct EnumRecord {
 struct EnvState : std::enable_shared_from_this<EnvState> {
   lua_State* L = nullptr;  // null once disposed
   const char* chunkMode = "t";
+  // Reading a member that a bound class, namespace or enumeration lacks raises instead of giving nil.
+  bool strictMembers = false;
   std::function<void(std::string_view)> reportError;
 
   std::vector<int> pendingReleases;
@@ -94,6 +96,9 @@ struct EnvState : std::enable_shared_from_this<EnvState> {
 
 // The state of the environment L belongs to (kept in the state's extra space, shared by its threads).
 inline EnvState& StateOf(lua_State* L) { return **static_cast<EnvState**>(lua_getextraspace(L)); }
+
+// Makes misses in bound names raise or read nil again, for the tables bound so far (class_registry.cpp).
+void SetStrictMembers(lua_State* L, EnvState& state, bool strict);
 
 // Sets up the tables the layer keeps in a new lua_State (boxes.cpp).
 void InstallBoxMetatables(lua_State* L, EnvState& state);
