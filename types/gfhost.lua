@@ -478,7 +478,7 @@ GF.CoUtil = {}
 
 --- calls an action after game time passes
 ---@param seconds number
----@param action? function
+---@param action? fun()
 function GF.CoUtil.DelayCall(seconds, action) end
 
 --- whether a routine is running
@@ -493,7 +493,7 @@ function GF.CoUtil.ResumeCoroutine(handle) end
 --- starts a routine (a Lua table with MoveNext, or a function)
 ---@param routine? any
 ---@param owner? Object
----@param onError? function
+---@param onError? fun()
 ---@return Coroutine
 function GF.CoUtil.StartCoroutine(routine, owner, onError) end
 
@@ -512,11 +512,11 @@ function GF.CoUtil.SuspendCoroutine(handle) end
 GF.CollisionUtils = {}
 
 --- the function called when a trigger is entered
----@param luaFunc? function
+---@param luaFunc? fun(arg1: Collider)
 function GF.CollisionUtils:SetTriggerEnterCall(luaFunc) end
 
 --- the function called when a trigger is left
----@param luaFunc? function
+---@param luaFunc? fun(arg1: Collider)
 function GF.CollisionUtils:SetTriggerExitCall(luaFunc) end
 
 ---@class GF.IYieldObject : YieldInstruction
@@ -562,7 +562,7 @@ function GF.Input.GestureListener:InitDelegate() end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(gesture: any)
+---@param fn? fun(gesture: Gesture)
 function GF.Input.GestureListener:OnAllEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
@@ -577,27 +577,27 @@ function GF.Input.GestureListener:OnCancelEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnDoubleTapEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any, dx: any, dy: any)
+---@param fn? fun(x: number, y: number, dx: number, dy: number)
 function GF.Input.GestureListener:OnDragEndEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnDragEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnDragStartEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(dt: any)
+---@param fn? fun(dt: number)
 function GF.Input.GestureListener:OnLateUpdate(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
@@ -607,12 +607,12 @@ function GF.Input.GestureListener:OnLongTapEndEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any, dt: any)
+---@param fn? fun(x: number, y: number, dt: number)
 function GF.Input.GestureListener:OnLongTapEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnLongTapStartEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
@@ -627,22 +627,22 @@ function GF.Input.GestureListener:OnPinchEndEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(deltaPinch: any, dt: any)
+---@param fn? fun(deltaPinch: number, dt: number)
 function GF.Input.GestureListener:OnPinchEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(deltaPinch: any, dt: any)
+---@param fn? fun(deltaPinch: number, dt: number)
 function GF.Input.GestureListener:OnPinchInEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(deltaPinch: any, dt: any)
+---@param fn? fun(deltaPinch: number, dt: number)
 function GF.Input.GestureListener:OnPinchOutEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnSimpleTapEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
@@ -662,22 +662,22 @@ function GF.Input.GestureListener:OnSwipe2FingersStartEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnSwipeEndEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnSwipeEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnSwipeStartEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnTouchDownEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
@@ -692,12 +692,12 @@ function GF.Input.GestureListener:OnTouchStart2FingersEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnTouchStartEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
 ---@param op string
----@param fn? fun(x: any, y: any)
+---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnTouchUpEvent(op, fn) end
 
 --- "+" adds a handler, "-" removes its last occurrence
@@ -965,13 +965,13 @@ function GF.Resource.ResourceManager.GetPackageVersion() end
 
 --- queued load, then a clone
 ---@param path string
----@param callback? fun(clone: any, obj: any)
+---@param callback? fun(clone: Object, obj: string)
 ---@param obj? string|nil
 function GF.Resource.ResourceManager.InstantiateAsync(path, callback, obj) end
 
 --- queued load, then a clone
 ---@param path string
----@param callback? fun(clone: any, id: any)
+---@param callback? fun(clone: Object, id: string)
 ---@param id? string|nil
 function GF.Resource.ResourceManager.InstantiateObjAsync(path, callback, id) end
 
@@ -1004,13 +1004,13 @@ function GF.Resource.ResourceManager.LoadAsset(relPath) end
 
 --- queued; same-path requests share one handle
 ---@param relPath string
----@param callback? fun(obj: any)
+---@param callback? fun(obj: Object)
 ---@return AsyncResItem
 function GF.Resource.ResourceManager.LoadAssetAsync(relPath, callback) end
 
 --- the same over frames
 ---@param relPath string
----@param callback? fun(bundle: any)
+---@param callback? fun(bundle: AssetBundle)
 function GF.Resource.ResourceManager.LoadAsync(relPath, callback) end
 
 --- a text asset's bytes
@@ -1053,7 +1053,7 @@ function GF.Resource.ResourceManager.LoadSprite(atlasName, spriteName) end
 --- the same over frames
 ---@param atlasName string
 ---@param spriteName string
----@param callback? fun(sprite: any)
+---@param callback? fun(sprite: Object)
 function GF.Resource.ResourceManager.LoadSpriteAsync(atlasName, spriteName, callback) end
 
 --- a text asset's text
@@ -1316,9 +1316,9 @@ function GF.Resource.UI.PanePackage.UnIgnoreResBundle(pkgName) end
 
 ---@class GF.SocketDriver : MonoBehaviour
 ---@field Inst GF.SocketDriver the one socket driver
----@field ON_ACCEPT function function(listenId, newId) called for an accepted connection
----@field ON_CONNECT function function(id, succeeded) called when a connect finishes
----@field ON_READ function function(id, bytes) called with a chunk; bytes is nil when the connection ended or failed
+---@field ON_ACCEPT fun(arg1: integer, arg2: integer) function(listenId, newId) called for an accepted connection
+---@field ON_CONNECT fun(arg1: integer, arg2: boolean) function(id, succeeded) called when a connect finishes
+---@field ON_READ fun(arg1: integer, arg2: string|nil) function(id, bytes) called with a chunk; bytes is nil when the connection ended or failed
 GF.SocketDriver = {}
 
 --- closes and forgets the id; nothing more comes
@@ -1387,7 +1387,7 @@ function GF.Utils.DeviceUtils.GetCountry() end
 function GF.Utils.DeviceUtils.GetDevice() end
 
 --- asks for the advertising identifier; the callback receives it
----@param callback? fun(adId: any)
+---@param callback? fun(adId: string)
 function GF.Utils.DeviceUtils.GetDeviceAdId(callback) end
 
 --- the device identifier
@@ -1705,7 +1705,7 @@ GF.Utils.NetworkManager = {}
 
 --- an HTTP GET; the callback receives the body, or nil on failure
 ---@param url string
----@param callback? fun(text: any)
+---@param callback? fun(text: string|nil, arg2: string)
 function GF.Utils.NetworkManager:Get(url, callback) end
 
 ---@class GF.Utils.ScenixUtils
@@ -2096,7 +2096,7 @@ HotUpdate.GameVersion = {}
 --- posts the update check
 ---@param url string
 ---@param body string
----@param callback? fun(text: any)
+---@param callback? fun(text: string, arg2: string)
 function HotUpdate.GameVersion.CheckUpdate(url, body, callback) end
 
 --- removes a broken update's files
@@ -2112,7 +2112,7 @@ function HotUpdate.GameVersion.SetLocalVersion(version) end
 --- updates the files to a version
 ---@param targetVersion string
 ---@param updateHost string
----@param callback? fun(ok: any)
+---@param callback? fun(ok: string)
 function HotUpdate.GameVersion.Update(targetVersion, updateHost, callback) end
 
 --- the version server's address
@@ -2420,7 +2420,7 @@ MoveRoot = {}
 --- falls towards a target like a tower
 ---@param tar Vector3
 ---@param spd number
----@param callback? function
+---@param callback? fun()
 function MoveRoot:FallTowerToTarget(tar, spd, callback) end
 
 --- pushes the unit back
@@ -2429,7 +2429,7 @@ function MoveRoot:FallTowerToTarget(tar, spd, callback) end
 function MoveRoot:KnockBack(impactForce, impactAttenuation) end
 
 --- moves to the target
----@param callback? function
+---@param callback? fun()
 function MoveRoot:MoveToTarget(callback) end
 
 --- pauses moving
@@ -2444,7 +2444,7 @@ function MoveRoot:ResumeMove() end
 --- sets a target and speed and moves there
 ---@param tar Vector3
 ---@param speed number
----@param callback? function
+---@param callback? fun()
 function MoveRoot:SetAndMoveTo(tar, speed, callback) end
 
 --- moves in a direction
@@ -2498,10 +2498,10 @@ function Overlay.HasButton(caption) end
 function Overlay.RowTexts() end
 
 ---@class PaneUtils
----@field CreatePeerTable function the hook that creates a component's peer table
----@field GetPeerTable function the hook that finds a component's peer table
----@field LoadAssetAtPath function the hook that loads a toolkit asset by path
----@field PlayClip function the hook that plays a toolkit sound
+---@field CreatePeerTable fun(arg1: string, arg2: GF.Resource.UI.PaneBase): LuaPeerTable the hook that creates a component's peer table
+---@field GetPeerTable fun(arg1: any, arg2: paneui.UIComponent, arg3: string): LuaPeerTable the hook that finds a component's peer table
+---@field LoadAssetAtPath fun(arg1: string, arg2: string): Object the hook that loads a toolkit asset by path
+---@field PlayClip fun(arg1: AudioClip, arg2: number) the hook that plays a toolkit sound
 ---@field registerFont paneui.DynamicFont the hook that registers a font
 PaneUtils = {}
 
@@ -2928,7 +2928,7 @@ function ScreenTouch:CameraZoomToDefault(duration) end
 function ScreenTouch:ChangeTouchEnable(enabled) end
 
 --- the function called when a touch hits an enemy
----@param callback? fun(hit: any)
+---@param callback? fun(hit: RaycastHit[])
 function ScreenTouch:RegisterHitEnemy(callback) end
 
 ---@class Shader
@@ -3237,12 +3237,12 @@ paneui.UIButton = {}
 function paneui.UIButton:FireClick() end
 
 --- the function called on a click (nil removes it)
----@param listener? function
+---@param listener? fun()
 function paneui.UIButton:OnClick(listener) end
 
 ---@class paneui.UIComponent : paneui.UIObject
----@field __onConstruct function the Lua function called after construction
----@field __onDispose function the Lua function called at disposal
+---@field __onConstruct fun() the Lua function called after construction
+---@field __onDispose fun() the Lua function called at disposal
 ---@field _peerTable LuaPeerTable the Lua table bound to the component
 ---@field numChildren integer the number of children
 paneui.UIComponent = {}

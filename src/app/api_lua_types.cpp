@@ -32,52 +32,70 @@ std::string ParamName(const std::string& docName, std::size_t index, std::set<st
   return name;
 }
 
-// The language server's spelling of a registry type; a callback shows the arguments its doc names.
-std::string LuaType(const std::string& type, const std::string& docName) {
-  if (type.ends_with(" or nil")) return LuaType(type.substr(0, type.size() - 7), docName) + "|nil";
-  if (type == "several values") return "any";
-  if (type == "function") {
-    const auto open = docName.find('(');
-    if (open == std::string::npos || docName.back() != ')') return "function";
-    std::string args;
-    std::set<std::string> used;
-    std::size_t index = 0;
-    std::string inner = docName.substr(open + 1, docName.size() - open - 2);
-    std::size_t start = 0;
-    while (start < inner.size()) {
-      std::size_t end = std::min(inner.find(',', start), inner.size());
-      std::string part = inner.substr(start, end - start);
-      part.erase(0, part.find_first_not_of(' '));
-      if (!part.empty()) args += (args.empty() ? "" : ", ") + ParamName(part, index++, used) + ": any";
-      start = end + 1;
-    }
-    return "fun(" + args + ")";
-  }
-  return type;
-}
-
-// Results written "a, b" in the doc are several returns.
-std::vector<std::string> Results(const std::string& result) {
-  std::vector<std::string> results;
+// The parts of a list written "a, b(c, d), e" split at its top-level commas, trimmed.
+std::vector<std::string> SplitTopLevel(const std::string& list) {
+  std::vector<std::string> parts;
   int depth = 0;
   std::string current;
-  for (char c : result) {
+  for (char c : list) {
     if (c == '(' || c == '<' || c == '{') ++depth;
     if (c == ')' || c == '>' || c == '}') --depth;
     if (c == ',' && depth == 0) {
-      results.push_back(current);
+      parts.push_back(current);
       current.clear();
       continue;
     }
     current += c;
   }
-  if (!current.empty()) results.push_back(current);
-  for (std::string& r : results) {
-    r.erase(0, r.find_first_not_of(' '));
-    r.erase(r.find_last_not_of(' ') + 1);
+  if (!current.empty()) parts.push_back(current);
+  for (std::string& part : parts) {
+    part.erase(0, part.find_first_not_of(' '));
+    part.erase(part.find_last_not_of(' ') + 1);
   }
-  return results;
+  return parts;
 }
+
+std::string LuaType(const std::string& type, const std::string& docName);
+
+// A callback shape from the registry ("fun(number, number): boolean") with the argument names its
+// doc gives ("fn(x, y)"), as the language server writes it: "fun(x: number, y: number): boolean".
+std::string CallbackType(const std::string& shape, const std::string& docName) {
+  std::size_t close = 4;
+  for (int depth = 1; close < shape.size(); ++close) {
+    if (shape[close] == '(') ++depth;
+    if (shape[close] == ')' && --depth == 0) break;
+  }
+  std::vector<std::string> names;
+  const std::size_t open = docName.find('(');
+  if (open != std::string::npos && docName.back() == ')') {
+    names = SplitTopLevel(docName.substr(open + 1, docName.size() - open - 2));
+  }
+  std::string args;
+  std::set<std::string> used;
+  const std::vector<std::string> types = SplitTopLevel(shape.substr(4, close - 4));
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const std::string name = ParamName(i < names.size() ? names[i] : "", i, used);
+    args += (args.empty() ? "" : ", ") + name + ": " + LuaType(types[i], "");
+  }
+  std::string results;
+  if (shape.compare(close + 1, 2, ": ") == 0) {
+    for (const std::string& result : SplitTopLevel(shape.substr(close + 3))) {
+      results += (results.empty() ? ": " : ", ") + LuaType(result, "");
+    }
+  }
+  return "fun(" + args + ")" + results;
+}
+
+// The language server's spelling of a registry type; a callback shows the arguments its doc names.
+std::string LuaType(const std::string& type, const std::string& docName) {
+  if (type.ends_with(" or nil")) return LuaType(type.substr(0, type.size() - 7), docName) + "|nil";
+  if (type == "several values") return "any";
+  if (type.starts_with("fun(")) return CallbackType(type, docName);
+  return type;
+}
+
+// Results written "a, b" in the doc are several returns.
+std::vector<std::string> Results(const std::string& result) { return SplitTopLevel(result); }
 
 struct Param {
   std::string name;

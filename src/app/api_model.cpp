@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "gflua/env.h"
 #include "gflua/error.h"
@@ -26,9 +27,12 @@ gflua::FunctionDoc ReadFunctionDoc(const std::string& text, const std::vector<gf
   return plain;
 }
 
-// "string or nil" as the generated files write it: "string|nil".
+// "string or nil" as the generated files write it: "string|nil" (also inside a callback's shape).
 std::string TypeText(std::string type) {
-  if (type.ends_with(" or nil")) return TypeText(type.substr(0, type.size() - 7)) + "|nil";
+  constexpr std::string_view kOrNil = " or nil";
+  for (auto at = type.find(kOrNil); at != std::string::npos; at = type.find(kOrNil, at)) {
+    type.replace(at, kOrNil.size(), "|nil");
+  }
   return type;
 }
 

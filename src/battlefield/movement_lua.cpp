@@ -24,9 +24,8 @@
 #include "physics/collider.h"
 #include "physics/rigidbody.h"
 #include "scenix/transform.h"
+#include "script_host/physics_convert.h"
 #include "script_host/vector_convert.h"
-
-GFLUA_CALLBACK_SHAPE(void(std::shared_ptr<scenix::Collider>));
 
 namespace GF {
 namespace {

@@ -21,9 +21,6 @@
 #include "script_host/ray_convert.h"
 #include "script_host/vector_convert.h"
 
-GFLUA_CALLBACK_SHAPE(void(float, float));
-GFLUA_CALLBACK_SHAPE(void(float, float, float));
-GFLUA_CALLBACK_SHAPE(void(float, float, float, float));
 GFLUA_CALLBACK_SHAPE(void(gesture::Gesture));
 
 namespace GF::Input {

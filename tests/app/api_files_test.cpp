@@ -40,6 +40,16 @@ TEST(ApiFiles, TheFilesCarryMembersWithTheirDocs) {
   EXPECT_NE(files[2].second.find("[\"LoadSharedBytes\"] = { },"), std::string::npos);
 }
 
+// A callback shows the types its shape passes, with the names its doc gives them.
+TEST(ApiFiles, CallbacksShowTheirShapes) {
+  const auto files = gfapp::HostApiFiles();
+  EXPECT_NE(files[0].second.find("---@param fn? fun(x: number, y: number)\n"
+                                 "function GF.Input.GestureListener:OnDoubleTapEvent(op, fn) end"),
+            std::string::npos);
+  EXPECT_NE(files[0].second.find("---@field ON_READ fun(arg1: integer, arg2: string|nil)"), std::string::npos);
+  EXPECT_NE(files[1].second.find("`GF.SocketDriver.ON_READ`: `fun(integer, string|nil)`"), std::string::npos);
+}
+
 // The lint standard flags a misspelled host member and passes the right one (luacheck is part of the
 // development setup, as in CI).
 TEST(ApiFiles, LuacheckFlagsAMisspelledHostMember) {

@@ -28,6 +28,7 @@ std::string SampleOf(const std::string& type) {
       {"Vector3", "{x = 1, y = 2, z = 3}"}, {"Color", "{r = 1, g = 1, b = 1, a = 1}"}};
   if (type.ends_with(" or nil")) return SampleOf(type.substr(0, type.size() - 7));
   if (type.ends_with("[]")) return "{}";
+  if (type.starts_with("fun(")) return "function() end";
   if (auto it = kSamples.find(type); it != kSamples.end()) return it->second;
   return "walk_instances['" + type + "']";  // a host object made by a constructor earlier, if any
 }

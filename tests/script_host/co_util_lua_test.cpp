@@ -186,6 +186,38 @@ TEST_F(LuaRoutines, AnErrorInsideARoutineFunctionKeepsItsTraceback) {
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "Game/Sample/Routines.lua:5"));
 }
 
+// A table without the function a step needs ends its routine with the error logged as it stands.
+TEST_F(LuaRoutines, ATableWithoutMoveNextEndsItsRoutineWithTheError) {
+  struct Case {
+    const char* table;
+    const char* whatItLacks;
+  };
+  const Case cases[] = {
+      {"{}", "no function at all"},
+      {"{ MoveNext = 5, Current = 1 }", "a field that is no function"},
+      {"setmetatable({}, { __index = function() return nil end })", "a metatable that finds nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.whatItLacks);
+    scenix::LogCapture log;
+    EXPECT_TRUE(Eval(std::string("return GF.CoUtil.StartCoroutine(") + c.table + ") == nil").As<bool>());
+    ASSERT_EQ(log.Count(scenix::LogLevel::Error), 1);
+    EXPECT_EQ(log.Entries().front().text, "no such function MoveNext");
+    EXPECT_TRUE(GF::CoUtil::CoMap.empty());
+  }
+
+  // Losing MoveNext between steps ends the routine at its next step (its record stays until stopped).
+  scenix::LogCapture log;
+  Env().DoString(R"(
+    steps = Steps({ function() return nil end, function() return nil end })
+    handle = GF.CoUtil.StartCoroutine(steps)
+    steps.MoveNext = nil
+  )");
+  Frames(3);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "no such function MoveNext"));
+  EXPECT_EQ(Eval("return steps.n").As<int>(), 1);
+}
+
 TEST_F(LuaRoutines, OtherValuesAreNoRoutines) {
   EXPECT_THAT(Env().DoString("return pcall(GF.CoUtil.StartCoroutine, 5)")[1].As<std::string>(),
               HasSubstr("a step sequence table, a function or a coroutine expected"));

@@ -17,6 +17,10 @@ std::string Describe(lua_State* L, int index) {
 
 }  // namespace
 
+void ThrowShapeNotConvertible(int index, const std::string& shape) {
+  throw BadArgument(index, fmt::format("cannot convert the function: callback shape {} is not convertible", shape));
+}
+
 CallbackHandle::CallbackHandle(lua_State* L, int index)
     : function_(Ref::At(L, index)), state_(StateOf(L).shared_from_this()), id_(state_->nextCallbackId++) {
   state_->liveCallbacks.emplace(id_, Describe(L, index));

@@ -3,13 +3,17 @@
 // function (nil gives an empty one) by holding a reference to it; calling it is a protected call and
 // a Lua error reaches the caller as LuaError with the Lua traceback. The environment counts the Lua
 // functions that host callbacks hold, so that disposal can refuse while any is alive.
-// The supported shapes are listed in callback_shapes.h; another one fails to compile.
+// The supported shapes are listed in callback_shapes.h (and beside the conversions of other libraries'
+// value types). A binding may take a callback of any other shape (host functions still reach it), but a
+// Lua function handed for one is refused with an error naming the shape.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 #include "gflua/overload.h"
 
@@ -41,6 +45,42 @@ class CallbackHandle {
   std::uint64_t id_;
 };
 
+// How messages and tools spell a type that may have no conversion.
+template <class T>
+std::string ShapePartName(lua_State* L) {
+  if constexpr (requires { Convert<T>::Name(L); }) {
+    return Convert<T>::Name(L);
+  } else {
+    return DemangledName(typeid(T));
+  }
+}
+
+template <class R>
+std::string ShapeResultName(lua_State* L) {
+  if constexpr (std::is_void_v<R>) {
+    return {};
+  } else if constexpr (IsTuple<R>::value) {
+    // Several results, as a Lua function returns them.
+    return [L]<std::size_t... I>(std::index_sequence<I...>) {
+      std::string names;
+      ((names += (I == 0 ? "" : ", ") + ShapePartName<std::tuple_element_t<I, R>>(L)), ...);
+      return ": " + names;
+    }(std::make_index_sequence<std::tuple_size_v<R>>());
+  } else {
+    return ": " + ShapePartName<R>(L);
+  }
+}
+
+// A shape as the language server writes it: "fun(integer, Vector3)", "fun(): boolean".
+template <class R, class... A>
+std::string CallbackShapeName(lua_State* L) {
+  std::string params;
+  ((params += (params.empty() ? "" : ", ") + ShapePartName<std::remove_cvref_t<A>>(L)), ...);
+  return "fun(" + params + ")" + ShapeResultName<R>(L);
+}
+
+[[noreturn]] void ThrowShapeNotConvertible(int index, const std::string& shape);
+
 template <class R, class... A>
 struct LuaCallback {
   std::shared_ptr<CallbackHandle> handle;
@@ -56,8 +96,8 @@ struct Convert<std::function<R(A...)>> {
   static int Push(lua_State* L, const Function& function) {
     if (!function) {
       lua_pushnil(L);
-    } else if (auto* lua = function.template target<detail::LuaCallback<R, A...>>()) {
-      lua->handle->Function().Push(L);
+    } else if (const Ref* lua = LuaFunctionOf(function)) {
+      lua->Push(L);
     } else {
       // A host function handed to Lua becomes a Lua function that calls it.
       auto bound = std::make_unique<detail::BoundFunction<false, Function, detail::TypeList<R, A...>>>(function);
@@ -66,15 +106,30 @@ struct Convert<std::function<R(A...)>> {
     }
     return 1;
   }
+  static constexpr bool kConvertible = CallbackShape<R(std::remove_cvref_t<A>...)>::value;
+
+  // The Lua function a callback made from one calls; null for a host function.
+  static const Ref* LuaFunctionOf(const Function& function) {
+    if constexpr (kConvertible) {
+      auto* lua = function.template target<detail::LuaCallback<R, A...>>();
+      return lua ? &lua->handle->Function() : nullptr;
+    } else {
+      return nullptr;
+    }
+  }
+
   static Function Check(lua_State* L, int index) {
-    static_assert(CallbackShape<R(std::remove_cvref_t<A>...)>::value,
-                  "gflua cannot make this callback shape from a Lua function: add it to gflua/callback_shapes.h");
     if (lua_isnoneornil(L, index)) return {};
     if (lua_type(L, index) != LUA_TFUNCTION) ThrowTypeError(L, index, "function");
-    return detail::LuaCallback<R, A...>{std::make_shared<detail::CallbackHandle>(L, index)};
+    if constexpr (kConvertible) {
+      return detail::LuaCallback<R, A...>{std::make_shared<detail::CallbackHandle>(L, index)};
+    } else {
+      detail::ThrowShapeNotConvertible(index, detail::CallbackShapeName<R, A...>(L));
+    }
   }
   static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || lua_type(L, index) == LUA_TFUNCTION; }
-  static std::string Name(lua_State*) { return "function"; }
+  // A shape that cannot be made from Lua is no type a script could hand.
+  static std::string Name(lua_State* L) { return kConvertible ? detail::CallbackShapeName<R, A...>(L) : "function"; }
 };
 template <class Sig>
 struct AcceptsNil<std::function<Sig>> : std::true_type {};
@@ -83,8 +138,11 @@ struct AcceptsNil<std::function<Sig>> : std::true_type {};
 // an empty callback or a host function.
 template <class R, class... A>
 const void* LuaFunctionIdentity(const std::function<R(A...)>& function) {
-  auto* lua = function.template target<detail::LuaCallback<R, A...>>();
-  return lua ? lua->handle->Identity() : nullptr;
+  if constexpr (Convert<std::function<R(A...)>>::kConvertible) {
+    auto* lua = function.template target<detail::LuaCallback<R, A...>>();
+    return lua ? lua->handle->Identity() : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace gflua

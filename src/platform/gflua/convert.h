@@ -215,6 +215,13 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsTuple : std::false_type {};
+template <class... T>
+struct IsTuple<std::tuple<T...>> : std::true_type {};
+
+// The C++ name of a type, for messages about types that have no Lua name.
+std::string DemangledName(const std::type_info& type);
 }  // namespace detail
 
 // A tuple pushes its elements as several values (a function's several results).

@@ -10,17 +10,14 @@
 #include "gflua/boxes.h"
 
 namespace gflua::detail {
-namespace {
 
-std::string Demangle(const std::type_info& type) {
+std::string DemangledName(const std::type_info& type) {
   int status = 0;
   char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string result = status == 0 && name != nullptr ? name : type.name();
   std::free(name);
   return result;
 }
-
-}  // namespace
 
 void* CastTo(const ObjectBox& box, const void* key) {
   void* object = box.object;
@@ -36,7 +33,7 @@ bool IsDestroyed(const ObjectBox& box) { return box.type->isDestroyed != nullptr
 
 std::string ClassName(lua_State* L, const void* key, const std::type_info& type) {
   if (const TypeInfo* info = StateOf(L).FindType(key)) return info->name;
-  return Demangle(type);
+  return DemangledName(type);
 }
 
 void* CheckObject(lua_State* L, int index, const void* key, const std::type_info& type, bool allowNil, bool self) {
@@ -74,7 +71,7 @@ int PushObject(lua_State* L, const void* key, const std::type_info& staticType, 
     }
   }
   if (type == nullptr) type = state.FindType(key);
-  if (type == nullptr) throw Error(fmt::format("cannot convert: class '{}' is not bound", Demangle(staticType)));
+  if (type == nullptr) throw Error(fmt::format("cannot convert: class '{}' is not bound", DemangledName(staticType)));
 
   lua_rawgeti(L, LUA_REGISTRYINDEX, state.objectCache);
   lua_pushlightuserdata(L, identity);
