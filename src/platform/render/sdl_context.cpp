@@ -11,6 +11,7 @@ namespace render {
 void ThrowSdlError(const char* what) { throw RenderError(std::string(what) + ": " + SDL_GetError()); }
 
 SdlContext::SdlContext(bool video) {
+  OpenSdlLibraries();
   // SDL installs signal handlers of its own unless told not to; the run loop owns SIGINT and SIGTERM.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(video ? SDL_INIT_VIDEO : 0) != 0) ThrowSdlError("SDL_Init");

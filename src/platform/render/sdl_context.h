@@ -15,6 +15,10 @@ class RenderError : public std::runtime_error {
 // Throws RenderError "<what>: <SDL_GetError()>".
 [[noreturn]] void ThrowSdlError(const char* what);
 
+// Opens SDL and its image and font libraries, which the process does not load at start; throws
+// RenderError naming the one that cannot be opened.
+void OpenSdlLibraries();
+
 class SdlContext {
  public:
   // With `video`, the video subsystem (a window and its events); without, only what a software
