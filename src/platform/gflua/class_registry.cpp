@@ -74,18 +74,31 @@ bool ChainHasGetters(const TypeInfo& type) {
   return false;
 }
 
+bool ChainIncludes(const TypeInfo& type, const TypeInfo& ancestor) {
+  for (const TypeInfo* t = &type; t != nullptr; t = t->parent) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
 // Instances look methods up straight in the methods table (chained to the parents') while no class
 // of the chain has properties; otherwise through the index handler.
-void RefreshIndexModes(lua_State* L, EnvState& state) {
-  for (auto& [key, type] : state.types) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, type->metatable);
-    if (state.strictMembers || ChainHasGetters(*type)) {
-      PushCallable(L, *type->indexHandler);
-    } else {
-      lua_rawgeti(L, LUA_REGISTRYINDEX, type->methods);
-    }
-    lua_setfield(L, -2, "__index");
-    lua_pop(L, 1);
+void RefreshIndexMode(lua_State* L, const EnvState& state, const TypeInfo& type) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, type.metatable);
+  if (state.strictMembers || ChainHasGetters(type)) {
+    PushCallable(L, *type.indexHandler);
+  } else {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, type.methods);
+  }
+  lua_setfield(L, -2, "__index");
+  lua_pop(L, 1);
+}
+
+// A change to one class reaches only it and the classes below it (refreshing every class at each
+// change made registration quadratic).
+void RefreshIndexModesFrom(lua_State* L, const EnvState& state, const TypeInfo& changed) {
+  for (const auto& [key, type] : state.types) {
+    if (ChainIncludes(*type, changed)) RefreshIndexMode(L, state, *type);
   }
 }
 
@@ -205,7 +218,7 @@ void AddProperty(lua_State* L, TypeInfo& type, std::string_view name, std::uniqu
   SetAccessor(L, state, type.setters, type, name, std::move(setter), true);
   if (!type.hasGetters) {
     type.hasGetters = true;
-    RefreshIndexModes(L, state);
+    RefreshIndexModesFrom(L, state, type);
   }
 }
 
@@ -233,7 +246,7 @@ void SetBase(lua_State* L, TypeInfo& type, const void* parentKey, void* (*toPare
   lua_setfield(L, -2, "__index");
   lua_setmetatable(L, -2);
   lua_pop(L, 1);
-  RefreshIndexModes(L, state);
+  RefreshIndexModesFrom(L, state, type);
 }
 
 void SetStrictMembers(lua_State* L, EnvState& state, bool strict) {
@@ -261,7 +274,7 @@ void SetStrictMembers(lua_State* L, EnvState& state, bool strict) {
     }
     lua_pop(L, 1);
   }
-  RefreshIndexModes(L, state);
+  for (const auto& [key, type] : state.types) RefreshIndexMode(L, state, *type);
 }
 
 void RegisterEnum(lua_State* L, std::string_view name, std::initializer_list<EnumValue> values) {

@@ -267,16 +267,25 @@ struct World3D::Impl {
   }
 };
 
-World3D::World3D() : impl_(std::make_unique<Impl>()) { impl_->world.setGravity(ToBt(gravity_)); }
+World3D::World3D() = default;
+
+World3D::Impl& World3D::Live() {
+  if (!impl_) {
+    impl_ = std::make_unique<Impl>();
+    impl_->world.setGravity(ToBt(gravity_));
+  }
+  return *impl_;
+}
 
 World3D::~World3D() { DetachAll(); }
 
 void World3D::Add(Collider& collider) {
   if (collider.slot_ >= 0) return;
-  collider.slot_ = static_cast<int>(impl_->colliders.size());
-  const std::uint32_t id = impl_->nextId++;
-  impl_->colliders.push_back(Impl::ColliderSlot{&collider, id});
-  impl_->byId.emplace(id, &collider);
+  Impl& w = Live();
+  collider.slot_ = static_cast<int>(w.colliders.size());
+  const std::uint32_t id = w.nextId++;
+  w.colliders.push_back(Impl::ColliderSlot{&collider, id});
+  w.byId.emplace(id, &collider);
 }
 
 void World3D::Remove(Collider& collider) {
@@ -292,10 +301,11 @@ void World3D::Remove(Collider& collider) {
 
 void World3D::Add(Rigidbody& body) {
   if (body.slot_ >= 0) return;
-  body.slot_ = static_cast<int>(impl_->bodies.size());
-  impl_->bodies.push_back(Impl::BodySlot{&body});
+  Impl& w = Live();
+  body.slot_ = static_cast<int>(w.bodies.size());
+  w.bodies.push_back(Impl::BodySlot{&body});
   // Colliders at or below the body may belong to it now.
-  for (auto& slot : impl_->colliders) {
+  for (auto& slot : w.colliders) {
     if (slot.collider->transform().IsChildOf(body.transform())) slot.rebuild = true;
   }
 }
@@ -324,11 +334,13 @@ void World3D::Remove(Rigidbody& body) {
 }
 
 void World3D::DetachAll() {
+  if (!impl_) return;
   while (!impl_->colliders.empty()) Remove(*impl_->colliders.back().collider);
   while (!impl_->bodies.empty()) Remove(*impl_->bodies.back().body);
 }
 
 void World3D::Push() {
+  if (!impl_) return;  // nothing has joined yet
   Impl& w = *impl_;
   for (auto& slot : w.colliders) {
     if (!slot.rebuild && !(ShapeKey::Of(*slot.collider) == slot.key)) slot.rebuild = true;
@@ -377,6 +389,7 @@ void World3D::Push() {
 }
 
 void World3D::Simulate(float step) {
+  if (!impl_) return;  // nothing has joined yet
   Impl& w = *impl_;
   w.lastStep = step;
   w.world.stepSimulation(step, 1, step);
@@ -391,6 +404,7 @@ void World3D::Simulate(float step) {
 }
 
 void World3D::CollectTriggerChanges(PairChanges& changes) {
+  if (!impl_) return;  // nothing has joined yet
   Impl& w = *impl_;
   TriggerPairs& pairs = w.pairs;
   const int count = w.dispatcher.getNumManifolds();
@@ -418,6 +432,7 @@ GameObject* World3D::BodyObjectOf(const Collider& collider) const {
 }
 
 Collider* World3D::ColliderById(std::uint32_t id) const {
+  if (!impl_) return nullptr;
   const auto it = impl_->byId.find(id);
   return it == impl_->byId.end() ? nullptr : it->second;
 }
@@ -483,7 +498,7 @@ RaycastHit MakeHit(const Collider& collider, const Ray& ray, float length, btSca
 
 bool World3D::Raycast(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers, RaycastHit* nearest,
                       std::vector<RaycastHit>* all) {
-  Impl& w = *impl_;
+  Impl& w = Live();
   Push();
   if (w.aabbsStale) {
     w.world.updateAabbs();
@@ -518,7 +533,7 @@ bool World3D::Raycast(const Ray& ray, float maxDistance, int layerMask, bool hit
 }
 
 bool World3D::RaycastOne(const Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit) {
-  Impl& w = *impl_;
+  Impl& w = Live();
   Push();
   if (collider.slot_ < 0 || !(maxDistance > 0.0f)) return false;
   const Impl::ColliderSlot& slot = w.SlotOf(collider);
@@ -555,6 +570,7 @@ Bounds World3D::ColliderBounds(const Collider& collider) {
 
 void World3D::set_gravity(const Vector3& gravity) {
   gravity_ = gravity;
+  if (!impl_) return;  // the world takes it when it is made
   impl_->world.setGravity(ToBt(gravity));
   for (auto& b : impl_->bodies) {
     if (!b.rigid) continue;
@@ -582,7 +598,7 @@ void World3D::SetBodyVelocity(Rigidbody& body, const Vector3& velocity, bool ang
 }
 
 void World3D::AddBodyForce(Rigidbody& body, const Vector3& force, ForceMode mode) {
-  Impl& w = *impl_;
+  Impl& w = Live();
   Push();
   Impl::BodySlot& b = w.SlotOf(body);
   if (!b.rigid || b.kinematic) return;

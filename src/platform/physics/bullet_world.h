@@ -6,7 +6,9 @@
 // relative to the body; every other collider is a collision object of its own:
 // triggers never respond to contacts, and colliders without a rigid body are static (static ones never
 // pair with each other, which is the engine's trigger rule). Attachments are (re)built lazily, at the
-// next push, so that a body or collider joining or leaving costs nothing until the world is used.
+// next push, so that a body or collider joining or leaving costs nothing until the world is used. Bullet's
+// world itself (its collision pools are megabytes) is made when the first collider or body joins or the
+// first query comes, so a game without 3D physics never pays for it.
 
 #include <cstdint>
 #include <memory>
@@ -66,6 +68,8 @@ class World3D {
 
  private:
   struct Impl;
+  Impl& Live();  // the world, made on first use
+
   std::unique_ptr<Impl> impl_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
 };
