@@ -963,6 +963,11 @@ function GF.Resource.ResourceManager.GetPackageStage() end
 ---@return string
 function GF.Resource.ResourceManager.GetPackageVersion() end
 
+--- a clone of an asset
+---@param path string
+---@return Object|nil
+function GF.Resource.ResourceManager.Instantiate(path) end
+
 --- queued load, then a clone
 ---@param path string
 ---@param callback? fun(clone: Object, obj: string)
@@ -2988,6 +2993,44 @@ Texture = {}
 ---@class ThinkingAnalyicsInit : MonoBehaviour
 ThinkingAnalyicsInit = {}
 
+---@class ThinkingAnalyticsAPI : MonoBehaviour
+ThinkingAnalyticsAPI = {}
+
+--- forgets the super properties
+function ThinkingAnalyticsAPI.ClearSuperProperties() end
+
+--- records the app's own events (AUTO_TRACK_EVENTS flags)
+---@param events integer
+---@param properties? any
+function ThinkingAnalyticsAPI.EnableAutoTrack(events, properties) end
+
+--- sends what is queued at the next frame
+function ThinkingAnalyticsAPI.Flush() end
+
+--- names the player of later events
+---@param distinctId string
+function ThinkingAnalyticsAPI.Identify(distinctId) end
+
+--- whether the client was started
+---@return boolean
+function ThinkingAnalyticsAPI.IsStarted() end
+
+--- properties sent with every later event
+---@param properties? any
+function ThinkingAnalyticsAPI.SetSuperProperties(properties) end
+
+--- starts the client (once per process)
+---@param appId string
+---@param serverUrl string
+---@param mode? integer|nil
+---@param timeZone? integer|nil
+function ThinkingAnalyticsAPI.StartThinkingAnalytics(appId, serverUrl, mode, timeZone) end
+
+--- records an event
+---@param eventName string
+---@param properties? any
+function ThinkingAnalyticsAPI.Track(eventName, properties) end
+
 ---@class Time
 ---@field deltaTime number frame time in seconds
 ---@field fixedDeltaTime number seconds per physics step
@@ -3489,6 +3532,31 @@ TextAnchor = {
 TextMeshType = {
   RichLabel = 0,
   Text3D = 1,
+}
+
+---@enum ThinkingAnalyticsAPI.AUTO_TRACK_EVENTS
+ThinkingAnalyticsAPI.AUTO_TRACK_EVENTS = {
+  NONE = 0,
+  APP_START = 1,
+  APP_END = 2,
+  APP_CRASH = 16,
+  APP_INSTALL = 32,
+  APP_SCENE_LOAD = 64,
+  APP_SCENE_UNLOAD = 128,
+  ALL = 243,
+}
+
+---@enum ThinkingAnalyticsAPI.TAMode
+ThinkingAnalyticsAPI.TAMode = {
+  NORMAL = 0,
+  DEBUG = 1,
+  DEBUG_ONLY = 2,
+}
+
+---@enum ThinkingAnalyticsAPI.TATimeZone
+ThinkingAnalyticsAPI.TATimeZone = {
+  Local = 0,
+  UTC = 1,
 }
 
 ---@enum TouchPhase

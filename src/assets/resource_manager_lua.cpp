@@ -70,6 +70,7 @@ void BindResourceManager(gflua::Env& env) {
         return RM::LoadAssetAsync(relPath, FromLua(std::move(callback)));
       }, "relPath [, callback(obj)] -> AsyncResItem  queued; same-path requests share one handle")
       .Static("Release", &RM::Release, "relPath -> boolean  one reference back on the asset and its bundle")
+      .Static("Instantiate", &RM::Instantiate, "path -> Object|nil  a clone of an asset")
       .Static("InstantiateObjAsync", [](const std::string& path, LuaCloneCallback callback, std::optional<std::string> id) {
         RM::InstantiateObjAsync(path, FromLua(std::move(callback)), id.value_or(""));
       }, "path [, callback(clone, id) [, id]]  queued load, then a clone")

@@ -46,5 +46,7 @@ void BindEngineInput(gflua::Env& env);
 void BindEngineCamera(gflua::Env& env);
 // The GPU-skinning player component and the baked animation records.
 void BindEngineGpuSkin(gflua::Env& env);
+// ThinkingAnalyticsAPI, the analytics client, and its enumerations.
+void BindEngineAnalytics(gflua::Env& env);
 
 }  // namespace GF

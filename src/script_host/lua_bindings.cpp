@@ -64,6 +64,7 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineInput(env);
   BindEngineCamera(env);
   BindEngineGpuSkin(env);
+  BindEngineAnalytics(env);
 
   BindMain(env);
   BindCoUtil(env);
