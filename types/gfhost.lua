@@ -3098,9 +3098,15 @@ function TrailRenderer:GetPosition(index) end
 
 ---@class Transform : Component
 ---@field childCount integer the number of children
+---@field eulerAngles Vector3 the world rotation as Euler angles in degrees
+---@field forward Vector3 the world direction of its forward axis (+z)
+---@field localEulerAngles Vector3 the rotation relative to the parent as Euler angles in degrees
 ---@field localPosition Vector3 the position relative to the parent
+---@field localScale Vector3 the scale relative to the parent
 ---@field parent Transform the parent transform
 ---@field position Vector3 the world position
+---@field right Vector3 the world direction of its right axis (+x)
+---@field up Vector3 the world direction of its up axis (+y)
 Transform = {}
 
 --- a child at a slash-separated path
@@ -3112,6 +3118,10 @@ function Transform:Find(name) end
 ---@param index integer
 ---@return Transform
 function Transform:GetChild(index) end
+
+--- turns its forward axis at a point, keeping up towards world up
+---@param worldPosition Vector3
+function Transform:LookAt(worldPosition) end
 
 --- sets the anchored position of the layout
 ---@param x number

@@ -57,7 +57,12 @@ void AddInstanceFields(FieldNode& node, const ApiModel& model, const std::string
     if (it == model.classes.end()) return;
     for (const ApiMember& member : it->members) {
       if (member.info.kind == Kind::Method) node.At(member.info.name);
-      if (member.info.kind == Kind::Property) node.At(member.info.name).writable = member.info.writable;
+      if (member.info.kind == Kind::Property) {
+        // A property's value is another object (a transform, a colour): its fields are not followed.
+        FieldNode& field = node.At(member.info.name);
+        field.writable = member.info.writable;
+        field.open = true;
+      }
     }
     name = it->base;
   }
@@ -94,7 +99,10 @@ void AddOtherGlobals(FieldNode& root, const gflua::Env& env) {
         if (lua_istable(L, -1)) {
           AddTableKeys(node, L, -1);
           if (lua_getmetatable(L, -1)) {
-            if (lua_getfield(L, -1, "__index") == LUA_TTABLE) AddTableKeys(node, L, -1);
+            // Names an __index function answers (Vector3.zero, Color.red) cannot be listed.
+            const int index = lua_getfield(L, -1, "__index");
+            if (index == LUA_TTABLE) AddTableKeys(node, L, -1);
+            if (index == LUA_TFUNCTION) node.open = true;
             lua_pop(L, 2);
           }
         } else {

@@ -79,6 +79,18 @@ TEST_F(EngineBindings, GameObjectsAndTransformsFromLua) {
   EXPECT_TRUE(Eval("return child.transform.position == Vector3(2, 2, 3)").As<bool>());
   EXPECT_TRUE(Eval("return child:CompareTag('Player') and child.layer == 5").As<bool>());
   EXPECT_TRUE(Eval("return GameObject.Find('Root/Child') == child").As<bool>());
+  Env().DoString(R"(
+    root.transform.eulerAngles = Vector3(0, 90, 0)
+    child.transform.localScale = Vector3(2, 2, 2)
+  )");
+  EXPECT_TRUE(Eval("return child.transform.forward == Vector3(1, 0, 0) and root.transform.right == Vector3(0, 0, -1)")
+                  .As<bool>());
+  EXPECT_TRUE(Eval("return child.transform.localEulerAngles == Vector3(0, 0, 0) and child.transform.localScale.x == 2")
+                  .As<bool>());
+  Env().DoString("child.transform:LookAt(child.transform.position + Vector3(0, 0, -5))");
+  EXPECT_NEAR(Eval("return child.transform.eulerAngles.y").As<double>(), 180.0, 1e-3);
+  EXPECT_NEAR(Eval("return child.transform.localEulerAngles.y").As<double>(), 90.0, 1e-3);
+  EXPECT_TRUE(Eval("return child.transform.up == Vector3.up").As<bool>());
   EXPECT_THAT(ErrorOf("root.transform:GetChild(3)"), HasSubstr("3"));
   {
     scenix::LogCapture log;
