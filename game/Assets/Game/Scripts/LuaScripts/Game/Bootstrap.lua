@@ -83,6 +83,9 @@ local function Play()
   -- A camera rig over the battle map, turned, zoomed and tapped by the run's input timeline.
   require("Sample.BattleMapScene").Run()
 
+  -- Units, an arrow, the falling tower, a circling plane, a fence and health bars on the battlefield.
+  require("Sample.BattleScene").Run()
+
   -- A delayed call: end the sample after a few seconds of game time.
   GF.CoUtil.DelayCall(Settings.quitAfterSeconds, function()
     Debug.Log(string.format("%s: done after %.1f s of game time, quitting", Settings.title, Time.time))
