@@ -38,7 +38,13 @@ const bool registered = (scenix::ComponentRegistry::Register<ObjectDicItem>("GF.
 }  // namespace
 
 int ObjectDicItem::inst_id = 1;
-ObjectDicItem::Registry ObjectDicItem::registry_;
+
+// Never destroyed: components on objects kept to the end (the persistent scene) leave it from their
+// destructors while the process exits, after static destruction has begun.
+ObjectDicItem::Registry& ObjectDicItem::Entries() {
+  static auto* entries = new Registry;
+  return *entries;
+}
 
 int ObjectDicItem::DistanceKey(float squared) {
   const double rounded = std::nearbyint(static_cast<double>(squared * 10000.0f));
@@ -49,7 +55,7 @@ int ObjectDicItem::DistanceKey(float squared) {
 void ObjectDicItem::OnEnable() {
   if (!CanBeFound) return;
   id = inst_id++;
-  registry_.emplace_back(id, this);
+  Entries().emplace_back(id, this);
   registered_ = true;
 }
 
@@ -62,9 +68,10 @@ void ObjectDicItem::OnDisable() { Unregister(); }
 void ObjectDicItem::Unregister() {
   if (!registered_) return;
   registered_ = false;
-  auto it = std::lower_bound(registry_.begin(), registry_.end(), id,
+  Registry& entries = Entries();
+  auto it = std::lower_bound(entries.begin(), entries.end(), id,
                              [](const auto& entry, int wanted) { return entry.first < wanted; });
-  if (it != registry_.end() && it->first == id) registry_.erase(it);
+  if (it != entries.end() && it->first == id) entries.erase(it);
 }
 
 std::vector<std::shared_ptr<scenix::Transform>> ObjectDicItem::Find(
@@ -83,7 +90,7 @@ std::vector<std::shared_ptr<scenix::Transform>> ObjectDicItem::Find(
   const scenix::GameObject* own = &gameObject();
 
   std::vector<Candidate> candidates;
-  for (const auto& [itemId, item] : registry_) {
+  for (const auto& [itemId, item] : Entries()) {
     if (item->IsDestroyed() || !item->attached()) continue;
     const scenix::GameObject& go = item->gameObject();
     if (&go == own || !PassesTag(go.tag(), except_tag, include_tag)) continue;

@@ -29,7 +29,7 @@ class ObjectDicItem final : public scenix::MonoBehaviour {
   using Registry = std::vector<std::pair<int, ObjectDicItem*>>;
 
   static int inst_id;
-  static const Registry& SceneNodeDic() { return registry_; }
+  static const Registry& SceneNodeDic() { return Entries(); }
 
   int id = 0;
   bool CanBeFound = false;
@@ -49,8 +49,8 @@ class ObjectDicItem final : public scenix::MonoBehaviour {
 
  private:
   void Unregister();
+  static Registry& Entries();
 
-  static Registry registry_;
   bool registered_ = false;
 };
 
