@@ -60,6 +60,20 @@ stds.gfhost = {
     ["AssetBundle"] = { fields = {
       ["GetAllAssetNames"] = { },
     }, },
+    ["AssetType"] = { fields = {
+      ["AudioClip"] = { },
+      ["Font"] = { },
+      ["Manifest"] = { },
+      ["Material"] = { },
+      ["ObjectTemplate"] = { },
+      ["Scene"] = { },
+      ["SkinningAnimation"] = { },
+      ["Sprite"] = { },
+      ["SpriteAtlas"] = { },
+      ["TextAsset"] = { },
+      ["Texture"] = { },
+      ["UIPackage"] = { },
+    }, },
     ["AsyncResItem"] = { },
     ["AudioClip"] = { },
     ["Behaviour"] = { },
@@ -1230,8 +1244,16 @@ stds.gfhost = {
     }, },
     ["YieldInstruction"] = { },
     ["paneui"] = { fields = {
+      ["DestroyMethod"] = { fields = {
+        ["Destroy"] = { },
+        ["None"] = { },
+        ["Unload"] = { },
+      }, },
       ["DynamicFont"] = { fields = {
         ["HasFont"] = { },
+      }, },
+      ["EventContext"] = { fields = {
+        ["StopPropagation"] = { },
       }, },
       ["FontManager"] = { fields = {
         ["GetFont"] = { },
@@ -1252,6 +1274,7 @@ stds.gfhost = {
         ["SetLuaPeer"] = { },
       }, },
       ["UIImage"] = { },
+      ["UIList"] = { },
       ["UIObject"] = { fields = {
         ["Dispose"] = { },
         ["RemoveFromParent"] = { },
@@ -1259,10 +1282,13 @@ stds.gfhost = {
         ["SetSize"] = { },
       }, },
       ["UIPackage"] = { fields = {
+        ["AddPackage"] = { },
         ["CreateObject"] = { },
+        ["CreateObjectAsync"] = { },
         ["GetByName"] = { },
         ["GetItemByURL"] = { },
         ["GetItemURL"] = { },
+        ["SetItemAsset"] = { },
       }, },
       ["UIRoot"] = { fields = {
         ["HitTest"] = { },

@@ -3266,6 +3266,14 @@ paneui.DynamicFont = {}
 ---@return boolean
 function paneui.DynamicFont:HasFont() end
 
+---@class paneui.EventContext
+---@field sender paneui.UIObject the object the event came from
+---@field type string the event ("onClick")
+paneui.EventContext = {}
+
+--- the later listeners are not told
+function paneui.EventContext:StopPropagation() end
+
 ---@class paneui.FontManager
 paneui.FontManager = {}
 
@@ -3284,13 +3292,14 @@ paneui.PackageItem = {}
 ---@class paneui.UIButton : paneui.UIComponent
 ---@field sound string the sound a click plays
 ---@field soundVolumeScale number the click sound's volume
+---@overload fun(): paneui.UIButton
 paneui.UIButton = {}
 
 --- clicks the button
 function paneui.UIButton:FireClick() end
 
---- the function called on a click (nil removes it)
----@param listener? fun()
+--- adds a function called on a click (nil adds none)
+---@param listener? fun(context: paneui.EventContext)
 function paneui.UIButton:OnClick(listener) end
 
 ---@class paneui.UIComponent : paneui.UIObject
@@ -3338,6 +3347,15 @@ function paneui.UIComponent:SetLuaPeer(peer) end
 ---@field texture Texture the texture
 paneui.UIImage = {}
 
+---@class paneui.UIList : paneui.UIComponent
+---@field defaultItem string the address each row is made from by default
+---@field itemProvider fun(arg1: integer): string function(index) -> address of the row's item, or ""
+---@field itemRenderer fun(arg1: integer, arg2: paneui.UIObject) function(index, item) that fills a row
+---@field lineGap number the space between rows
+---@field numItems integer the number of rows; setting it makes and renders them
+---@overload fun(): paneui.UIList
+paneui.UIList = {}
+
 ---@class paneui.UIObject
 ---@field height number the height
 ---@field isDisposed boolean whether it was disposed
@@ -3373,11 +3391,24 @@ function paneui.UIObject:SetSize(width, height) end
 ---@field name string the package name
 paneui.UIPackage = {}
 
+--- adds the package at a folder, its files loaded by the game
+---@param assetPath string
+---@param loadFunc? fun(name: string, extension: string, type: integer): Object, integer
+---@param loadAsyncFunc? fun(name: string, extension: string, type: integer, item: paneui.PackageItem)
+---@return paneui.UIPackage
+function paneui.UIPackage.AddPackage(assetPath, loadFunc, loadAsyncFunc) end
+
 --- creates an object of an item
 ---@param pkgName string
 ---@param itemName string
 ---@return paneui.UIObject
 function paneui.UIPackage.CreateObject(pkgName, itemName) end
+
+--- hands a new object of an item to the callback
+---@param pkgName string
+---@param itemName string
+---@param callback? fun(object: paneui.UIObject)
+function paneui.UIPackage.CreateObjectAsync(pkgName, itemName, callback) end
 
 --- a loaded package by name
 ---@param name string
@@ -3395,6 +3426,12 @@ function paneui.UIPackage.GetItemByURL(url) end
 ---@return string
 function paneui.UIPackage.GetItemURL(pkgName, itemName) end
 
+--- the asset an asynchronous loader was asked for
+---@param item paneui.PackageItem
+---@param asset? Object
+---@param destroyMethod integer
+function paneui.UIPackage:SetItemAsset(item, asset, destroyMethod) end
+
 ---@class paneui.UIRoot : paneui.UIComponent
 ---@field inst paneui.UIRoot the UI root
 paneui.UIRoot = {}
@@ -3407,6 +3444,22 @@ function paneui.UIRoot:HitTest(x, y) end
 
 ---@class paneui.UITextField : paneui.UIObject
 paneui.UITextField = {}
+
+---@enum AssetType
+AssetType = {
+  TextAsset = 1,
+  SpriteAtlas = 2,
+  Sprite = 3,
+  AudioClip = 4,
+  Font = 5,
+  Material = 6,
+  ObjectTemplate = 7,
+  Scene = 8,
+  UIPackage = 9,
+  Manifest = 10,
+  Texture = 11,
+  SkinningAnimation = 12,
+}
 
 ---@enum CameraClearFlags
 CameraClearFlags = {
@@ -3585,5 +3638,12 @@ WrapMode = {
   Loop = 2,
   PingPong = 4,
   ClampForever = 8,
+}
+
+---@enum paneui.DestroyMethod
+paneui.DestroyMethod = {
+  Destroy = 0,
+  Unload = 1,
+  None = 2,
 }
 

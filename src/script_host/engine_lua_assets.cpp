@@ -1,4 +1,5 @@
-// Asset objects scripts receive from loads (all are Objects):
+// Asset objects scripts receive from loads (all are Objects), and AssetType, the kinds a loader is
+// asked for:
 //
 //   local clip = GF.Resource.ResourceManager.LoadUISound("Sound/click")
 //   Debug.Log(clip.length)
@@ -21,6 +22,19 @@ void BindEngineAssets(gflua::Env& env) {
       .Base<Object>()
       .Property("width", [](const scenix::Texture& texture) { return texture.width; }, "the width in pixels")
       .Property("height", [](const scenix::Texture& texture) { return texture.height; }, "the height in pixels");
+  using scenix::AssetType;
+  env.Enum<AssetType>("AssetType", {{"TextAsset", AssetType::TextAsset},
+                                    {"SpriteAtlas", AssetType::SpriteAtlas},
+                                    {"Sprite", AssetType::Sprite},
+                                    {"AudioClip", AssetType::AudioClip},
+                                    {"Font", AssetType::Font},
+                                    {"Material", AssetType::Material},
+                                    {"ObjectTemplate", AssetType::ObjectTemplate},
+                                    {"Scene", AssetType::Scene},
+                                    {"UIPackage", AssetType::UIPackage},
+                                    {"Manifest", AssetType::Manifest},
+                                    {"Texture", AssetType::Texture},
+                                    {"SkinningAnimation", AssetType::SkinningAnimation}});
 }
 
 }  // namespace GF

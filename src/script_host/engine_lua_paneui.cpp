@@ -2,16 +2,23 @@
 //
 //   local window = GF.Resource.UI.PaneManager.Show("Login", "LoginWindow")
 //   window:GetContentPane():GetChild("_btnLogin"):FireClick()
+//   local list = paneui.UIList()
+//   list.defaultItem = paneui.UIPackage.GetItemURL("Bag", "Slot")
+//   list.itemRenderer = function(index, slot) slot.text = items[index + 1].name end
+//   list.numItems = #items
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "gflua/gflua.h"
 #include "paneui/fonts.h"
+#include "paneui/list.h"
 #include "paneui/package.h"
 #include "paneui/root.h"
 #include "script_host/component_peer.h"
 #include "script_host/engine_lua.h"
+#include "script_host/paneui_shapes.h"
 
 namespace GF {
 namespace {
@@ -69,10 +76,25 @@ void BindComponents(gflua::Env& env) {
       }, "name, ... -> boolean  calls a function of the peer table");
   env.Class<UIButton>("paneui.UIButton")
       .Base<UIComponent>()
+      .Constructor("a new button")
       .Field("sound", &UIButton::sound, "the sound a click plays")
       .Field("soundVolumeScale", &UIButton::soundVolumeScale, "the click sound's volume")
-      .Method("OnClick", &UIButton::AddClickListener, "[listener]  the function called on a click (nil removes it)")
+      .Method("OnClick", &UIButton::AddClickListener,
+          "[listener(context)]  adds a function called on a click (nil adds none)")
       .Method("FireClick", &UIButton::FireClick, "clicks the button");
+  env.Class<paneui::UIList>("paneui.UIList")
+      .Base<UIComponent>()
+      .Constructor("a new, empty list")
+      .Field("defaultItem", &paneui::UIList::defaultItem, "the address each row is made from by default")
+      .Field("lineGap", &paneui::UIList::lineGap, "the space between rows")
+      .Field("itemRenderer", &paneui::UIList::itemRenderer, "function(index, item) that fills a row")
+      .Field("itemProvider", &paneui::UIList::itemProvider, "function(index) -> address of the row's item, or \"\"")
+      .Property("numItems", &paneui::UIList::numItems, &paneui::UIList::SetNumItems,
+          "the number of rows; setting it makes and renders them");
+  env.Class<paneui::EventContext>("paneui.EventContext")
+      .Property("sender", &paneui::EventContext::sender, "the object the event came from")
+      .Property("type", &paneui::EventContext::type, "the event (\"onClick\")")
+      .Method("StopPropagation", &paneui::EventContext::StopPropagation, "the later listeners are not told");
   env.Class<paneui::UIRoot>("paneui.UIRoot")
       .Base<UIComponent>()
       .StaticProperty("inst", [] { return paneui::UIRoot::inst(); }, "the UI root")
@@ -100,7 +122,19 @@ void BindPackages(gflua::Env& env) {
           "pkgName, itemName -> string  the address of an item")
       .Static("CreateObject",
               [](const std::string& pkg, const std::string& item) { return UIPackage::CreateObject(pkg, item); },
-          "pkgName, itemName -> paneui.UIObject  creates an object of an item");
+          "pkgName, itemName -> paneui.UIObject  creates an object of an item")
+      .Static("CreateObjectAsync", [](const std::string& pkg, const std::string& item,
+                                      const std::function<void(const std::shared_ptr<UIObject>&)>& created) {
+        UIPackage::CreateObjectAsync(pkg, item, created);
+      }, "pkgName, itemName [, callback(object)]  hands a new object of an item to the callback")
+      .Static("AddPackage", &UIPackage::AddPackageLoadedBy,
+          "assetPath [, loadFunc(name, extension, type) [, loadAsyncFunc(name, extension, type, item)]] -> "
+          "paneui.UIPackage  adds the package at a folder, its files loaded by the game")
+      .Method("SetItemAsset", &UIPackage::SetItemAsset,
+          "item, [asset], destroyMethod  the asset an asynchronous loader was asked for");
+  env.Enum<paneui::DestroyMethod>("paneui.DestroyMethod", {{"Destroy", paneui::DestroyMethod::Destroy},
+                                                           {"Unload", paneui::DestroyMethod::Unload},
+                                                           {"None", paneui::DestroyMethod::None}});
   env.Class<paneui::DynamicFont>("paneui.DynamicFont")
       .Field("name", &paneui::DynamicFont::name, "the font's name")
       .Method("HasFont", &paneui::DynamicFont::HasFont, "-> boolean  whether the font loaded");

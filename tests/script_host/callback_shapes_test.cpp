@@ -15,12 +15,14 @@
 
 #include "lua_host_fixture.h"
 #include "physics/physics_service.h"
+#include "script_host/paneui_shapes.h"
 #include "script_host/physics_convert.h"
 #include "script_host/vector_convert.h"
 
 namespace {
 
 using ::testing::HasSubstr;
+using paneui::UIObject;
 using scenix::Vector2;
 using scenix::Vector3;
 
@@ -114,6 +116,45 @@ const ShapeCase kShapes[] = {
      Calls<void(float, float, float, float)>(1.0f, 2.0f, 3.0f, 4.0f), "10.0", ""},
     {"int index -> string", "function(i) seen = i return 'ui://pkg/row' .. i end", Calls<std::string(int)>(3), "3",
      "ui://pkg/row3"},
+    {"UI object", "function(o) seen = o.name .. ' ' .. tostring(o == row) end",
+     CallsWithGlobal<void(std::shared_ptr<UIObject>), UIObject>("row"), "row true", ""},
+    {"string name, string extension, type -> asset, destroy method",
+     "function(name, ext, type) seen = name .. ext .. ' ' .. tostring(type == AssetType.Texture) "
+     "return box.gameObject, paneui.DestroyMethod.Unload end",
+     [](gflua::Env& env) {
+       using Loader = std::tuple<std::shared_ptr<scenix::Object>, paneui::DestroyMethod>(std::string, std::string,
+                                                                                         scenix::AssetType);
+       auto [asset, destroyMethod] =
+           env.GetGlobal<std::function<Loader>>("fn")("UI/Bag/slot", ".png", scenix::AssetType::Texture);
+       return asset->name() + " " + std::to_string(static_cast<int>(destroyMethod));
+     },
+     "UI/Bag/slot.png true", "Box 1"},
+    {"string name, string extension, type, package item",
+     "function(name, ext, type, item) seen = name .. ext .. ' ' .. type .. ' ' .. item.name end",
+     [](gflua::Env& env) {
+       scenix::UIPackageDescription::Item description;
+       description.name = "slot";
+       auto item = std::make_shared<paneui::PackageItem>(std::weak_ptr<paneui::UIPackage>(), description);
+       env.GetGlobal<std::function<void(std::string, std::string, scenix::AssetType,
+                                        std::shared_ptr<paneui::PackageItem>)>>("fn")(
+           "UI/Bag/slot", ".png", scenix::AssetType::Texture, item);
+       return std::string();
+     },
+     "UI/Bag/slot.png 11 slot", ""},
+    {"int index, UI object", "function(i, o) seen = i .. ' ' .. o.name end",
+     [](gflua::Env& env) {
+       env.GetGlobal<std::function<void(int, std::shared_ptr<UIObject>)>>("fn")(
+           2, env.GetGlobal<std::shared_ptr<UIObject>>("row"));
+       return std::string();
+     },
+     "2 row", ""},
+    {"event context", "function(c) seen = c.type .. ' from ' .. c.sender.name c:StopPropagation() end",
+     [](gflua::Env& env) {
+       auto context = std::make_shared<paneui::EventContext>(env.GetGlobal<std::shared_ptr<UIObject>>("row"), "onClick");
+       env.GetGlobal<std::function<void(std::shared_ptr<paneui::EventContext>)>>("fn")(context);
+       return context->isPropagationStopped() ? std::string("stopped") : std::string("not stopped");
+     },
+     "onClick from row", "stopped"},
     {"3D ray-cast hit",
      "function(hit) seen = hit.collider.gameObject.name .. ' ' .. hit.distance .. ' ' .. tostring(hit.point) end",
      [](gflua::Env& env) {
@@ -138,6 +179,8 @@ class CallbackShapes : public LuaHostTest {
       box = GameObject("Box"):AddComponent(BoxCollider)
       flat = GameObject("Flat"):AddComponent(BoxCollider2D)
       payload = { tag = "parcel" }
+      row = paneui.UIList()
+      row.name = "row"
     )");
   }
   void TearDown() override {

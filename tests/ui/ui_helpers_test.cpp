@@ -88,6 +88,23 @@ TEST_F(WindowTest, ComponentsCarryTheirPeerMembersForLua) {
   PaneManager::ReleasePackage("Bag");
 }
 
+TEST_F(WindowTest, ListsClicksAndObjectCallbacksTellLuaWhatTheyMade) {
+  PaneManager::AddPackage("Bag");
+  Events();
+  Run(R"(
+    local list = paneui.UIList()
+    list.defaultItem = paneui.UIPackage.GetItemURL("Bag", "BagSlot")
+    list.itemRenderer = function(index, slot) Record("row", index, slot.name) end
+    list.numItems = 2
+    paneui.UIPackage.CreateObjectAsync("Bag", "BagSlot", function(object) Record("made", object.name) end)
+    local button = paneui.UIButton()
+    button.name = "_btnUse"
+    button:OnClick(function(context) Record("click", context.type, context.sender.name) end)
+    button:FireClick())");
+  EXPECT_EQ(Events(), "row 0 BagSlot | row 1 BagSlot | made BagSlot | click onClick _btnUse");
+  PaneManager::ReleasePackage("Bag");
+}
+
 TEST_F(WindowTest, AddChildOfAMissingItemLogsAndFails) {
   auto bag = PaneManager::Show("Bag", "BagWindow", {});
   scenix::LogCapture log;

@@ -94,7 +94,7 @@ void UIComponent::RunDisposeHooks() {
   if (disposed) disposed();
 }
 
-void UIButton::AddClickListener(std::function<void()> listener) {
+void UIButton::AddClickListener(ClickListener listener) {
   if (listener) clickListeners_.push_back(std::move(listener));
 }
 
@@ -105,7 +105,11 @@ void UIButton::FireClick() {
     }
   }
   const auto listeners = clickListeners_;  // a listener may add others
-  for (const auto& listener : listeners) listener();
+  auto context = std::make_shared<EventContext>(shared_from_this(), "onClick");
+  for (const auto& listener : listeners) {
+    listener(context);
+    if (context->isPropagationStopped()) break;
+  }
 }
 
 }  // namespace paneui

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "paneui/event_context.h"
 #include "paneui/object.h"
 
 namespace paneui {
@@ -66,18 +67,21 @@ class UIComponent : public UIObject {
   std::shared_ptr<ScriptPeer> peer_;
 };
 
-// A component that can be clicked: it plays its sound item (when it has one) and runs its listeners.
+// A component that can be clicked: it plays its sound item (when it has one) and runs its listeners,
+// each told of the click ("onClick", sent by the button).
 class UIButton final : public UIComponent {
  public:
+  using ClickListener = std::function<void(const std::shared_ptr<EventContext>& context)>;
+
   // The address of the sound item played on a click; empty for none.
   std::string sound;
   float soundVolumeScale = 1.0f;
 
-  void AddClickListener(std::function<void()> listener);
+  void AddClickListener(ClickListener listener);
   void FireClick();
 
  private:
-  std::vector<std::function<void()>> clickListeners_;
+  std::vector<ClickListener> clickListeners_;
 };
 
 }  // namespace paneui

@@ -23,6 +23,14 @@ std::shared_ptr<scenix::UIPackageDescription> DescriptionIn(const UIPackage::Bun
   return nullptr;
 }
 
+// "dir/name.ext" -> {"dir/name", ".ext"}; no extension gives "".
+std::pair<std::string, std::string> SplitExtension(const std::string& path) {
+  const auto dot = path.rfind('.');
+  const auto slash = path.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {path, ""};
+  return {path.substr(0, dot), path.substr(dot)};
+}
+
 }  // namespace
 
 bool UIPackage::unloadBundlesOnRemove = true;
@@ -38,18 +46,26 @@ std::string PackageItem::url() const {
   return package ? ItemUrl(package->id(), id()) : std::string();
 }
 
-std::shared_ptr<scenix::Texture> PackageItem::texture() {
-  if (!resource_) {
-    if (auto package = owner()) resource_ = package->LoadResource(description_.file, scenix::AssetType::Texture);
+std::shared_ptr<scenix::Object> PackageItem::Resource(scenix::AssetType type) {
+  if (resource_ || requested_) return resource_;
+  auto package = owner();
+  if (!package) return nullptr;
+  if (package->loadAsync_) {
+    requested_ = true;
+    auto [name, extension] = SplitExtension(package->assetPath_ + "/" + description_.file);
+    package->loadAsync_(name, extension, type, package->GetItemById(id()));
+  } else {
+    resource_ = package->LoadResource(description_.file, type);
   }
-  return std::dynamic_pointer_cast<scenix::Texture>(resource_);
+  return resource_;
+}
+
+std::shared_ptr<scenix::Texture> PackageItem::texture() {
+  return std::dynamic_pointer_cast<scenix::Texture>(Resource(scenix::AssetType::Texture));
 }
 
 std::shared_ptr<scenix::AudioClip> PackageItem::audio() {
-  if (!resource_) {
-    if (auto package = owner()) resource_ = package->LoadResource(description_.file, scenix::AssetType::AudioClip);
-  }
-  return std::dynamic_pointer_cast<scenix::AudioClip>(resource_);
+  return std::dynamic_pointer_cast<scenix::AudioClip>(Resource(scenix::AssetType::AudioClip));
 }
 
 UIPackage::UIPackage(std::shared_ptr<scenix::UIPackageDescription> description, Bundle descriptionBundle,
@@ -81,15 +97,36 @@ std::shared_ptr<UIPackage> UIPackage::AddPackage(const Bundle& description, cons
 
 std::shared_ptr<UIPackage> UIPackage::AddPackage(const Bundle& description) { return AddPackage(description, nullptr); }
 
-std::shared_ptr<UIPackage> UIPackage::AddPackage(const std::string& assetPath, AssetLoader loader) {
-  if (!loader) throw Error("UIPackage.AddPackage: no asset loader for " + assetPath);
+std::shared_ptr<UIPackage> UIPackage::FromFolder(const std::string& assetPath, AssetLoader loader) {
   auto found = std::dynamic_pointer_cast<scenix::UIPackageDescription>(
       loader(assetPath + "/package.json", scenix::AssetType::UIPackage));
   if (!found) {
     scenix::Log::Error("UIPackage.AddPackage: {0}/package.json is not a UI package description", assetPath);
     return nullptr;
   }
-  return Register(std::make_shared<UIPackage>(found, nullptr, nullptr, assetPath, std::move(loader)));
+  return std::make_shared<UIPackage>(found, nullptr, nullptr, assetPath, std::move(loader));
+}
+
+std::shared_ptr<UIPackage> UIPackage::AddPackage(const std::string& assetPath, AssetLoader loader) {
+  if (!loader) throw Error("UIPackage.AddPackage: no asset loader for " + assetPath);
+  auto package = FromFolder(assetPath, std::move(loader));
+  return package ? Register(std::move(package)) : nullptr;
+}
+
+std::shared_ptr<UIPackage> UIPackage::AddPackageLoadedBy(const std::string& assetPath, ResourceLoader load,
+                                                         AsyncResourceLoader loadAsync) {
+  if (!load) throw Error("UIPackage.AddPackage: no resource loader for " + assetPath);
+  auto destroyOnRemove = std::make_shared<Objects>();
+  auto package = FromFolder(assetPath, [load, destroyOnRemove](const std::string& path, scenix::AssetType type) {
+    auto [name, extension] = SplitExtension(path);
+    auto [asset, destroyMethod] = load(name, extension, type);
+    if (asset && destroyMethod == DestroyMethod::Destroy) destroyOnRemove->push_back(asset);
+    return asset;
+  });
+  if (!package) return nullptr;
+  package->destroyOnRemove_ = std::move(destroyOnRemove);
+  package->loadAsync_ = std::move(loadAsync);
+  return Register(std::move(package));
 }
 
 void UIPackage::RemovePackage(std::string_view idOrName) {
@@ -99,13 +136,16 @@ void UIPackage::RemovePackage(std::string_view idOrName) {
   if (it == packages.end()) return;
   auto package = *it;
   packages.erase(it);
-  if (unloadBundlesOnRemove) package->UnloadBundles();
+  package->Remove();
 }
 
 void UIPackage::RemoveAllPackages() {
-  auto packages = std::exchange(Packages(), {});
-  if (!unloadBundlesOnRemove) return;
-  for (const auto& package : packages) package->UnloadBundles();
+  for (const auto& package : std::exchange(Packages(), {})) package->Remove();
+}
+
+void UIPackage::Remove() {
+  for (const auto& asset : std::exchange(*destroyOnRemove_, {})) scenix::Object::Destroy(asset);
+  if (unloadBundlesOnRemove) UnloadBundles();
 }
 
 void UIPackage::UnloadBundles() {
@@ -160,6 +200,18 @@ std::shared_ptr<UIObject> UIPackage::CreateObject(std::string_view packageName, 
 std::shared_ptr<UIObject> UIPackage::CreateObjectFromURL(std::string_view url) {
   auto item = GetItemByURL(url);
   return item ? ObjectFactory::NewObject(item) : nullptr;
+}
+
+void UIPackage::CreateObjectAsync(std::string_view packageName, std::string_view itemName,
+                                  const std::function<void(const std::shared_ptr<UIObject>&)>& created) {
+  auto object = CreateObject(packageName, itemName);
+  if (created) created(object);
+}
+
+void UIPackage::SetItemAsset(PackageItem& item, std::shared_ptr<scenix::Object> asset, DestroyMethod destroyMethod) {
+  if (item.owner().get() != this) throw Error("UIPackage.SetItemAsset: the item is not one of " + name());
+  if (asset && destroyMethod == DestroyMethod::Destroy) destroyOnRemove_->push_back(asset);
+  item.resource_ = std::move(asset);
 }
 
 std::shared_ptr<PackageItem> UIPackage::GetItem(std::string_view name) const {

@@ -39,6 +39,17 @@ TEST_F(ToolkitTest, ComponentsAreBuiltFromTheirItem) {
   EXPECT_EQ(UIPackage::CreateObject("Login", "Missing"), nullptr);
 }
 
+TEST_F(ToolkitTest, CreateObjectAsyncHandsOverTheObjectOrNull) {
+  AddBundledPackages();
+  std::vector<std::shared_ptr<paneui::UIObject>> made;
+  auto keep = [&](const std::shared_ptr<paneui::UIObject>& object) { made.push_back(object); };
+  UIPackage::CreateObjectAsync("Login", "LoginWindow", keep);
+  UIPackage::CreateObjectAsync("Login", "Missing", keep);
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0]->name, "LoginWindow");
+  EXPECT_EQ(made[1], nullptr);
+}
+
 TEST_F(ToolkitTest, AChildNamingAMissingItemIsLeftOutWithAnError) {
   // Login without Common: its button cannot be made.
   scenix::LogCapture log;
@@ -113,12 +124,16 @@ TEST_F(ToolkitTest, NamedLookupsSkipChildrenBeingDisposed) {
   EXPECT_EQ(seen, second);
 }
 
-TEST_F(ToolkitTest, AClickPlaysTheButtonSoundAtFullVolumeThenRunsListeners) {
+TEST_F(ToolkitTest, AClickPlaysTheButtonSoundAtFullVolumeThenTellsListenersUntilOneStopsIt) {
   AddBundledPackages();
   auto window = std::dynamic_pointer_cast<UIComponent>(UIPackage::CreateObject("Login", "LoginWindow"));
   auto ok = std::dynamic_pointer_cast<UIButton>(window->GetChild("_btnOk"));
   std::vector<std::string> events;
-  ok->AddClickListener([&] { events.push_back("clicked"); });
+  ok->AddClickListener([&](const std::shared_ptr<paneui::EventContext>& context) {
+    events.push_back(context->type() + " from " + context->sender()->name);
+    context->StopPropagation();
+  });
+  ok->AddClickListener([&](const auto&) { events.push_back("not told"); });
   EXPECT_THROW(ok->FireClick(), paneui::Error);  // no player installed
 
   const auto click = common->GetItem("click")->audio();
@@ -126,7 +141,7 @@ TEST_F(ToolkitTest, AClickPlaysTheButtonSoundAtFullVolumeThenRunsListeners) {
     events.push_back(std::string(clip == click ? "click" : "other") + " at " + std::to_string(volume));
   });
   ok->FireClick();
-  EXPECT_THAT(events, ElementsAre("click at 1.000000", "clicked"));
+  EXPECT_THAT(events, ElementsAre("click at 1.000000", "onClick from _btnOk"));
 }
 
 TEST_F(ToolkitTest, TheRootBringsAChildAddedAgainToTheTopAndAnswersTheTouchTarget) {

@@ -68,6 +68,53 @@ TEST_F(ToolkitTest, DevelopmentPackagesReadTheirFilesThroughTheLoader) {
   EXPECT_THAT(asked, ElementsAre("UI/Login/package.json", "UI/Login/bg.png"));
 }
 
+// A game's loader is asked by name and extension, and says what removing the package does to each asset.
+TEST_F(ToolkitTest, AGamesLoaderGivesEachAssetWithItsDestroyMethod) {
+  std::vector<std::string> asked;
+  auto loader = [&](const std::string& name, const std::string& extension, scenix::AssetType type) {
+    asked.push_back(name + " " + extension);
+    const std::string bytes = type == scenix::AssetType::UIPackage ? kLoginPackage : PngHeader(400, 300);
+    return std::make_tuple(scenix::DecodeAsset(type, bytes, name + extension), type == scenix::AssetType::UIPackage
+                                                                                  ? paneui::DestroyMethod::None
+                                                                                  : paneui::DestroyMethod::Destroy);
+  };
+  auto package = UIPackage::AddPackageLoadedBy("UI/Login", loader);
+  ASSERT_TRUE(package);
+  auto texture = package->GetItem("bg")->texture();
+  ASSERT_TRUE(texture);
+  EXPECT_THAT(asked, ElementsAre("UI/Login/package .json", "UI/Login/bg .png"));
+  UIPackage::RemovePackage("Login");
+  scenix::Engine::Get().Step();
+  EXPECT_TRUE(texture->IsDestroyed());
+  EXPECT_THROW(UIPackage::AddPackageLoadedBy("UI/Login", nullptr), paneui::Error);
+}
+
+TEST_F(ToolkitTest, AnAsynchronousLoaderIsAskedOnceAndAnsweredThroughSetItemAsset) {
+  std::vector<std::shared_ptr<paneui::PackageItem>> pending;
+  auto load = [](const std::string& name, const std::string& extension, scenix::AssetType type) {
+    return std::make_tuple(scenix::DecodeAsset(type, kLoginPackage, name + extension), paneui::DestroyMethod::None);
+  };
+  auto loadAsync = [&](const std::string& name, const std::string& extension, scenix::AssetType type,
+                       const std::shared_ptr<paneui::PackageItem>& item) {
+    EXPECT_EQ(name + extension, "UI/Login/bg.png");
+    EXPECT_EQ(type, scenix::AssetType::Texture);
+    pending.push_back(item);
+  };
+  auto package = UIPackage::AddPackageLoadedBy("UI/Login", load, loadAsync);
+  ASSERT_TRUE(package);
+  auto bg = package->GetItem("bg");
+  EXPECT_EQ(bg->texture(), nullptr);
+  EXPECT_EQ(bg->texture(), nullptr);
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0], bg);
+  package->SetItemAsset(*bg, scenix::DecodeAsset(scenix::AssetType::Texture, PngHeader(8, 8), "bg.png"),
+                        paneui::DestroyMethod::Unload);
+  ASSERT_TRUE(bg->texture());
+  EXPECT_EQ(bg->texture()->width, 8);
+  AddBundledPackages();
+  EXPECT_THROW(package->SetItemAsset(*common->GetItem("icon"), nullptr, paneui::DestroyMethod::None), paneui::Error);
+}
+
 TEST_F(ToolkitTest, RemovingAPackageUnloadsItsBundlesUnlessTheHostOwnsThem) {
   AddBundledPackages();
   auto commonBundles = scenix::AssetBundle::GetAllLoadedAssetBundles().size();
