@@ -1,5 +1,7 @@
 #include "hot_update/background_md5.h"
 
+#include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -13,17 +15,9 @@
 
 namespace HotUpdate {
 
-struct BackgroundMd5::State {
-  GF::Utils::Md5Stream md5;  // touched by the worker only while jobs of this stream are queued
-  std::mutex mutex;
-  std::condition_variable drained;
-  int pending = 0;
-  bool failed = false;
-};
-
 namespace {
 
-// One thread for every stream: jobs of a stream run in the order they were posted.
+// One thread and its jobs, which run in the order they were posted.
 class HashQueue {
  public:
   ~HashQueue() {
@@ -36,19 +30,24 @@ class HashQueue {
   }
 
   void Post(std::function<void()> job) {
+    bool wake = false;
     {
       std::lock_guard lock(mutex_);
       jobs_.push_back(std::move(job));
       if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+      wake = idle_;
     }
-    wake_.notify_one();
+    // A busy worker looks at the queue before it sleeps again: waking it would only cost a system call.
+    if (wake) wake_.notify_one();
   }
 
  private:
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
+      idle_ = true;
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      idle_ = false;
       if (jobs_.empty()) return;
       std::function<void()> job = std::move(jobs_.front());
       jobs_.pop_front();
@@ -63,19 +62,41 @@ class HashQueue {
   std::deque<std::function<void()>> jobs_;
   std::thread worker_;
   bool stopping_ = false;
+  bool idle_ = false;  // the worker waits for a job
 };
 
-HashQueue& Queue() {
-  static HashQueue queue;
-  return queue;
+// The streams of the downloads in flight are spread over a few threads: one thread would hash more
+// slowly than the network delivers.
+constexpr unsigned kMostThreads = 4;
+// Bytes gathered before they are handed to the thread.
+constexpr std::size_t kHandOverBytes = std::size_t{256} << 10;
+
+HashQueue& NextQueue() {
+  static std::array<HashQueue, kMostThreads> queues;  // each starts its thread on its first job
+  static const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  static unsigned next = 0;  // streams are made on the main thread
+  return queues[next++ % count];
 }
+
+}  // namespace
+
+struct BackgroundMd5::State {
+  GF::Utils::Md5Stream md5;  // touched by the worker only while jobs of this stream are queued
+  HashQueue& queue = NextQueue();  // every job of this stream, so they run in order
+  std::mutex mutex;
+  std::condition_variable drained;
+  int pending = 0;
+  bool failed = false;
+};
+
+namespace {
 
 void Enqueue(const std::shared_ptr<BackgroundMd5::State>& state, std::function<void(GF::Utils::Md5Stream&)> step) {
   {
     std::lock_guard lock(state->mutex);
     ++state->pending;
   }
-  Queue().Post([state, step = std::move(step)] {
+  state->queue.Post([state, step = std::move(step)] {
     bool failed = false;
     try {
       step(state->md5);
@@ -95,16 +116,34 @@ BackgroundMd5::BackgroundMd5() : state_(std::make_shared<State>()) {}
 BackgroundMd5::~BackgroundMd5() = default;  // queued jobs keep the state alive
 
 void BackgroundMd5::Update(const char* bytes, std::size_t size) {
-  Enqueue(state_, [chunk = std::vector<char>(bytes, bytes + size)](GF::Utils::Md5Stream& md5) {
+  if (gathered_.capacity() == 0) gathered_.reserve(kHandOverBytes);
+  gathered_.insert(gathered_.end(), bytes, bytes + size);
+  if (gathered_.size() >= kHandOverBytes) HandOver();
+}
+
+void BackgroundMd5::HandOver() {
+  if (gathered_.empty()) return;
+  handedOver_ = true;
+  Enqueue(state_, [chunk = std::exchange(gathered_, {})](GF::Utils::Md5Stream& md5) {
     md5.Update(chunk.data(), chunk.size());
   });
 }
 
 void BackgroundMd5::Reset() {
+  gathered_.clear();
+  if (!std::exchange(handedOver_, false)) return;  // the digest is still empty
   Enqueue(state_, [](GF::Utils::Md5Stream& md5) { md5.Reset(); });
 }
 
+bool BackgroundMd5::IsReady() {
+  HandOver();
+  std::lock_guard lock(state_->mutex);
+  return state_->pending == 0;
+}
+
 std::string BackgroundMd5::Finish() {
+  HandOver();
+  handedOver_ = false;
   std::unique_lock lock(state_->mutex);
   state_->drained.wait(lock, [this] { return state_->pending == 0; });
   const bool failed = std::exchange(state_->failed, false);

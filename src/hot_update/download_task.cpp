@@ -97,6 +97,9 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
   std::int64_t lastGrowth = Now();
   while (true) {
     if (Request->isDone()) {
+      // The digest of the last pieces may still be on the hashing thread: wait for it over frames
+      // rather than holding this one.
+      while (Request->result() == scenix::WebRequest::Result::Success && !_received->IsReady()) co_yield nullptr;
       IsDone = true;
       progress(RemoteFile.Size - DownloadedSize);
       DownloadedSize = RemoteFile.Size;
@@ -134,7 +137,7 @@ void DownloadTask::Settle() {
     return;
   }
   Error = CheckReceived();
-  if (Error.empty()) {
+  if (Error.empty() && ReceiveTo != WriteTo) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(WriteTo).parent_path(), error);
     std::filesystem::rename(ReceiveTo, WriteTo, error);

@@ -42,14 +42,32 @@ void Downloader::BeginPass() {
   FinishedCount = 0;
   for (const FileVersion& file : Files) TotalSize += file.Size;
   _downloading = 0;
+  _holdingSlots.clear();
+  _unsettled = 0;
   _failed = std::make_shared<std::vector<FileVersion>>();
+}
+
+void Downloader::ReleaseEndedTransfers() {
+  std::erase_if(_holdingSlots, [this](const std::shared_ptr<DownloadTask>& task) {
+    if (!task->Request || !task->Request->isDone()) return false;
+    --_downloading;
+    return true;
+  });
+}
+
+void Downloader::ReleaseSlot(const std::shared_ptr<DownloadTask>& task) {
+  const auto held = std::find(_holdingSlots.begin(), _holdingSlots.end(), task);
+  if (held == _holdingSlots.end()) return;
+  _holdingSlots.erase(held);
+  --_downloading;
 }
 
 scenix::Routine Downloader::Start(bool isDaemon) {
   auto self = shared_from_this();
   BeginPass();
   while (true) {
-    while (!Files.empty() || _downloading > 0) {
+    while (!Files.empty() || _unsettled > 0) {
+      ReleaseEndedTransfers();
       if (!Files.empty() && _downloading < MaxDownload) {
         ++_downloading;
         FileVersion next = std::move(Files.front());
@@ -82,8 +100,10 @@ scenix::Routine Downloader::DownloadFile(FileVersion remoteFile,
     if (_progress) _progress(*this);
     co_return;
   }
+  ++_unsettled;
   auto task = std::make_shared<DownloadTask>(remoteFile, *writeTo,
                                              UpdateStaging::ReceivingPath(WritePrefix, remoteFile.Name));
+  _holdingSlots.push_back(task);
   scenix::Routine transfer = task->Start([this, task](std::int64_t increment) {
     if (_progress) _progress(*this);
     if (_onFileProgress) {
@@ -94,7 +114,8 @@ scenix::Routine Downloader::DownloadFile(FileVersion remoteFile,
     FinishedSize += increment;
   });
   SCENIX_YIELD_FROM(std::move(transfer));
-  --_downloading;
+  ReleaseSlot(task);
+  --_unsettled;
   if (task->Success) {
     ++FinishedCount;
     if (_progress) _progress(*this);

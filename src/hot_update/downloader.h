@@ -2,6 +2,9 @@
 // Downloader: a batch of files fetched into the writable copy, at most MaxDownload at a time and at most
 // one new start per frame, each checked by MD5; failed files are retried in further passes, one second
 // apart, until a pass has no failures. Own it with std::shared_ptr: its routines keep it alive.
+//
+// A transfer gives its slot back as soon as its request has completed: the batch sees that before the
+// file's own routine does its bookkeeping, so the next file starts in the first frame after the end.
 
 #include <cstdint>
 #include <deque>
@@ -14,6 +17,8 @@
 #include "scenix/routine.h"
 
 namespace HotUpdate {
+
+class DownloadTask;
 
 class Downloader : public std::enable_shared_from_this<Downloader> {
  public:
@@ -48,8 +53,13 @@ class Downloader : public std::enable_shared_from_this<Downloader> {
 
  private:
   void BeginPass();
+  // Frees the slots of transfers whose requests have completed.
+  void ReleaseEndedTransfers();
+  void ReleaseSlot(const std::shared_ptr<DownloadTask>& task);
 
   std::int32_t _downloading = 0;
+  std::vector<std::shared_ptr<DownloadTask>> _holdingSlots;
+  std::int32_t _unsettled = 0;  // files started and not yet through their bookkeeping
   Progress _progress;
   std::function<void(std::string)> _onFileDownloaded;
   std::function<void(std::string, float)> _onFileProgress;

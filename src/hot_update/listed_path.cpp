@@ -1,7 +1,10 @@
 #include "hot_update/listed_path.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -45,6 +48,34 @@ const std::filesystem::path& Resolved(const std::string& root, std::error_code& 
   return lastResolved;
 }
 
+// Whether root + "/" + relative plainly lies below the root: at least one segment, no "..", and no
+// segment that exists is a link (each is looked at without following it). False only means that the
+// full resolution must decide. A few lstat calls, where resolving the whole path costs many.
+bool PlainlyBelow(const std::string& root, std::string_view relative) {
+  std::string path = root;
+  int segments = 0;
+  bool exists = true;
+  while (!relative.empty()) {
+    const size_t slash = relative.find('/');
+    const std::string_view segment = relative.substr(0, slash);
+    relative = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
+    if (segment.empty() || segment == ".") continue;
+    if (segment == "..") return false;
+    ++segments;
+    if (!exists) continue;
+    if (path.empty() || path.back() != '/') path += '/';
+    path += segment;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno != ENOENT && errno != ENOTDIR) return false;
+      exists = false;  // nothing below a missing segment exists either
+    } else if (S_ISLNK(info.st_mode)) {
+      return false;
+    }
+  }
+  return segments > 0;
+}
+
 }  // namespace
 
 std::string ListedPath::Problem(std::string_view name) {
@@ -74,7 +105,7 @@ std::optional<std::string> ListedPath::UnderRoot(const std::string& root, const 
                                                  const std::string& name) {
   std::string problem = Problem(name);
   std::string path = root + prefix + "/" + name;
-  if (problem.empty()) {
+  if (problem.empty() && !PlainlyBelow(root, prefix + "/" + name)) {
     // Links already in the tree count: the file must land inside the root as the system resolves it.
     std::error_code error;
     const std::filesystem::path& resolvedRoot = Resolved(root, error);

@@ -84,6 +84,10 @@ std::string UpdateStaging::StagedPrefix(const std::string& downloadDir) {
 }
 
 std::string UpdateStaging::ReceivingPath(const std::string& writePrefix, const std::string& name) {
+  // Nothing staged counts before a journal names it, so a staged file needs no second place.
+  const std::string staged = StagedPrefix("");
+  if (writePrefix.starts_with(staged) && (writePrefix.size() == staged.size() || writePrefix[staged.size()] == '/'))
+    return ResPathMgr::DocumentPath() + writePrefix + "/" + name;
   // Flat and named by the destination's hash: no listed name can meet another one's partial body.
   return FolderPath() + "/partial/" + GF::Utils::FileUtils::md5(writePrefix + "/" + name);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // One update takes effect as a whole. Its downloads never land in place one by one: each is received
-// under ".hot_update/partial/" of the writable root, and once its MD5 matched it waits under
-// ".hot_update/staged/" at its relative name. When every file of the update is there, a journal naming
-// them (and the target version) is written durably, then the files are moved into place and
-// "version.txt" is written; the journal goes last. A start that finds a journal carries it out before
+// under ".hot_update/staged/" of the writable root at its relative name, and removed there again unless
+// its MD5 matched. When every file of the update is there, a journal naming them (and the target
+// version) is written durably, then the files are moved into place and "version.txt" is written; the
+// journal goes last. Only a journal makes staged files count. A start that finds a journal carries it out before
 // anything is read, so an interrupted update leaves the whole old version or the whole new one.
 //
 // Journal ".hot_update/journal": the line "version=V" (empty V when no version file follows) and then
@@ -23,7 +23,9 @@ class UpdateStaging {
   // Where the verified files of a download into `downloadDir` ("" for the root) wait, relative to the
   // writable root: the Downloader's write prefix.
   static std::string StagedPrefix(const std::string& downloadDir);
-  // The full path that receives the body of one transfer into `writePrefix`/`name` before it is checked.
+  // The full path that receives the body of one transfer into `writePrefix`/`name` before it is checked:
+  // the staged path itself for a prefix inside the staging area, else a file under ".hot_update/partial/"
+  // (so a failed transfer leaves the file in place untouched).
   static std::string ReceivingPath(const std::string& writePrefix, const std::string& name);
 
   // Removes whatever earlier, unfinished downloads left in the staging area.

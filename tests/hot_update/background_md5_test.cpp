@@ -37,12 +37,26 @@ TEST(BackgroundMd5Test, InterleavedStreamsMatchTheWholeHash) {
 }
 
 TEST(BackgroundMd5Test, ResetAndFinishStartOver) {
+  // Stale bytes still gathered, and stale bytes already handed to the thread.
+  for (size_t staleSize : {size_t{11}, size_t{600'000}}) {
+    const std::string stale = Body(3, staleSize);
+    BackgroundMd5 md5;
+    md5.Update(stale.data(), stale.size());
+    md5.Reset();
+    md5.Update("hello", 5);
+    EXPECT_EQ(md5.Finish(), GF::Utils::FileUtils::md5("hello")) << staleSize;
+    EXPECT_EQ(md5.Finish(), GF::Utils::FileUtils::md5("")) << staleSize;
+  }
+}
+
+TEST(BackgroundMd5Test, TurnsReadyOnceEverythingFedIsHashed) {
+  const std::string body = Body(5, 100'000);  // less than one hand-over: gathered until asked
   BackgroundMd5 md5;
-  md5.Update("stale bytes", 11);
-  md5.Reset();
-  md5.Update("hello", 5);
-  EXPECT_EQ(md5.Finish(), GF::Utils::FileUtils::md5("hello"));
-  EXPECT_EQ(md5.Finish(), GF::Utils::FileUtils::md5(""));
+  EXPECT_TRUE(md5.IsReady());
+  md5.Update(body.data(), body.size());
+  while (!md5.IsReady()) {
+  }
+  EXPECT_EQ(md5.Finish(), GF::Utils::FileUtils::md5(body));
 }
 
 TEST(BackgroundMd5Test, AStreamDroppedWithBytesQueuedDoesNotDisturbOthers) {
