@@ -11,7 +11,7 @@ only=${2:-}
 build="$root/build/fuzz"
 targets=(fuzz_bundle_reader fuzz_bundle_config fuzz_version_list fuzz_unzip fuzz_android_package
   fuzz_input_timeline fuzz_asset_manifest fuzz_asset_objecttemplate fuzz_asset_scene fuzz_asset_uipackage
-  fuzz_yaml_reader)
+  fuzz_asset_skinninganimation fuzz_yaml_reader)
 if [ -n "$only" ]; then
   [[ " ${targets[*]} " == *" $only "* ]] || { echo "unknown target $only (one of: ${targets[*]})" >&2; exit 2; }
   targets=("$only")
@@ -66,6 +66,8 @@ seed fuzz_asset_objecttemplate "$root"/game/Assets/BundleResources/Prefabs/*.pre
 mapfile -t scenes < <(find "$root/game/Assets/BundleResources/Scenes" -name '*.scene.json')
 seed fuzz_asset_scene "${scenes[@]}"
 seed fuzz_asset_uipackage "$root"/game/Assets/BundleResources/UI/*/package.json
+mapfile -t bakes < <(find "$root/game/Assets" "$root/tests/fixtures/gpuskin" -name '*.gpuskin.json')
+seed fuzz_asset_skinninganimation "${bakes[@]}"
 seed fuzz_yaml_reader "$root"/tests/fixtures/yaml/*
 
 mkdir -p "$build/crashes"

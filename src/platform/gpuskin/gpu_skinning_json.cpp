@@ -14,6 +14,10 @@ using nlohmann::json;
 using scenix::AssetFormatError;
 namespace sd = scenix::detail;
 
+// Far above any baking rate; the player walks every frame a step passes (events fire on each), so a
+// rate in the millions would stall a frame.
+constexpr int kMaxFps = 1000;
+
 glm::mat4 ReadMatrix(const json& value, const char* what) {
   float n[16];
   if (!sd::NumbersOf(value, n, 16, 16)) throw AssetFormatError(fmt::format("{0} must be 16 numbers", what));
@@ -85,8 +89,9 @@ GPUSkinningClip ReadClip(const json& value) {
   clip.fps = sd::JsonInt(value, "fps", 0);
   const int wrap = sd::JsonInt(value, "wrapMode", 0);
   if (wrap != 0 && wrap != 1) throw AssetFormatError(fmt::format("clip \"{0}\": \"wrapMode\" is 0 or 1", clip.name));
-  if (clip.length < 0 || clip.fps < 0)
-    throw AssetFormatError(fmt::format("clip \"{0}\": length and fps cannot be negative", clip.name));
+  if (clip.length < 0) throw AssetFormatError(fmt::format("clip \"{0}\": \"length\" cannot be negative", clip.name));
+  if (clip.fps < 0 || clip.fps > kMaxFps)
+    throw AssetFormatError(fmt::format("clip \"{0}\": \"fps\" is 0 to {1}, not {2}", clip.name, kMaxFps, clip.fps));
   clip.wrapMode = static_cast<GPUSkinningWrapMode>(wrap);
   clip.pixelSegmentation = sd::JsonInt(value, "pixelSegmentation", 0);
   clip.rootMotionEnabled = sd::JsonBool(value, "rootMotionEnabled", false);

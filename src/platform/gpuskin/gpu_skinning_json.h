@@ -1,7 +1,7 @@
 #pragma once
 // The owned JSON form of a bake, as a project file (".gpuskin.json") and as a bundle object of type
 // SkinningAnimation. Every key is optional except each clip's "name"; matrices are 16 numbers row by
-// row, rotations [x, y, z, w]:
+// row, rotations [x, y, z, w]; a clip's "fps" is 0 to 1000:
 //
 //   { "guid": "...", "rootBoneIndex": 0, "textureWidth": 64, "textureHeight": 32, "sphereRadius": 1,
 //     "bounds": { "center": [0, 1, 0], "size": [1, 2, 1] }, "lodDistances": [10], "lodMeshes": ["hero_lod1"],

@@ -1,6 +1,8 @@
 #include "gpuskin/gpu_skinning_player.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "scenix/component_registry.h"
 #include "scenix/game_object.h"
@@ -40,11 +42,20 @@ void GPUSkinningPlayer::Play(const std::string& clipName, bool restart) {
   Update(0);
 }
 
+int GPUSkinningPlayer::RawFrame(float seconds) const {
+  // Held inside the int range: a clip resting on its last frame keeps counting time.
+  constexpr float kLimit = static_cast<float>(std::numeric_limits<int>::max());
+  const float raw = seconds * static_cast<float>(clip_->fps);
+  if (!(raw < kLimit)) return std::numeric_limits<int>::max();
+  if (!(raw > -kLimit)) return std::numeric_limits<int>::min();
+  return static_cast<int>(raw);
+}
+
 int GPUSkinningPlayer::FrameAt(float seconds, bool& wrapped) const {
   const int count = static_cast<int>(clip_->frames.size());
   wrapped = false;
   if (count == 0) return -1;
-  const int raw = static_cast<int>(seconds * static_cast<float>(clip_->fps));
+  const int raw = RawFrame(seconds);
   if (clip_->wrapMode == GPUSkinningWrapMode::Loop) {
     wrapped = raw >= count;
     return raw % count;
@@ -57,14 +68,17 @@ void GPUSkinningPlayer::Update(float deltaTime) {
   const int count = static_cast<int>(clip_->frames.size());
   const int before = frame_;
   // Whole frames passed since the last update, so that every frame's events fire across a loop.
-  const int rawBefore = static_cast<int>(time_ * static_cast<float>(clip_->fps));
+  const std::int64_t rawBefore = RawFrame(time_);
   time_ += deltaTime;
   bool wrapped = false;
   int now = FrameAt(time_, wrapped);
   if (clip_->wrapMode == GPUSkinningWrapMode::Loop) {
-    const int rawNow = static_cast<int>(time_ * static_cast<float>(clip_->fps));
-    int from = before < 0 ? 0 : rawBefore + 1;
-    for (int raw = from; raw <= rawNow; ++raw) FireEvents(raw % count, raw % count);
+    const std::int64_t rawNow = RawFrame(time_);
+    const std::int64_t from = before < 0 ? 0 : rawBefore + 1;
+    for (std::int64_t raw = from; raw <= rawNow; ++raw) {
+      const int frame = static_cast<int>(raw % count);
+      FireEvents(frame, frame);
+    }
     // Keep the clock inside one round so that it never loses precision.
     if (wrapped && clip_->fps > 0) time_ = std::fmod(time_, static_cast<float>(count) / static_cast<float>(clip_->fps));
   } else if (now > before) {

@@ -53,6 +53,7 @@ class GPUSkinningPlayer {
   EventListener onAnimEvent;
 
  private:
+  int RawFrame(float seconds) const;  // whole frames in seconds at the clip's rate, unwrapped
   int FrameAt(float seconds, bool& wrapped) const;
   void FireEvents(int fromFrame, int toFrame);  // frames fromFrame..toFrame inclusive, ascending
 

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "gpuskin/gpu_skinning_json.h"
@@ -60,6 +63,48 @@ TEST_F(GpuSkinningTest, RecordsReadFromJsonWithRowMajorMatricesAndLaterEventsFir
   EXPECT_EQ(anim->clips[1].wrapMode, gpuskin::GPUSkinningWrapMode::Once);
 }
 
+// A baker's file with a three-bone chain, a looping clip and a root-motion clip.
+std::string SoldierBake() {
+  std::ifstream in(std::string(GF_FIXTURES_DIR) + "/gpuskin/soldier.gpuskin.json", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(GpuSkinningTest, ABakersFileDecodesEveryRecord) {
+  gpuskin::InstallSkinningAssetReader();
+  auto anim = std::dynamic_pointer_cast<GPUSkinningAnimation>(
+      scenix::DecodeAsset(scenix::AssetType::SkinningAnimation, SoldierBake(), "soldier"));
+  ASSERT_TRUE(anim);
+  EXPECT_EQ(anim->textureWidth, 64);
+  EXPECT_EQ(anim->textureHeight, 32);
+  EXPECT_THAT(anim->lodDistances, ElementsAre(10.0f, 25.0f));
+  EXPECT_THAT(anim->lodMeshes, ElementsAre("soldier_lod1", "soldier_lod2"));
+  ASSERT_EQ(anim->bones.size(), 3u);
+  EXPECT_THAT(anim->bones[1].childrenBonesIndices, ElementsAre(2));
+  EXPECT_TRUE(anim->bones[0].isExposed);
+  EXPECT_FLOAT_EQ(anim->bones[2].BindposeInv()[3][1], 1.6f);  // undoes the bind translation y of -1.6
+
+  const auto* walk = anim->FindClip("walk");
+  ASSERT_TRUE(walk);
+  EXPECT_TRUE(walk->individualDifferenceEnabled);
+  ASSERT_EQ(walk->events.size(), 3u);  // later frames first, ties in the file's order
+  EXPECT_EQ(walk->events[0].eventId, 2);
+  EXPECT_EQ(walk->events[1].eventId, 3);
+  EXPECT_EQ(walk->events[2].eventId, 1);
+
+  const auto* attack = anim->FindClip("attack");
+  ASSERT_TRUE(attack);
+  EXPECT_TRUE(attack->rootMotionEnabled);
+  EXPECT_EQ(attack->pixelSegmentation, 24);
+  ASSERT_EQ(attack->frames.size(), 5u);
+  const auto& frame = attack->frames[2];
+  EXPECT_EQ(frame.matrices.size(), 3u);
+  EXPECT_EQ(frame.smallMatrices.size(), 1u);
+  EXPECT_THAT(frame.smallMatricesIndex, ElementsAre(0));
+  EXPECT_FLOAT_EQ(frame.rootMotionDeltaPositionL, 0.125f);
+  EXPECT_FLOAT_EQ(frame.rootMotionDeltaPositionQ.y, 0.05f);
+  EXPECT_FLOAT_EQ(frame.rootMotionDeltaRotation.z, 0.05f);
+}
+
 TEST_F(GpuSkinningTest, BadRecordsAreFormatErrors) {
   json noName = Bake();
   noName["clips"][0].erase("name");
@@ -73,6 +118,12 @@ TEST_F(GpuSkinningTest, BadRecordsAreFormatErrors) {
   json badWrap = Bake();
   badWrap["clips"][0]["wrapMode"] = 7;
   EXPECT_THROW(gpuskin::ReadSkinningAnimation(badWrap), scenix::AssetFormatError);
+  // A rate in the billions would make one step of the player walk billions of frames.
+  json tooFast = Bake();
+  tooFast["clips"][0]["fps"] = 2000000000;
+  EXPECT_THROW(gpuskin::ReadSkinningAnimation(tooFast), scenix::AssetFormatError);
+  tooFast["clips"][0]["fps"] = 1000;
+  EXPECT_NO_THROW(gpuskin::ReadSkinningAnimation(tooFast));
 }
 
 TEST_F(GpuSkinningTest, BundlesDecodeTheTypeOnceTheReaderIsInstalled) {
@@ -153,6 +204,8 @@ TEST_F(GpuSkinningTest, PlayKeepsTheRunningClipUnlessRestartedAndOnceHoldsTheLas
   EXPECT_FLOAT_EQ(player->time(), 0.0f);
   player->Play("die");
   player->Update(5.0f);
+  EXPECT_EQ(player->frameIndex(), 1);
+  player->Update(1.0e9f);  // held there for decades: more frames than an int counts
   EXPECT_EQ(player->frameIndex(), 1);
   scenix::LogCapture log;
   player->Play("fly");
