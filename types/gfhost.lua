@@ -2646,6 +2646,97 @@ function PlaneMoveBehavior:Pause() end
 ---@param min number
 function PlaneMoveBehavior:StartArroundMove(speed, pos, dis, max, min) end
 
+---@class Quaternion
+---@field identity Quaternion no rotation
+---@overload fun(x: number, y: number, z: number, w: number): Quaternion
+Quaternion = {}
+
+--- the angle between two rotations in degrees
+---@param a Quaternion
+---@param b Quaternion
+---@return number
+function Quaternion.Angle(a, b) end
+
+--- a rotation about an axis
+---@param angle number
+---@param axis Vector3
+---@return Quaternion
+function Quaternion.AngleAxis(angle, axis) end
+
+--- the dot product
+---@param a Quaternion
+---@param b Quaternion
+---@return number
+function Quaternion.Dot(a, b) end
+
+--- a rotation by Euler angles in degrees
+---@param x number
+---@param y number
+---@param z number
+---@return Quaternion
+---@overload fun(euler: Vector3): Quaternion
+function Quaternion.Euler(x, y, z) end
+
+--- the rotation that turns one direction into another
+---@param from Vector3
+---@param to Vector3
+---@return Quaternion
+function Quaternion.FromToRotation(from, to) end
+
+--- the opposite rotation
+---@param q Quaternion
+---@return Quaternion
+function Quaternion.Inverse(q) end
+
+--- linear interpolation, normalised
+---@param a Quaternion
+---@param b Quaternion
+---@param t number
+---@return Quaternion
+function Quaternion.Lerp(a, b, t) end
+
+--- the rotation that looks along a direction
+---@param forward Vector3
+---@param upwards? Vector3|nil
+---@return Quaternion
+function Quaternion.LookRotation(forward, upwards) end
+
+--- rotation a after rotation b (also a * b)
+---@param a Quaternion
+---@param b Quaternion
+---@return Quaternion
+function Quaternion.Multiply(a, b) end
+
+--- the rotation with length one
+---@param q Quaternion
+---@return Quaternion
+function Quaternion.Normalize(q) end
+
+--- a step of at most maxDegreesDelta towards a rotation
+---@param from Quaternion
+---@param to Quaternion
+---@param maxDegreesDelta number
+---@return Quaternion
+function Quaternion.RotateTowards(from, to, maxDegreesDelta) end
+
+--- a vector rotated (also q * v)
+---@param q Quaternion
+---@param v Vector3
+---@return Vector3
+function Quaternion.RotateVector(q, v) end
+
+--- spherical interpolation (t clamped to 0..1)
+---@param a Quaternion
+---@param b Quaternion
+---@param t number
+---@return Quaternion
+function Quaternion.Slerp(a, b, t) end
+
+--- the Euler angles in degrees, each in 0..360 (also q.eulerAngles)
+---@param q Quaternion
+---@return Vector3
+function Quaternion.ToEulerAngles(q) end
+
 ---@class RectTransform : Component
 ---@field anchorMax Vector2 the upper-right anchor
 ---@field anchorMin Vector2 the lower-left anchor
@@ -3099,14 +3190,18 @@ function TrailRenderer:GetPosition(index) end
 ---@class Transform : Component
 ---@field childCount integer the number of children
 ---@field eulerAngles Vector3 the world rotation as Euler angles in degrees
----@field forward Vector3 the world direction of its forward axis (+z)
+---@field forward Vector3 the blue axis (Z) in the world
 ---@field localEulerAngles Vector3 the rotation relative to the parent as Euler angles in degrees
 ---@field localPosition Vector3 the position relative to the parent
+---@field localRotation Quaternion the rotation relative to the parent
 ---@field localScale Vector3 the scale relative to the parent
+---@field lossyScale Vector3 the approximate world scale
 ---@field parent Transform the parent transform
 ---@field position Vector3 the world position
----@field right Vector3 the world direction of its right axis (+x)
----@field up Vector3 the world direction of its up axis (+y)
+---@field right Vector3 the red axis (X) in the world
+---@field root Transform the topmost transform above this one
+---@field rotation Quaternion the world rotation
+---@field up Vector3 the green axis (Y) in the world
 Transform = {}
 
 --- a child at a slash-separated path
@@ -3119,14 +3214,58 @@ function Transform:Find(name) end
 ---@return Transform
 function Transform:GetChild(index) end
 
+--- the place among the parent's children
+---@return integer
+function Transform:GetSiblingIndex() end
+
+--- a world direction, local (rotation only)
+---@param direction Vector3
+---@return Vector3
+function Transform:InverseTransformDirection(direction) end
+
+--- a world point, local
+---@param point Vector3
+---@return Vector3
+function Transform:InverseTransformPoint(point) end
+
+--- a world vector, local (rotation and scale)
+---@param vector Vector3
+---@return Vector3
+function Transform:InverseTransformVector(vector) end
+
+--- whether a transform is this one or above it
+---@param parent Transform
+---@return boolean
+function Transform:IsChildOf(parent) end
+
 --- turns its forward axis at a point, keeping up towards world up
 ---@param worldPosition Vector3
+---@overload fun(self: Transform, target: Transform, worldUp?: Vector3|nil)
+---@overload fun(self: Transform, worldPosition: Vector3, worldUp?: Vector3|nil)
 function Transform:LookAt(worldPosition) end
+
+--- turns by Euler angles in degrees
+---@param eulers Vector3
+---@param relativeTo? integer|nil
+---@overload fun(self: Transform, axis: Vector3, angle: number, relativeTo?: integer|nil)
+function Transform:Rotate(eulers, relativeTo) end
+
+--- turns about an axis through a point
+---@param point Vector3
+---@param axis Vector3
+---@param angle number
+function Transform:RotateAround(point, axis, angle) end
 
 --- sets the anchored position of the layout
 ---@param x number
 ---@param y number
 function Transform:SetAnchoredPositionTR(x, y) end
+
+--- moves to the first place among its siblings
+function Transform:SetAsFirstSibling() end
+
+--- moves to the last place among its siblings
+function Transform:SetAsLastSibling() end
 
 --- sets the parent
 ---@param parent? Transform
@@ -3141,6 +3280,35 @@ function Transform:SetParentAndScale(parent) end
 ---@param x number
 ---@param y number
 function Transform:SetPivot(x, y) end
+
+--- sets the world position and rotation at once
+---@param position Vector3
+---@param rotation Quaternion
+function Transform:SetPositionAndRotation(position, rotation) end
+
+--- moves to a place among the parent's children
+---@param index integer
+function Transform:SetSiblingIndex(index) end
+
+--- a local direction in the world (rotation only)
+---@param direction Vector3
+---@return Vector3
+function Transform:TransformDirection(direction) end
+
+--- a local point in the world
+---@param point Vector3
+---@return Vector3
+function Transform:TransformPoint(point) end
+
+--- a local vector in the world (rotation and scale)
+---@param vector Vector3
+---@return Vector3
+function Transform:TransformVector(vector) end
+
+--- moves by a vector (Space.Self by default)
+---@param translation Vector3
+---@param relativeTo? integer|nil
+function Transform:Translate(translation, relativeTo) end
 
 ---@class UICompatibility : MonoBehaviour
 UICompatibility = {}
@@ -3569,6 +3737,12 @@ RuntimePlatform = {
   Android = 11,
   LinuxPlayer = 13,
   LinuxEditor = 16,
+}
+
+---@enum Space
+Space = {
+  World = 0,
+  Self = 1,
 }
 
 ---@enum TextAlignment

@@ -13,8 +13,12 @@ void BindVectors(gflua::Env& env);
 // Ray (a value type).
 void BindRay(gflua::Env& env);
 void BindColor(gflua::Env& env);
+// Quaternion (a value type; after Vector3).
+void BindQuaternion(gflua::Env& env);
 // Object, Component, Behaviour, MonoBehaviour, GameObject, Transform.
 void BindEngineObjects(gflua::Env& env);
+// Transform's rotation, scale, directions, movement and siblings, and Space (with the objects).
+void BindTransformMotion(gflua::Env& env);
 // RectTransform (layout transforms).
 void BindEngineLayout(gflua::Env& env);
 void BindEngineTime(gflua::Env& env);

@@ -97,6 +97,7 @@ void BindTransform(gflua::Env& env) {
       .Property("childCount", &Transform::childCount, "the number of children")
       .Method("GetChild", &Transform::GetChild, "index -> Transform  a child by its index")
       .Method("Find", &Transform::Find, "name -> Transform  a child at a slash-separated path");
+  BindTransformMotion(env);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void RegisterBindings(gflua::Env& env) {
   BindVectors(env);
   BindRay(env);
   BindColor(env);
+  BindQuaternion(env);
   BindEngineObjects(env);
   BindEngineLayout(env);
   BindEngineTime(env);

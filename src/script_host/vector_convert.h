@@ -1,5 +1,5 @@
 #pragma once
-// scenix::Vector2, Vector3 and Color in Lua are values: tables {x=, y=[, z=]} and {r=, g=, b=, a=}
+// scenix::Vector2, Vector3, Quaternion ({x=, y=, z=, w=}) and Color in Lua are values: tables {x=, y=[, z=]} and {r=, g=, b=, a=}
 // that share the metatable of the global Vector2, Vector3 or Color (arithmetic, equality with the
 // engine's tolerance, tostring). Reading t.position gives a copy; set the whole vector back to change it:
 //
@@ -15,6 +15,7 @@
 
 #include "gflua/gflua.h"
 #include "scenix/color.h"
+#include "scenix/quaternion.h"
 #include "scenix/vector.h"
 
 namespace GF::detail {
@@ -60,6 +61,15 @@ struct Convert<scenix::Color> {
   static scenix::Color Check(lua_State* L, int index);
   static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TTABLE; }
   static std::string Name(lua_State*) { return "Color"; }
+};
+
+template <>
+struct Convert<scenix::Quaternion> {
+  static int Push(lua_State* L, const scenix::Quaternion& value);
+  // A table with number fields x, y, z (missing: 0) and w (missing: 1).
+  static scenix::Quaternion Check(lua_State* L, int index);
+  static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TTABLE; }
+  static std::string Name(lua_State*) { return "Quaternion"; }
 };
 
 }  // namespace gflua

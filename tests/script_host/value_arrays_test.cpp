@@ -21,6 +21,7 @@ struct Holdings {
   std::vector<scenix::Vector2> points{{1, 2}, {3, 4}};
   std::vector<scenix::Vector3> positions{{1, 2, 3}};
   std::vector<scenix::Color> tints{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  std::vector<scenix::Quaternion> turns{scenix::Quaternion::identity, scenix::Quaternion::identity};
   std::vector<scenix::Ray> rays{scenix::Ray({0, 0, 0}, {0, 0, 1})};
   std::vector<HotUpdate::UpdateType> outcomes{HotUpdate::UpdateType::NoUpdate, HotUpdate::UpdateType::HotUpdate};
   scenix::Vector3 anchor{5, 5, 5};
@@ -41,6 +42,7 @@ const ArrayCase kCases[] = {
     {"points", 2, "Vector2(7, 8)", "e.x = 100", "e == Vector2(1, 2)", "'up'", "Vector2"},
     {"positions", 1, "Vector3(7, 8, 9)", "e.y = 100", "e == Vector3(1, 2, 3)", "true", "Vector3"},
     {"tints", 3, "Color(0.5, 0.5, 0.5, 1)", "e.g = 1", "e.g == 0 and e.r == 1", "7", "Color"},
+    {"turns", 2, "Quaternion.Euler(0, 90, 0)", "e.w = 0", "e == Quaternion.identity", "false", "Quaternion"},
     {"rays", 1, "Ray(Vector3(1, 1, 1), Vector3(0, 1, 0))", "e.origin.x = 100", "e.origin == Vector3.zero",
      "{}", "direction", "x.origin == y.origin and x.direction == y.direction"},
     {"outcomes", 2, "HotUpdate.UpdateType.ForceUpdate", "e = e + 1", "e == HotUpdate.UpdateType.NoUpdate", "'x'",
@@ -58,6 +60,7 @@ class ValueArrays : public LuaHostTest {
         .Field("points", &Holdings::points)
         .Field("positions", &Holdings::positions)
         .Field("tints", &Holdings::tints)
+        .Field("turns", &Holdings::turns)
         .Field("rays", &Holdings::rays)
         .Field("outcomes", &Holdings::outcomes)
         .Field("anchor", &Holdings::anchor);
@@ -92,6 +95,7 @@ TEST_F(ValueArrays, ElementsAreCopiedBothWaysAndIndexesChecked) {
   EXPECT_EQ(holdings->tints[2], scenix::Color(0.5f, 0.5f, 0.5f, 1));
   EXPECT_EQ(holdings->positions[0], scenix::Vector3(7, 8, 9));
   EXPECT_EQ(holdings->outcomes[1], HotUpdate::UpdateType::ForceUpdate);
+  EXPECT_EQ(holdings->turns[1], scenix::Quaternion::Euler(0, 90, 0));
   EXPECT_EQ(holdings->rays[0].origin, scenix::Vector3(1, 1, 1));
 }
 
