@@ -115,15 +115,13 @@ GF_UPDATE_BENCH(BM_Curl, large_files, Case::LargeFiles);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // The flow logs one info line per list entry and error lines per download; writing them to a terminal
   // is not what is measured.
   scenix::Log::SetConsoleOutput(false);
   gfbench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The host's and curl's runs alternate, so a busy machine weighs on both alike.
+  gfbench::RunInterleaved(argc, argv, reporter);
   reporter.PrintRatio("BM_HostUpdate/large_files", "BM_Curl/large_files", 1.2);
   reporter.PrintRatio("BM_HostUpdate/small_files", "BM_Curl/small_files", 1.5);
-  benchmark::Shutdown();
   return 0;
 }

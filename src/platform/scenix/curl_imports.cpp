@@ -33,6 +33,10 @@ GF_CURL_IMPORT(CURLMcode, curl_multi_add_handle, (CURLM * multi, CURL* easy), (m
 GF_CURL_IMPORT(CURLMcode, curl_multi_remove_handle, (CURLM * multi, CURL* easy), (multi, easy))
 GF_CURL_IMPORT(CURLMcode, curl_multi_perform, (CURLM * multi, int* running), (multi, running))
 GF_CURL_IMPORT(CURLMsg*, curl_multi_info_read, (CURLM * multi, int* queued), (multi, queued))
+GF_CURL_IMPORT(CURLMcode, curl_multi_timeout, (CURLM * multi, long* milliseconds), (multi, milliseconds))
+GF_CURL_IMPORT(CURLMcode, curl_multi_wait,
+               (CURLM * multi, curl_waitfd* extra, unsigned int extraCount, int timeoutMs, int* ready),
+               (multi, extra, extraCount, timeoutMs, ready))
 GF_CURL_IMPORT(curl_slist*, curl_slist_append, (curl_slist * list, const char* text), (list, text))
 GF_CURL_IMPORT(void, curl_slist_free_all, (curl_slist * list), (list))
 

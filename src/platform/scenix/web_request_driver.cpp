@@ -42,7 +42,7 @@ void WebRequestDriver::Remove(void* easy) {
 }
 
 void WebRequestDriver::Step() {
-  if (!requests_.empty()) {
+  if (!requests_.empty() && HasWork()) {
     int running = 0;
     curl_multi_perform(Multi(multi_), &running);
     FinishCompleted();
@@ -51,6 +51,14 @@ void WebRequestDriver::Step() {
     Engine::Get().RemoveFrameHook(std::exchange(service_id_, 0));
     service_alive_.reset();
   }
+}
+
+bool WebRequestDriver::HasWork() {
+  long dueIn = -1;
+  curl_multi_timeout(Multi(multi_), &dueIn);
+  if (dueIn == 0) return true;
+  int ready = 0;
+  return curl_multi_wait(Multi(multi_), nullptr, 0, 0, &ready) != CURLM_OK || ready > 0;
 }
 
 void WebRequestDriver::FinishCompleted() {

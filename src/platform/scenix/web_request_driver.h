@@ -32,6 +32,7 @@ class WebRequestDriver {
   WebRequestDriver();
   void EnsureService();
   void FinishCompleted();
+  bool HasWork();
 
   void* multi_;  // CURLM*
   std::map<void*, std::shared_ptr<WebRequest>> requests_;
