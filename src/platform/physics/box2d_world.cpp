@@ -27,6 +27,18 @@ b2Transform PoseOf(const Transform& t) {
   return b2Transform(b2Vec2(p.x, p.y), b2Rot(t.eulerAngles().z / kDegrees));
 }
 
+// The collider's pose in its body's frame; identity for a collider on the body's own object.
+b2Transform PoseOnBody(const Transform& collider, const Transform& body) {
+  if (&collider == &body) return b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+  return b2MulT(PoseOf(body), PoseOf(collider));
+}
+
+bool SamePose(const b2Transform& a, const b2Transform& b) {
+  constexpr float kTolerance = 1e-4f;
+  return std::fabs(a.p.x - b.p.x) < kTolerance && std::fabs(a.p.y - b.p.y) < kTolerance &&
+         std::fabs(a.q.s - b.q.s) < kTolerance && std::fabs(a.q.c - b.q.c) < kTolerance;
+}
+
 Vector2 ScaleOf(const Transform& t) {
   const Vector3 s = t.lossyScale();
   return {s.x, s.y};
@@ -73,7 +85,8 @@ struct World2D::Impl {
     std::uint64_t seen = ~std::uint64_t{0};
     bool rebuild = true;
     Rigidbody2D* attached = nullptr;  // the Rigidbody2D here or above
-    Rigidbody2D* body = nullptr;   // whose b2Body carries the fixtures
+    Rigidbody2D* body = nullptr;   // whose b2Body carries the fixtures (the attached one, once in the world)
+    b2Transform onBody{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};  // the fixtures' place in that body's frame
     b2Body* own = nullptr;         // the static body of a collider without one
     std::vector<b2Fixture*> fixtures;
   };
@@ -127,11 +140,14 @@ struct World2D::Impl {
     slot.key = Key2D::Of(c);
     slot.rebuild = false;
     slot.attached = c.attachedRigidbody().get();
-    auto here = c.gameObject().GetComponent<Rigidbody2D>();
+    slot.seen = c.transform().changeCount();
+    slot.onBody.SetIdentity();
     b2Body* target = nullptr;
-    if (here && here->slot_ >= 0) {
-      slot.body = here.get();
-      BodySlot& body = SlotOf(*here);
+    if (slot.attached && slot.attached->slot_ >= 0) {
+      // Like Box2D fixtures: colliders on child objects join the body above them.
+      slot.body = slot.attached;
+      slot.onBody = PoseOnBody(c.transform(), slot.body->transform());
+      BodySlot& body = SlotOf(*slot.body);
       target = body.b2;
       body.remass = true;
     } else {
@@ -141,7 +157,6 @@ struct World2D::Impl {
       def.position = pose.p;
       def.angle = pose.q.GetAngle();
       slot.own = world.CreateBody(&def);
-      slot.seen = c.transform().changeCount();
       target = slot.own;
     }
     b2FixtureDef fixture;
@@ -150,6 +165,7 @@ struct World2D::Impl {
     fixture.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     const Vector2 scale = slot.key.scale;
     const Vector2 offset = Vector2::Scale(c.offset, scale);
+    const auto onBody = [&](const Vector2& point) { return b2Mul(slot.onBody, ToB2(point)); };
     auto add = [&](const b2Shape& shape) {
       fixture.shape = &shape;
       slot.fixtures.push_back(target->CreateFixture(&fixture));
@@ -159,7 +175,7 @@ struct World2D::Impl {
         const Vector2 size = Vector2::Scale(static_cast<const BoxCollider2D&>(c).size, scale);
         b2PolygonShape box;
         box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop), std::max(std::fabs(size.y) * 0.5f, b2_linearSlop),
-                     ToB2(offset), 0.0f);
+                     onBody(offset), slot.onBody.q.GetAngle());
         add(box);
         break;
       }
@@ -167,15 +183,15 @@ struct World2D::Impl {
         b2CircleShape circle;
         circle.m_radius = std::fabs(static_cast<const CircleCollider2D&>(c).radius) *
                           std::max(std::fabs(scale.x), std::fabs(scale.y));
-        circle.m_p = ToB2(offset);
+        circle.m_p = onBody(offset);
         add(circle);
         break;
       }
       case Collider2DShape::Edge: {
         const auto& points = static_cast<const EdgeCollider2D&>(c).points();
         for (size_t i = 1; i < points.size(); ++i) {
-          const b2Vec2 from = ToB2(offset + Vector2::Scale(points[i - 1], scale));
-          const b2Vec2 to = ToB2(offset + Vector2::Scale(points[i], scale));
+          const b2Vec2 from = onBody(offset + Vector2::Scale(points[i - 1], scale));
+          const b2Vec2 to = onBody(offset + Vector2::Scale(points[i], scale));
           if (b2DistanceSquared(from, to) <= b2_linearSlop * b2_linearSlop) continue;  // Box2D refuses these
           b2EdgeShape edge;
           edge.SetTwoSided(from, to);
@@ -281,13 +297,19 @@ void World2D::DetachAll() {
 void World2D::Push() {
   Impl& w = *impl_;
   for (auto& slot : w.colliders) {
-    if (slot.rebuild || !(Key2D::Of(*slot.collider) == slot.key)) {
+    const Transform& t = slot.collider->transform();
+    const bool moved = t.changeCount() != slot.seen;
+    // A child moved within its body (not with it) reshapes the body.
+    const bool movedOnBody = moved && slot.body && !SamePose(PoseOnBody(t, slot.body->transform()), slot.onBody);
+    if (slot.rebuild || movedOnBody || !(Key2D::Of(*slot.collider) == slot.key)) {
       w.Detach(slot);
       w.Attach(slot);
-    } else if (slot.own && slot.collider->transform().changeCount() != slot.seen) {
-      const b2Transform pose = PoseOf(slot.collider->transform());
-      slot.own->SetTransform(pose.p, pose.q.GetAngle());
-      slot.seen = slot.collider->transform().changeCount();
+    } else if (moved) {
+      if (slot.own) {
+        const b2Transform pose = PoseOf(t);
+        slot.own->SetTransform(pose.p, pose.q.GetAngle());
+      }
+      slot.seen = t.changeCount();
     }
   }
   for (auto& b : w.bodies) {

@@ -121,5 +121,37 @@ TEST_F(Physics2DTest, DynamicBodiesFallOntoFences) {
   EXPECT_NEAR(crate->transform().position().x, 1.0f, 0.05f);
 }
 
+TEST_F(Physics2DTest, CollidersOnChildObjectsJoinTheBodyAbove) {
+  Fence("floor", {{-10, 0}, {10, 0}});
+  auto unit = Object("unit", {0, 3, 0});
+  auto body = unit->AddComponent<scenix::Rigidbody2D>();
+  auto feet = Object("feet", {0, 2, 0});  // one below the body's origin
+  feet->transform().SetParent(unit->transformPtr());
+  auto box = feet->AddComponent<scenix::BoxCollider2D>();
+  Steps(150);
+  EXPECT_NEAR(unit->transform().position().y, 1.5f, 0.05f);  // carried down by the body, resting on its feet
+  EXPECT_NEAR(feet->transform().position().y, 0.5f, 0.05f);
+  EXPECT_EQ(box->attachedRigidbody(), body);
+
+  // Moving the child within the body moves its part of the shape; the hit names the child's collider.
+  body->bodyType = scenix::RigidbodyType2D::Kinematic;
+  feet->transform().set_localPosition({5, -1, 0});
+  Steps(1);
+  auto hit = Physics2D::Raycast({5, 10}, {0, -1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_NEAR(hit.point.y, unit->transform().position().y - 1.0f + 0.5f, 1e-3f);
+  EXPECT_FALSE(Physics2D::Raycast({0, 10}, {0, -1}, 9.0f));
+
+  // Without the body the child stands on its own again.
+  scenix::Object::DestroyImmediate(body);
+  unit->transform().set_position({0, 3, 0});
+  Steps(1);
+  hit = Physics2D::Raycast({5, 10}, {0, -1});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+}
+
 }  // namespace
 }  // namespace physics_test
