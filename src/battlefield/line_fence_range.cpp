@@ -9,7 +9,9 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<LineFenceRange>("LineFenceRange"), true);
+const bool registered =
+    (scenix::ComponentRegistry::Register<LineFenceRange>("LineFenceRange").Field("points", &LineFenceRange::points),
+     true);
 
 void SetActiveOf(const std::shared_ptr<scenix::Component>& component, bool active) {
   if (scenix::IsAlive(component)) component->gameObject().SetActive(active);

@@ -17,6 +17,7 @@
 #include "scenix/light.h"
 #include "scenix/line_renderer.h"
 #include "scenix/log.h"
+#include "scenix/object_template.h"
 #include "scenix/particle_system.h"
 #include "scenix/text_mesh.h"
 
@@ -170,6 +171,24 @@ TEST_F(LinesHudTest, CombatTextUpdatesItsMeshOnlyForANewText) {
   text->set_text("crit");
   EXPECT_EQ(text->textMesh->text(), "crit");
   EXPECT_EQ(text->richLabel->text(), "-120");
+}
+
+TEST_F(LinesHudTest, AFenceTemplateCarriesItsPoints) {
+  const auto node = scenix::ParseTemplateNode(nlohmann::json::parse(R"({
+    "name": "Fence",
+    "components": [ { "type": "LineRenderer", "fields": { "positions": [[-4, 0, 1], [-4, 3, 1]] } },
+                    { "type": "EdgeCollider2D", "fields": { "points": [[0, 0], [0, 2], [1, 2]] } },
+                    { "type": "LineFenceRange", "fields": { "points": [[5, 5]] } } ]
+  })"));
+  auto fence = scenix::Instantiate(std::make_shared<scenix::ObjectTemplate>(node));
+  ASSERT_NE(fence, nullptr);
+  EXPECT_EQ(fence->GetComponent<scenix::EdgeCollider2D>()->edgeCount(), 2);
+  auto range = fence->GetComponent<GF::LineFenceRange>();
+  EXPECT_THAT(range->points, ::testing::ElementsAre(Vector2(5, 5)));
+  range->lineRenderer = fence->GetComponent<scenix::LineRenderer>();
+  range->edgeCollider2D = fence->GetComponent<scenix::EdgeCollider2D>();
+  range->SetEdgeColliderPoints();
+  EXPECT_THAT(range->edgeCollider2D->points(), ::testing::ElementsAre(Vector2(-4, 0), Vector2(-4, 3)));
 }
 
 TEST_F(LinesHudTest, MapLightsAreCollectedOnceAndEffectsPlayWhenShown) {

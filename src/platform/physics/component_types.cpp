@@ -57,7 +57,11 @@ void RegisterPhysicsComponents() {
   RegisterCollider<CircleCollider2D>("CircleCollider2D")
       .Field("offset", &CircleCollider2D::offset)
       .Field("radius", &CircleCollider2D::radius);
-  RegisterCollider<EdgeCollider2D>("EdgeCollider2D").Field("offset", &EdgeCollider2D::offset);
+  RegisterCollider<EdgeCollider2D>("EdgeCollider2D")
+      .Field("offset", &EdgeCollider2D::offset)
+      .Property(
+          "points", [](const EdgeCollider2D& e) { return e.points(); },
+          [](EdgeCollider2D& e, std::vector<Vector2> points) { e.SetPoints(std::move(points)); });
   ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D")
       .Property(
           "bodyType", [](const Rigidbody2D& b) { return static_cast<int>(b.bodyType); },

@@ -48,6 +48,10 @@ const char* FieldKindName(FieldKind kind) {
       return "Color";
     case FieldKind::Object:
       return "object";
+    case FieldKind::Vector2List:
+      return "list of Vector2";
+    case FieldKind::Vector3List:
+      return "list of Vector3";
   }
   return "unknown";
 }

@@ -23,10 +23,12 @@
 
 namespace scenix {
 
-enum class FieldKind { Bool, Int, Float, String, Vector2, Vector3, Color, Object };
+enum class FieldKind { Bool, Int, Float, String, Vector2, Vector3, Color, Object, Vector2List, Vector3List };
 
-// A field's value; Object fields hold an engine object (an asset such as a sprite) or null.
-using FieldValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Color, std::shared_ptr<Object>>;
+// A field's value; Object fields hold an engine object (an asset such as a sprite) or null; the list
+// kinds hold points (a line's positions, an edge's points).
+using FieldValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Color, std::shared_ptr<Object>,
+                                std::vector<Vector2>, std::vector<Vector3>>;
 
 const char* FieldKindName(FieldKind kind);
 
@@ -81,6 +83,14 @@ struct FieldTraits<Vector3> {
 template <>
 struct FieldTraits<Color> {
   static constexpr FieldKind kind = FieldKind::Color;
+};
+template <>
+struct FieldTraits<std::vector<Vector2>> {
+  static constexpr FieldKind kind = FieldKind::Vector2List;
+};
+template <>
+struct FieldTraits<std::vector<Vector3>> {
+  static constexpr FieldKind kind = FieldKind::Vector3List;
 };
 template <class U>
 struct FieldTraits<std::shared_ptr<U>> {

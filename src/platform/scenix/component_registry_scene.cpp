@@ -37,7 +37,8 @@ void RegisterRenderers() {
       .Field("startColor", &LineRenderer::startColor)
       .Field("endColor", &LineRenderer::endColor)
       .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("loop", &LineRenderer::loop);
+      .Field("loop", &LineRenderer::loop)
+      .Property("positions", &LineRenderer::GetPositions, &LineRenderer::SetPositions);
   RegisterRenderer<TrailRenderer>("TrailRenderer")
       .Field("time", &TrailRenderer::time)
       .Field("startWidth", &TrailRenderer::startWidth)

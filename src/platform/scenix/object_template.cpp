@@ -34,6 +34,24 @@ std::shared_ptr<Object> ResolveInOpenBundles(const AssetRef& ref) {
   return atlas ? atlas->GetSprite(ref.sprite) : nullptr;
 }
 
+// A JSON list of [x, y] or [x, y, z] points.
+template <class V, size_t N>
+bool PointsOf(const nlohmann::json& value, std::vector<V>& out) {
+  if (!value.is_array()) return false;
+  out.clear();
+  out.reserve(value.size());
+  for (const auto& item : value) {
+    float n[N] = {};
+    if (!detail::NumbersOf(item, n, N, N)) return false;
+    if constexpr (N == 2) {
+      out.emplace_back(n[0], n[1]);
+    } else {
+      out.emplace_back(n[0], n[1], n[2]);
+    }
+  }
+  return true;
+}
+
 // A new game object that stays asleep (inactive) until its whole tree is built.
 std::shared_ptr<GameObject> NewSleepingObject(const std::string& name, Transform* parent) {
   auto go = GameObject::Create(name);
@@ -168,6 +186,18 @@ bool FieldValueFromJson(FieldKind kind, const nlohmann::json& value, bool resolv
           value.is_object() && value.contains("asset") ? CollectAssetRefs(value) : std::vector<AssetRef>{};
       if (refs.size() != 1) return false;
       out = resolve ? ResolveAssetRef(refs.front()) : std::shared_ptr<Object>();
+      return true;
+    }
+    case FieldKind::Vector2List: {
+      std::vector<Vector2> points;
+      if (!PointsOf<Vector2, 2>(value, points)) return false;
+      out = std::move(points);
+      return true;
+    }
+    case FieldKind::Vector3List: {
+      std::vector<Vector3> points;
+      if (!PointsOf<Vector3, 3>(value, points)) return false;
+      out = std::move(points);
       return true;
     }
   }

@@ -10,8 +10,8 @@
 //                                   "sortingOrder": 2 } } ],
 //     "children": [ ... ] }
 // "rotation" holds Euler angles in degrees. Field values: true/false, numbers, strings, [x, y] and
-// [x, y, z] vectors, [r, g, b] or [r, g, b, a] colours, null, and asset references
-// { "asset": "<asset path>" } with an optional "sprite" naming a sprite of that atlas.
+// [x, y, z] vectors, [r, g, b] or [r, g, b, a] colours, lists of points ([[x, y, z], ...]), null, and
+// asset references { "asset": "<asset path>" } with an optional "sprite" naming a sprite of that atlas.
 // A scene: { "name": "Battle", "roots": [ node, ... ] }.
 
 #include <functional>

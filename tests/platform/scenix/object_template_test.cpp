@@ -7,6 +7,7 @@
 #include "scenix/bundle.h"
 #include "scenix/component_registry.h"
 #include "scenix/component_registry_builtins.h"
+#include "scenix/line_renderer.h"
 #include "scenix_test.h"
 
 namespace scenix_test {
@@ -23,6 +24,7 @@ class Mover : public scenix::MonoBehaviour {
   int lane = 0;
   std::string label;
   scenix::Vector3 target;
+  std::vector<scenix::Vector2> path;
   float speedAtAwake = -1;
   void Awake() override { speedAtAwake = speed; }
 };
@@ -35,7 +37,8 @@ class ObjectTemplateTest : public EngineTest {
         .Field("speed", &Mover::speed)
         .Field("lane", &Mover::lane)
         .Field("label", &Mover::label)
-        .Field("target", &Mover::target);
+        .Field("target", &Mover::target)
+        .Field("path", &Mover::path);
   }
   void TearDown() override {
     scenix::SetAssetResolver({});
@@ -168,6 +171,29 @@ TEST_F(ObjectTemplateTest, CopiesALiveObjectWithItsRegisteredFields) {
   ASSERT_TRUE(turret);
   EXPECT_EQ(turret->localPosition(), scenix::Vector3(0, 1, 0));
   EXPECT_FALSE(turret->gameObject().activeSelf());
+}
+
+TEST_F(ObjectTemplateTest, ListsOfPointsTravelThroughTemplatesAndCopies) {
+  auto templ = Template(R"({"components": [
+      {"type": "LineRenderer", "fields": {"positions": [[0, 0, 0], [1, 2, 3], [4, 5, 6]]}},
+      {"type": "Mover", "fields": {"path": [[1, 1], [2, -2]]}}]})");
+  auto unit = scenix::Instantiate(templ);
+  auto line = unit->GetComponent<scenix::LineRenderer>();
+  ASSERT_EQ(line->positionCount(), 3);
+  EXPECT_EQ(line->GetPosition(2), scenix::Vector3(4, 5, 6));
+  EXPECT_THAT(unit->GetComponent<Mover>()->path,
+              ::testing::ElementsAre(scenix::Vector2(1, 1), scenix::Vector2(2, -2)));
+
+  auto copy = scenix::Instantiate(unit);
+  EXPECT_EQ(copy->GetComponent<scenix::LineRenderer>()->GetPositions(), line->GetPositions());
+  EXPECT_EQ(copy->GetComponent<Mover>()->path.size(), 2u);
+
+  std::vector<std::string> problems;
+  scenix::CheckTemplateNode(Template(R"({"name": "Bad", "components": [
+      {"type": "LineRenderer", "fields": {"positions": [[0, 0]]}},
+      {"type": "Mover", "fields": {"path": [1, 2]}}]})")->root, problems);
+  EXPECT_THAT(problems, ::testing::ElementsAre("node \"Bad\": LineRenderer.positions must be a list of Vector3",
+                                               "node \"Bad\": Mover.path must be a list of Vector2"));
 }
 
 TEST_F(ObjectTemplateTest, OnlyTemplatesAndGameObjectsInstantiate) {
