@@ -766,12 +766,12 @@ GF.Input.GestureRecognizer = {}
 
 ---@class GF.LineRendererUtil : MonoBehaviour
 ---@field centerPos Vector3 the control point
----@field delay number seconds before the line shows
----@field density number points per unit of length
+---@field delay number seconds between texture steps
+---@field density number texture repeats per unit of line length
 ---@field endPos Vector3 the end point
----@field moveSpeed number the texture's scroll speed
+---@field moveSpeed number the texture offset added each step
 ---@field multi Vector3 the curve's bend
----@field nodeCount integer the number of points
+---@field nodeCount integer the number of segments (the line has one point more)
 ---@field openMarchingAnts boolean whether the marching-ants texture moves
 ---@field startPos Vector3 the start point
 GF.LineRendererUtil = {}
@@ -789,7 +789,7 @@ function GF.LineRendererUtil:Bezier(a, b, t) end
 ---@return number
 function GF.LineRendererUtil:CalculateTotalLen() end
 
---- removes the line's points
+--- stops following, disables itself and the line, and zeroes its points
 function GF.LineRendererUtil:Clear() end
 
 --- the line renderer it drives
@@ -2256,7 +2256,7 @@ Light = {}
 ---@field spriteRenderer SpriteRenderer the sprite renderer of the range
 LineFenceRange = {}
 
---- lays the points out again
+--- empties the points, the edge collider's and the line's
 function LineFenceRange:ResetPoint() end
 
 --- copies the points into the edge collider
@@ -2413,22 +2413,22 @@ MonoBehaviour = {}
 
 ---@class MoveRoot : MonoBehaviour
 ---@field dir Vector3 the direction of travel
----@field impactAttenuation number how fast a knock-back fades
+---@field impactAttenuation number the factor applied to the knock-back velocity every frame
 ---@field impactVelocity number the knock-back velocity
----@field mass number the mass knock-backs push
----@field moveType integer the current movement
----@field preMoveType integer the movement before the current one
+---@field mass number a mass kept for the scripts; the movement does not use it
+---@field moveType integer the current movement (0 none, 1 walk, 2 knock-back, 3 straight, 4 tower fall)
+---@field preMoveType integer the movement PauseMove saved
 ---@field speed number the speed in units per second
 ---@field target Vector3 the target point
 MoveRoot = {}
 
---- falls towards a target like a tower
+--- the tower's eased fall to a point, gravity off until it ends
 ---@param tar Vector3
 ---@param spd number
 ---@param callback? fun()
 function MoveRoot:FallTowerToTarget(tar, spd, callback) end
 
---- pushes the unit back
+--- pushes the unit away from its target, then walks on
 ---@param impactForce number
 ---@param impactAttenuation number
 function MoveRoot:KnockBack(impactForce, impactAttenuation) end
@@ -2440,13 +2440,13 @@ function MoveRoot:MoveToTarget(callback) end
 --- pauses moving
 function MoveRoot:PauseMove() end
 
---- stops and lets callbacks go
+--- stops and drops the arrival callback
 function MoveRoot:Release() end
 
 --- resumes moving
 function MoveRoot:ResumeMove() end
 
---- sets a target and speed and moves there
+--- walks to a point, calling back once within 0.5 of it
 ---@param tar Vector3
 ---@param speed number
 ---@param callback? fun()
@@ -2625,11 +2625,11 @@ function Physics2D.RaycastAll(origin, direction, distance, layerMask) end
 ---@class PlaneMoveBehavior : MonoBehaviour
 ---@field maxHeight number the highest height
 ---@field minHeight number the lowest height
----@field ppDis number the distance kept
+---@field ppDis number half the width of the target box on x and z
 ---@field speed number the speed
----@field stopMove boolean whether circling stopped
----@field targetPos Vector3 the point circled
----@field towerPos Vector3 the tower's position
+---@field stopMove boolean whether the motion is paused
+---@field targetPos Vector3 the point steered towards
+---@field towerPos Vector3 the centre of the orbit
 PlaneMoveBehavior = {}
 
 --- resumes circling
@@ -2638,7 +2638,7 @@ function PlaneMoveBehavior:Continue() end
 --- pauses circling
 function PlaneMoveBehavior:Pause() end
 
---- starts circling a point
+--- circles the origin at speed 8 (the arguments are not used)
 ---@param speed number
 ---@param pos Vector3
 ---@param dis number

@@ -28,7 +28,7 @@ void BindLines(gflua::Env& env) {
       .Base<scenix::MonoBehaviour>()
       .Method("SetStartTarget", &Util::SetStartTarget, "[trans]  the transform the line starts at")
       .Method("SetFollowTarget", &Util::SetFollowTarget, "[trans]  the transform the line follows")
-      .Method("Clear", &Util::Clear, "removes the line's points")
+      .Method("Clear", &Util::Clear, "stops following, disables itself and the line, and zeroes its points")
       .Method("GetLineRenderer", &Util::GetLineRenderer, "-> LineRenderer  the line renderer it drives")
       .Method("CalculateTotalLen", &Util::CalculateTotalLen, "-> number  the line's total length")
       .Method("Bezier", [](const Util&, const Vector3& a, const Vector3& b, float t) { return Util::Bezier(a, b, t); },
@@ -43,18 +43,18 @@ void BindLines(gflua::Env& env) {
       .Field("endPos", &Util::endPos, "the end point")
       .Field("centerPos", &Util::centerPos, "the control point")
       .Field("multi", &Util::multi, "the curve's bend")
-      .Field("nodeCount", &Util::nodeCount, "the number of points")
+      .Field("nodeCount", &Util::nodeCount, "the number of segments (the line has one point more)")
       .Field("openMarchingAnts", &Util::openMarchingAnts, "whether the marching-ants texture moves")
-      .Field("density", &Util::density, "points per unit of length")
-      .Field("delay", &Util::delay, "seconds before the line shows")
-      .Field("moveSpeed", &Util::moveSpeed, "the texture's scroll speed");
+      .Field("density", &Util::density, "texture repeats per unit of line length")
+      .Field("delay", &Util::delay, "seconds between texture steps")
+      .Field("moveSpeed", &Util::moveSpeed, "the texture offset added each step");
   env.Class<LineFenceRange>("LineFenceRange")
       .Base<scenix::MonoBehaviour>()
       .Field("spriteRenderer", &LineFenceRange::spriteRenderer, "the sprite renderer of the range")
       .Field("lineRenderer", &LineFenceRange::lineRenderer, "the line renderer of the range")
       .Field("edgeCollider2D", &LineFenceRange::edgeCollider2D, "the edge collider of the range")
       .Field("points", &LineFenceRange::points, "the fence points")
-      .Method("ResetPoint", &LineFenceRange::ResetPoint, "lays the points out again")
+      .Method("ResetPoint", &LineFenceRange::ResetPoint, "empties the points, the edge collider's and the line's")
       .Method("SetObjActive", &LineFenceRange::SetObjActive, "[active]  shows or hides the range")
       .Method("SetEdgeColliderPoints", &LineFenceRange::SetEdgeColliderPoints,
           "copies the points into the edge collider");

@@ -33,16 +33,16 @@ namespace {
 void BindMoveRoot(gflua::Env& env) {
   env.Class<MoveRoot>("MoveRoot")
       .Base<scenix::MonoBehaviour>()
-      .Field("mass", &MoveRoot::mass, "the mass knock-backs push")
+      .Field("mass", &MoveRoot::mass, "a mass kept for the scripts; the movement does not use it")
       .Field("speed", &MoveRoot::speed, "the speed in units per second")
       .Field("dir", &MoveRoot::dir, "the direction of travel")
       .Field("target", &MoveRoot::target, "the target point")
-      .Field("preMoveType", &MoveRoot::preMoveType, "the movement before the current one")
-      .Field("moveType", &MoveRoot::moveType, "the current movement")
+      .Field("preMoveType", &MoveRoot::preMoveType, "the movement PauseMove saved")
+      .Field("moveType", &MoveRoot::moveType, "the current movement (0 none, 1 walk, 2 knock-back, 3 straight, 4 tower fall)")
       .Field("impactVelocity", &MoveRoot::impactVelocity, "the knock-back velocity")
-      .Field("impactAttenuation", &MoveRoot::impactAttenuation, "how fast a knock-back fades")
+      .Field("impactAttenuation", &MoveRoot::impactAttenuation, "the factor applied to the knock-back velocity every frame")
       .Method("SetAndMoveTo", &MoveRoot::SetAndMoveTo,
-          "tar, speed [, callback]  sets a target and speed and moves there")
+          "tar, speed [, callback]  walks to a point, calling back once within 0.5 of it")
       .Method("MoveToTarget", &MoveRoot::MoveToTarget, "[callback]  moves to the target")
       .Method("SetDirectionAndSpeed", &MoveRoot::SetDirectionAndSpeed, "direction, speed  moves in a direction")
       .Method("SetTargetAndSpeed", &MoveRoot::SetTargetAndSpeed, "tar, speed  sets a target and speed")
@@ -51,10 +51,10 @@ void BindMoveRoot(gflua::Env& env) {
       .Method("PauseMove", &MoveRoot::PauseMove, "pauses moving")
       .Method("ResumeMove", &MoveRoot::ResumeMove, "resumes moving")
       .Method("Stop", &MoveRoot::Stop, "stops moving")
-      .Method("Release", &MoveRoot::Release, "stops and lets callbacks go")
-      .Method("KnockBack", &MoveRoot::KnockBack, "impactForce, impactAttenuation  pushes the unit back")
+      .Method("Release", &MoveRoot::Release, "stops and drops the arrival callback")
+      .Method("KnockBack", &MoveRoot::KnockBack, "impactForce, impactAttenuation  pushes the unit away from its target, then walks on")
       .Method("FallTowerToTarget", &MoveRoot::FallTowerToTarget,
-          "tar, spd [, callback]  falls towards a target like a tower");
+          "tar, spd [, callback]  the tower's eased fall to a point, gravity off until it ends");
   env.Class<CollisionUtils>("GF.CollisionUtils")
       .Base<scenix::MonoBehaviour>()
       .Method("SetTriggerEnterCall", &CollisionUtils::SetTriggerEnterCall,
@@ -90,15 +90,15 @@ void BindHangPoints(gflua::Env& env) {
 void BindPlaneMove(gflua::Env& env) {
   env.Class<PlaneMoveBehavior>("PlaneMoveBehavior")
       .Base<scenix::MonoBehaviour>()
-      .Field("targetPos", &PlaneMoveBehavior::targetPos, "the point circled")
-      .Field("stopMove", &PlaneMoveBehavior::stopMove, "whether circling stopped")
+      .Field("targetPos", &PlaneMoveBehavior::targetPos, "the point steered towards")
+      .Field("stopMove", &PlaneMoveBehavior::stopMove, "whether the motion is paused")
       .Field("speed", &PlaneMoveBehavior::speed, "the speed")
-      .Field("ppDis", &PlaneMoveBehavior::ppDis, "the distance kept")
+      .Field("ppDis", &PlaneMoveBehavior::ppDis, "half the width of the target box on x and z")
       .Field("maxHeight", &PlaneMoveBehavior::maxHeight, "the highest height")
       .Field("minHeight", &PlaneMoveBehavior::minHeight, "the lowest height")
-      .Field("towerPos", &PlaneMoveBehavior::towerPos, "the tower's position")
+      .Field("towerPos", &PlaneMoveBehavior::towerPos, "the centre of the orbit")
       .Method("StartArroundMove", &PlaneMoveBehavior::StartArroundMove,
-          "speed, pos, dis, max, min  starts circling a point")
+          "speed, pos, dis, max, min  circles the origin at speed 8 (the arguments are not used)")
       .Method("Pause", &PlaneMoveBehavior::Pause, "pauses circling")
       .Method("Continue", &PlaneMoveBehavior::Continue, "resumes circling");
 }
