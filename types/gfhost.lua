@@ -3238,11 +3238,11 @@ function Transform:InverseTransformVector(vector) end
 ---@return boolean
 function Transform:IsChildOf(parent) end
 
---- turns its forward axis at a point, keeping up towards world up
----@param worldPosition Vector3
----@overload fun(self: Transform, target: Transform, worldUp?: Vector3|nil)
+--- turns the forward axis towards a transform
+---@param target Transform
+---@param worldUp? Vector3|nil
 ---@overload fun(self: Transform, worldPosition: Vector3, worldUp?: Vector3|nil)
-function Transform:LookAt(worldPosition) end
+function Transform:LookAt(target, worldUp) end
 
 --- turns by Euler angles in degrees
 ---@param eulers Vector3

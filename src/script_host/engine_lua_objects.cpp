@@ -75,18 +75,6 @@ void BindTransform(gflua::Env& env) {
       .Property(
           "localPosition", [](const Transform& t) { return t.localPosition(); }, &Transform::set_localPosition,
           "the position relative to the parent")
-      .Property("eulerAngles", &Transform::eulerAngles, &Transform::set_eulerAngles,
-          "the world rotation as Euler angles in degrees")
-      .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::set_localEulerAngles,
-          "the rotation relative to the parent as Euler angles in degrees")
-      .Property(
-          "localScale", [](const Transform& t) { return t.localScale(); }, &Transform::set_localScale,
-          "the scale relative to the parent")
-      .Property("forward", &Transform::forward, "the world direction of its forward axis (+z)")
-      .Property("right", &Transform::right, "the world direction of its right axis (+x)")
-      .Property("up", &Transform::up, "the world direction of its up axis (+y)")
-      .Method("LookAt", [](Transform& t, const scenix::Vector3& worldPosition) { t.LookAt(worldPosition); },
-          "worldPosition  turns its forward axis at a point, keeping up towards world up")
       .Property("parent", &Transform::parent,
                 [](Transform& t, const std::shared_ptr<Transform>& parent) { t.SetParent(parent, true); },
           "the parent transform")
