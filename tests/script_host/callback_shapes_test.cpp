@@ -210,6 +210,7 @@ TEST_F(CallbackShapes, EveryBoundCallbackParameterIsAShapeLuaCanMake) {
         if (param.type == "function") refused.push_back(member.className + "." + member.name);
       }
     }
+    if (member.writable && member.results.front() == "function") refused.push_back(member.className + "." + member.name);
   }
   EXPECT_THAT(refused, ::testing::IsEmpty());
 }

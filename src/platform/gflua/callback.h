@@ -128,7 +128,7 @@ struct Convert<std::function<R(A...)>> {
     }
   }
   static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || lua_type(L, index) == LUA_TFUNCTION; }
-  // A shape that cannot be made from Lua is no type a script could hand.
+  // Tools and messages show the shape of a callback Lua can make; any other stays a plain "function".
   static std::string Name(lua_State* L) { return kConvertible ? detail::CallbackShapeName<R, A...>(L) : "function"; }
 };
 template <class Sig>
