@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "scenix/component_registry.h"
 #include "scenix/game_object.h"
@@ -18,45 +19,47 @@ const bool registered = (scenix::ComponentRegistry::Register<GPUSkinningPlayerMo
                              .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip),
                          true);
 
-const std::string kNoClip;
-
 }  // namespace
 
 GPUSkinningPlayer::GPUSkinningPlayer(std::shared_ptr<GPUSkinningAnimation> anim,
                                      std::shared_ptr<scenix::MeshRenderer> renderer)
     : anim_(std::move(anim)), renderer_(std::move(renderer)) {}
 
-const std::string& GPUSkinningPlayer::playingClipName() const { return clip_ ? clip_->name : kNoClip; }
+const std::string& GPUSkinningPlayer::playingClipName() const { return clipName_; }
+
+const GPUSkinningClip* GPUSkinningPlayer::PlayingClip() const {
+  return !clipName_.empty() && scenix::IsAlive(anim_) ? anim_->FindClip(clipName_) : nullptr;
+}
 
 void GPUSkinningPlayer::Play(const std::string& clipName, bool restart) {
-  const GPUSkinningClip* clip = scenix::IsAlive(anim_) ? anim_->FindClip(clipName) : nullptr;
-  if (!clip) {
+  if (!scenix::IsAlive(anim_) || !anim_->FindClip(clipName)) {
     scenix::Log::Error("GPUSkinning: no clip \"{0}\" to play", clipName);
     return;
   }
-  if (clip == clip_ && playing_ && !restart) return;
-  clip_ = clip;
+  if (clipName == clipName_ && playing_ && !restart) return;
+  clipName_ = clipName;
+  ++starts_;
   time_ = 0;
   frame_ = -1;
   playing_ = true;
   Update(0);
 }
 
-int GPUSkinningPlayer::RawFrame(float seconds) const {
+int GPUSkinningPlayer::RawFrame(const GPUSkinningClip& clip, float seconds) {
   // Held inside the int range: a clip resting on its last frame keeps counting time.
   constexpr float kLimit = static_cast<float>(std::numeric_limits<int>::max());
-  const float raw = seconds * static_cast<float>(clip_->fps);
+  const float raw = seconds * static_cast<float>(clip.fps);
   if (!(raw < kLimit)) return std::numeric_limits<int>::max();
   if (!(raw > -kLimit)) return std::numeric_limits<int>::min();
   return static_cast<int>(raw);
 }
 
-int GPUSkinningPlayer::FrameAt(float seconds, bool& wrapped) const {
-  const int count = static_cast<int>(clip_->frames.size());
+int GPUSkinningPlayer::FrameAt(const GPUSkinningClip& clip, float seconds, bool& wrapped) {
+  const int count = static_cast<int>(clip.frames.size());
   wrapped = false;
   if (count == 0) return -1;
-  const int raw = RawFrame(seconds);
-  if (clip_->wrapMode == GPUSkinningWrapMode::Loop) {
+  const int raw = RawFrame(clip, seconds);
+  if (clip.wrapMode == GPUSkinningWrapMode::Loop) {
     wrapped = raw >= count;
     return raw % count;
   }
@@ -64,37 +67,43 @@ int GPUSkinningPlayer::FrameAt(float seconds, bool& wrapped) const {
 }
 
 void GPUSkinningPlayer::Update(float deltaTime) {
-  if (!playing_ || !clip_ || clip_->frames.empty()) return;
-  const int count = static_cast<int>(clip_->frames.size());
+  const GPUSkinningClip* clip = PlayingClip();
+  if (!playing_ || !clip || clip->frames.empty()) return;
+  const int count = static_cast<int>(clip->frames.size());
   const int before = frame_;
   // Whole frames passed since the last update, so that every frame's events fire across a loop.
-  const std::int64_t rawBefore = RawFrame(time_);
+  const std::int64_t rawBefore = RawFrame(*clip, time_);
   time_ += deltaTime;
   bool wrapped = false;
-  int now = FrameAt(time_, wrapped);
-  if (clip_->wrapMode == GPUSkinningWrapMode::Loop) {
-    const std::int64_t rawNow = RawFrame(time_);
-    const std::int64_t from = before < 0 ? 0 : rawBefore + 1;
-    for (std::int64_t raw = from; raw <= rawNow; ++raw) {
-      const int frame = static_cast<int>(raw % count);
-      FireEvents(frame, frame);
-    }
+  const int now = FrameAt(*clip, time_, wrapped);
+  std::int64_t first = before + 1, last = now;
+  if (clip->wrapMode == GPUSkinningWrapMode::Loop) {
+    first = before < 0 ? 0 : rawBefore + 1;
+    last = RawFrame(*clip, time_);
     // Keep the clock inside one round so that it never loses precision.
-    if (wrapped && clip_->fps > 0) time_ = std::fmod(time_, static_cast<float>(count) / static_cast<float>(clip_->fps));
-  } else if (now > before) {
-    FireEvents(before + 1, now);
+    if (wrapped && clip->fps > 0) time_ = std::fmod(time_, static_cast<float>(count) / static_cast<float>(clip->fps));
   }
   frame_ = now;
+  FireEvents(first, last, count);
 }
 
-void GPUSkinningPlayer::FireEvents(int fromFrame, int toFrame) {
-  if (!onAnimEvent) return;
-  // Events are kept later frames first; walk them backwards for frame order.
-  const auto& events = clip_->events;
-  for (int frame = fromFrame; frame <= toFrame; ++frame) {
-    for (auto it = events.rbegin(); it != events.rend(); ++it) {
-      if (it->frameIndex == frame) onAnimEvent(it->eventId);
+void GPUSkinningPlayer::FireEvents(std::int64_t first, std::int64_t last, int count) {
+  // Listeners may edit the records, play another clip, stop or replace themselves: the clip is found
+  // again for every frame, and a restart or stop ends the walk.
+  const unsigned starts = starts_;
+  std::vector<int> ids;
+  for (std::int64_t raw = first; raw <= last && onAnimEvent; ++raw) {
+    const GPUSkinningClip* clip = PlayingClip();
+    if (!clip || !playing_ || starts != starts_) return;
+    const int frame = static_cast<int>(raw % count);
+    ids.clear();
+    // Events are kept later frames first; walk them backwards for the file's order within a frame.
+    for (auto it = clip->events.rbegin(); it != clip->events.rend(); ++it) {
+      if (it->frameIndex == frame) ids.push_back(it->eventId);
     }
+    if (ids.empty()) continue;
+    const EventListener listener = onAnimEvent;
+    for (int eventId : ids) listener(eventId);
   }
 }
 

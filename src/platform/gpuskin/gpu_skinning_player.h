@@ -1,12 +1,15 @@
 #pragma once
 // The GPU-skinning player: plays the clips of a bake by name on its mesh renderer, on game time. A clip's
 // frame is its time times fps (wrapped for Loop, held on the last frame for Once); each frame reached
-// fires its events in frame order, every loop round again. Tinting sets the tint colour and strength on
-// the renderer's own material; untinting clears them.
+// fires its events in frame order, every loop round again. Scripts may edit the bake's records at any time
+// (from an event listener too): the player finds its clip by name in them on every update, and holds
+// still while none has that name. Tinting sets the tint colour and strength on the renderer's own
+// material; untinting clears them.
 //
 // GPUSkinningPlayerMono is the component: it holds the bake (anim), its player and mesh renderer, and
 // steps the player once per frame.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,13 +56,16 @@ class GPUSkinningPlayer {
   EventListener onAnimEvent;
 
  private:
-  int RawFrame(float seconds) const;  // whole frames in seconds at the clip's rate, unwrapped
-  int FrameAt(float seconds, bool& wrapped) const;
-  void FireEvents(int fromFrame, int toFrame);  // frames fromFrame..toFrame inclusive, ascending
+  const GPUSkinningClip* PlayingClip() const;
+  static int RawFrame(const GPUSkinningClip& clip, float seconds);  // whole frames at the clip's rate, unwrapped
+  static int FrameAt(const GPUSkinningClip& clip, float seconds, bool& wrapped);
+  // Fires the events of the unwrapped frames first..last (each taken modulo count), in frame order.
+  void FireEvents(std::int64_t first, std::int64_t last, int count);
 
   std::shared_ptr<GPUSkinningAnimation> anim_;
   std::shared_ptr<scenix::MeshRenderer> renderer_;
-  const GPUSkinningClip* clip_ = nullptr;
+  std::string clipName_;  // "" before any clip played
+  unsigned starts_ = 0;   // counts the clips started, so an event walk sees a listener's Play
   float time_ = 0;
   int frame_ = -1;
   bool playing_ = false;

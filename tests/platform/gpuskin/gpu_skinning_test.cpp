@@ -213,6 +213,43 @@ TEST_F(GpuSkinningTest, PlayKeepsTheRunningClipUnlessRestartedAndOnceHoldsTheLas
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "fly"));
 }
 
+// Scripts reach the records of a playing bake: replacing its clips, even from an event listener, leaves
+// the player reading the clip of the same name from the new records.
+TEST_F(GpuSkinningTest, ClipsReplacedWhilePlayingAreReadAfresh) {
+  auto anim = gpuskin::ReadSkinningAnimation(Bake());
+  gpuskin::GPUSkinningPlayer player(anim, nullptr);
+  std::vector<int> events;
+  player.onAnimEvent = [&](int id) {
+    events.push_back(id);
+    anim->clips = gpuskin::ReadSkinningAnimation(Bake())->clips;
+  };
+  player.Play("walk");
+  anim->clips = gpuskin::ReadSkinningAnimation(Bake())->clips;
+  player.Update(0.5f);  // frames 1 and 2
+  EXPECT_THAT(events, ElementsAre(10));
+  EXPECT_EQ(player.frameIndex(), 2);
+  anim->clips.clear();
+  player.Update(0.25f);
+  EXPECT_EQ(player.frameIndex(), 2);  // nothing left to play: the player holds still
+  EXPECT_EQ(player.playingClipName(), "walk");
+}
+
+TEST_F(GpuSkinningTest, AListenerThatPlaysAnotherClipEndsTheStep) {
+  auto anim = gpuskin::ReadSkinningAnimation(Bake());
+  gpuskin::GPUSkinningPlayer player(anim, nullptr);
+  std::vector<int> events;
+  player.onAnimEvent = [&](int id) {
+    events.push_back(id);
+    player.Play("die");
+  };
+  player.Play("walk");
+  player.Update(0.75f);  // frames 1 to 3: the first event switches clips, so frame 3's never fires
+  EXPECT_THAT(events, ElementsAre(10));
+  EXPECT_EQ(player.playingClipName(), "die");
+  EXPECT_EQ(player.frameIndex(), 0);
+  EXPECT_FLOAT_EQ(player.time(), 0.0f);
+}
+
 TEST_F(GpuSkinningTest, TintAndSortingOrderLiveOnTheMeshRenderer) {
   auto go = scenix::GameObject::Create("Tower");
   auto mono = go->AddComponent<gpuskin::GPUSkinningPlayerMono>();
