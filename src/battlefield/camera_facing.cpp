@@ -40,6 +40,7 @@ void AdaptiveDirection::Start() {
   whidth = static_cast<float>(scenix::Screen::width());
 }
 
+// Without a main camera at its start it keeps the orientation it has.
 void AdaptiveDirection::Update() {
   if (!scenix::IsAlive(cam)) return;
   const float x = cam->WorldToScreenPoint(transform().position()).x;

@@ -76,6 +76,39 @@ TEST(SampleGame, TheBattleMapPlaysItsInputTimelineToTheEnd) {
   EXPECT_THAT(output, ::testing::Not(HasSubstr("[error]")));
 }
 
+// The battle scene's story, in the order it happens on a stepped clock.
+TEST(SampleGame, TheBattleSceneTellsItsStoryInOrder) {
+  std::string output;
+  ASSERT_EQ(RunGfhost("--step 0.02 --seed 1 --strict", output), 0) << output;
+  const char* story[] = {
+      "battle: the main tower drops in (gravity off during the eased fall)",
+      "battle: the fence has 2 posts; a ray west from the tower meets Fence at x = -4.0",
+      "battle: the Grunt's body turned to 180 (right half of the screen)",
+      "battle: the tower's eased drop ended at y = 3.0; gravity takes it from here",
+      "battle: the Scout is at its waypoint, on to the tower",
+      "battle: the fence stopped the boulder at x = -3.7",
+      "battle: the Grunt's health bar faces the camera: true",
+      "battle: the Scout reached the tower (x = 3.0)",
+      "battle: an arrow flies at the Grunt",
+      "battle: the arrow hit the Grunt",
+      "battle: the Grunt is shot for 75 (30 on the shield): health 55% yellow, shield 0%",
+      "battle: combat text \"-75\" over the Grunt",
+      "battle: the Grunt's knock-back is spent",
+      "battle: the Grunt reached the tower (x = 1.9)",
+      "battle: the Grunt is poisoned for 35 (0 on the shield): health 20% red",
+      "battle: 4 enemies stand in front of the tower within 6; the nearest three: Grunt 1.9, Scout 3.0, Brute 5.0",
+      "battle: the aiming line follows the Grunt (end x = 1.9, 11 points)",
+  };
+  size_t at = 0;
+  for (const char* line : story) {
+    const size_t found = output.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << output;
+    at = found;
+  }
+  EXPECT_THAT(output, HasSubstr("battle: the tower landed under gravity at y = 1.00 (gravity on)"));
+  EXPECT_THAT(output, HasSubstr("battle: the plane holds at height 1"));
+}
+
 TEST(SampleGame, ABootstrapThatFailsEndsTheRunWithItsTraceback) {
   std::string output;
   std::string game = std::string(GF_FIXTURES_DIR) + "/script_host/broken_bootstrap";
