@@ -10,6 +10,7 @@ GF.Resource.UI = {}
 GF.Utils = {}
 HotUpdate = {}
 paneui = {}
+tween = {}
 
 ---@class AdaptiveDirection : MonoBehaviour
 ---@field cam Camera the camera that projects it (the main camera, taken at start)
@@ -2646,6 +2647,58 @@ function PlaneMoveBehavior:Pause() end
 ---@param min number
 function PlaneMoveBehavior:StartArroundMove(speed, pos, dis, max, min) end
 
+---@class PlayerPrefs
+PlayerPrefs = {}
+
+--- forgets every value
+function PlayerPrefs.DeleteAll() end
+
+--- forgets a value
+---@param key string
+function PlayerPrefs.DeleteKey(key) end
+
+--- a stored number, or the default
+---@param key string
+---@param defaultValue? number|nil
+---@return number
+function PlayerPrefs.GetFloat(key, defaultValue) end
+
+--- a stored integer, or the default
+---@param key string
+---@param defaultValue? integer|nil
+---@return integer
+function PlayerPrefs.GetInt(key, defaultValue) end
+
+--- a stored text, or the default
+---@param key string
+---@param defaultValue? string|nil
+---@return string
+function PlayerPrefs.GetString(key, defaultValue) end
+
+--- whether a value is stored under a key
+---@param key string
+---@return boolean
+function PlayerPrefs.HasKey(key) end
+
+--- writes the values to disk now
+---@return boolean
+function PlayerPrefs.Save() end
+
+--- stores a number
+---@param key string
+---@param value number
+function PlayerPrefs.SetFloat(key, value) end
+
+--- stores an integer
+---@param key string
+---@param value integer
+function PlayerPrefs.SetInt(key, value) end
+
+--- stores a text
+---@param key string
+---@param value string
+function PlayerPrefs.SetString(key, value) end
+
 ---@class Quaternion
 ---@field identity Quaternion no rotation
 ---@overload fun(x: number, y: number, z: number, w: number): Quaternion
@@ -2736,6 +2789,20 @@ function Quaternion.Slerp(a, b, t) end
 ---@param q Quaternion
 ---@return Vector3
 function Quaternion.ToEulerAngles(q) end
+
+---@class Random
+---@field value number uniform in 0..1, both included
+Random = {}
+
+--- makes the numbers that follow repeat for the same seed
+---@param seed integer
+function Random.InitState(seed) end
+
+--- uniform between both ends, included
+---@param min number
+---@param max number
+---@return number
+function Random.Range(min, max) end
 
 ---@class RectTransform : Component
 ---@field anchorMax Vector2 the upper-right anchor
@@ -2841,6 +2908,18 @@ function ResPathMgr.TryGetDocumentResourcePath(relPath, withProtocol) end
 ---@return boolean
 ---@return string
 function ResPathMgr.TryGetInAppStreamingPath(relPath, withProtocol) end
+
+---@class Resources
+Resources = {}
+
+--- the text of a built-in resource
+---@param path string
+---@return string|nil
+function Resources.LoadText(path) end
+
+--- frees the bundle objects nothing else uses; how many
+---@return integer
+function Resources.UnloadUnusedAssets() end
 
 ---@class RichLabel : Behaviour
 ---@field alignment integer the alignment
@@ -3064,6 +3143,21 @@ SpriteRenderer = {}
 ---@overload fun(value: number, color: Color): StructData
 StructData = {}
 
+---@class SystemInfo
+---@field deviceModel string the device's model name
+---@field deviceUniqueIdentifier string the device's identifier
+---@field graphicsDeviceName string the graphics processor's name
+---@field processorCount integer the number of processor cores
+---@field processorFrequency integer the processor's frequency in MHz; 0 when unknown
+---@field supportsInstancing boolean whether instanced drawing works
+---@field systemMemorySize integer the memory in megabytes
+SystemInfo = {}
+
+--- whether the graphics take a texture format
+---@param format integer
+---@return boolean
+function SystemInfo.SupportsTextureFormat(format) end
+
 ---@class TextMesh : Component
 ---@field alignment integer the alignment of the lines
 ---@field anchor integer the anchor of the text
@@ -3204,6 +3298,39 @@ function TrailRenderer:GetPosition(index) end
 ---@field up Vector3 the green axis (Y) in the world
 Transform = {}
 
+--- ends the tweens of this transform; how many
+---@param complete? boolean|nil
+---@return integer
+function Transform:DOKill(complete) end
+
+--- moves the world position over seconds
+---@param endValue Vector3
+---@param duration number
+---@param snapping? boolean|nil
+---@return tween.Tween
+function Transform:DOMove(endValue, duration, snapping) end
+
+--- moves along x
+---@param endValue number
+---@param duration number
+---@param snapping? boolean|nil
+---@return tween.Tween
+function Transform:DOMoveX(endValue, duration, snapping) end
+
+--- moves along y
+---@param endValue number
+---@param duration number
+---@param snapping? boolean|nil
+---@return tween.Tween
+function Transform:DOMoveY(endValue, duration, snapping) end
+
+--- moves along z
+---@param endValue number
+---@param duration number
+---@param snapping? boolean|nil
+---@return tween.Tween
+function Transform:DOMoveZ(endValue, duration, snapping) end
+
 --- a child at a slash-separated path
 ---@param name string
 ---@return Transform
@@ -3336,6 +3463,57 @@ WaitForFixedUpdate = {}
 ---@class WaitForSeconds : YieldInstruction
 ---@overload fun(seconds: number): WaitForSeconds
 WaitForSeconds = {}
+
+---@class WebRequest
+---@field downloadProgress number the body received so far, 0..1
+---@field downloadedBytes integer bytes of the body received so far
+---@field error string why it failed; empty while it has not
+---@field isDone boolean whether the transfer ended
+---@field method string GET or POST
+---@field responseCode integer the HTTP status code; 0 before an answer
+---@field result integer how it ended (WebRequest.Result)
+---@field text string the body received, as text
+---@field timeout integer whole seconds for the whole transfer; 0 waits as long as it takes
+---@field url string the address
+WebRequest = {}
+
+--- a GET whose body is kept in memory
+---@param url string
+---@return WebRequest
+function WebRequest.Get(url) end
+
+--- a POST of a body, its answer kept in memory
+---@param url string
+---@param body string
+---@param contentType? string|nil
+---@return WebRequest
+function WebRequest.Post(url, body, contentType) end
+
+--- stops the transfer
+function WebRequest:Abort() end
+
+--- frees the transfer; the request cannot be sent afterwards
+function WebRequest:Dispose() end
+
+--- a header of the answer (any letter case)
+---@param name string
+---@return string|nil
+function WebRequest:GetResponseHeader(name) end
+
+--- starts the transfer (once)
+---@return WebRequestAsyncOperation
+function WebRequest:SendWebRequest() end
+
+--- sets a header before sending
+---@param name string
+---@param value string
+function WebRequest:SetRequestHeader(name, value) end
+
+---@class WebRequestAsyncOperation : YieldInstruction
+---@field isDone boolean whether the transfer ended
+---@field progress number the transfer's progress, 0..1
+---@field webRequest WebRequest the request being sent
+WebRequestAsyncOperation = {}
 
 ---@class YAML
 ---@field outPut string the text of the last Deserialize
@@ -3613,6 +3791,61 @@ function paneui.UIRoot:HitTest(x, y) end
 ---@class paneui.UITextField : paneui.UIObject
 paneui.UITextField = {}
 
+---@class tween.Tween
+tween.Tween = {}
+
+--- its length in seconds
+---@return number
+function tween.Tween:Duration() end
+
+--- the seconds it has run
+---@return number
+function tween.Tween:Elapsed() end
+
+--- whether it has not ended
+---@return boolean
+function tween.Tween:IsActive() end
+
+--- whether it reached its end
+---@return boolean
+function tween.Tween:IsComplete() end
+
+--- ends it now; with complete it first jumps to its end
+---@param complete? boolean|nil
+function tween.Tween:Kill(complete) end
+
+--- called once when it reaches its end
+---@param callback? fun()
+---@return tween.Tween
+function tween.Tween:OnComplete(callback) end
+
+--- called once when it ends in any way
+---@param callback? fun()
+---@return tween.Tween
+function tween.Tween:OnKill(callback) end
+
+--- the easing curve (tween.Ease)
+---@param ease integer
+---@return tween.Tween
+function tween.Tween:SetEase(ease) end
+
+--- true: runs on unscaled time, also while the game is paused
+---@param unscaledTime? boolean
+---@return tween.Tween
+function tween.Tween:SetUpdate(unscaledTime) end
+
+---@class tween.TweenManager
+tween.TweenManager = {}
+
+--- the tweens that have not ended
+---@return integer
+function tween.TweenManager.ActiveCount() end
+
+--- ends every tween; how many
+---@param complete? boolean|nil
+---@return integer
+function tween.TweenManager.KillAll(complete) end
+
 ---@enum AssetType
 AssetType = {
   TextAsset = 1,
@@ -3805,6 +4038,15 @@ TouchPhase = {
   Canceled = 4,
 }
 
+---@enum WebRequest.Result
+WebRequest.Result = {
+  InProgress = 0,
+  Success = 1,
+  ConnectionError = 2,
+  ProtocolError = 3,
+  DataProcessingError = 4,
+}
+
 ---@enum WrapMode
 WrapMode = {
   Default = 0,
@@ -3819,5 +4061,19 @@ paneui.DestroyMethod = {
   Destroy = 0,
   Unload = 1,
   None = 2,
+}
+
+---@enum tween.Ease
+tween.Ease = {
+  Linear = 0,
+  InQuad = 1,
+  OutQuad = 2,
+  InOutQuad = 3,
+  InCubic = 4,
+  OutCubic = 5,
+  InOutCubic = 6,
+  InSine = 7,
+  OutSine = 8,
+  InOutSine = 9,
 }
 

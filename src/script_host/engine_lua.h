@@ -50,6 +50,14 @@ void BindEngineInput(gflua::Env& env);
 void BindEngineCamera(gflua::Env& env);
 // The GPU-skinning player component and the baked animation records.
 void BindEngineGpuSkin(gflua::Env& env);
+// PlayerPrefs and Resources.
+void BindEngineStorage(gflua::Env& env);
+// WebRequest and its operation (after the waits).
+void BindEngineWeb(gflua::Env& env);
+// tween.Tween, tween.Ease, tween.TweenManager and the Transform shortcuts (DOMove...).
+void BindEngineTweens(gflua::Env& env);
+// Random and SystemInfo.
+void BindEngineSystem(gflua::Env& env);
 // ThinkingAnalyticsAPI, the analytics client, and its enumerations.
 void BindEngineAnalytics(gflua::Env& env);
 

@@ -52,7 +52,10 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineLayout(env);
   BindEngineTime(env);
   BindEngineApplication(env);
+  BindEngineStorage(env);
+  BindEngineSystem(env);
   BindEngineWaits(env);
+  BindEngineWeb(env);
   BindComponentLookup(env);
   BindEngineRenderers(env);
   BindEngineEffects(env);
@@ -64,6 +67,7 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineUI(env);
   BindEngineInput(env);
   BindEngineCamera(env);
+  BindEngineTweens(env);
   BindEngineGpuSkin(env);
   BindEngineAnalytics(env);
 

@@ -1,0 +1,79 @@
+// WebRequest for the scripts: GET and POST over HTTP(S) with the platform's certificate checks, advanced
+// by the frames. A routine yields the operation SendWebRequest gives, or a script polls isDone.
+//
+//   local request = WebRequest.Get("https://example.org/news")
+//   request.timeout = 10
+//   local operation = request:SendWebRequest()
+//   -- later frames:
+//   if request.isDone and request.result == WebRequest.Result.Success then print(request.text) end
+//   request:Dispose()
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "gflua/gflua.h"
+#include "scenix/web_request.h"
+#include "scenix/web_request_handlers.h"
+#include "script_host/engine_lua.h"
+
+namespace GF {
+namespace {
+
+using scenix::WebRequest;
+using scenix::WebRequestAsyncOperation;
+
+// The body kept in memory, or "" for a request whose handler streams elsewhere.
+std::string BodyText(const WebRequest& request) {
+  return request.downloadHandler ? request.downloadHandler->text() : std::string();
+}
+
+void BindRequest(gflua::Env& env) {
+  env.Class<WebRequest>("WebRequest")
+      .Static("Get", &WebRequest::Get, "url -> WebRequest  a GET whose body is kept in memory")
+      .Static("Post",
+              [](std::string url, std::string body, std::optional<std::string> contentType) {
+                return WebRequest::Post(std::move(url), std::move(body),
+                                        contentType.value_or("application/x-www-form-urlencoded"));
+              },
+              "url, body [, contentType] -> WebRequest  a POST of a body, its answer kept in memory")
+      .Property("url", &WebRequest::url, "the address")
+      .Property("method", &WebRequest::method, "GET or POST")
+      .Field("timeout", &WebRequest::timeout, "whole seconds for the whole transfer; 0 waits as long as it takes")
+      .Method("SetRequestHeader", &WebRequest::SetRequestHeader, "name, value  sets a header before sending")
+      .Method("SendWebRequest", &WebRequest::SendWebRequest,
+              "-> WebRequestAsyncOperation  starts the transfer (once)")
+      .Property("isDone", &WebRequest::isDone, "whether the transfer ended")
+      .Property("result", &WebRequest::result, "how it ended (WebRequest.Result)")
+      .Property("error", &WebRequest::error, "why it failed; empty while it has not")
+      .Property("responseCode", [](const WebRequest& r) { return static_cast<lua_Integer>(r.responseCode()); },
+                "the HTTP status code; 0 before an answer")
+      .Method("GetResponseHeader", &WebRequest::GetResponseHeader,
+              "name -> string|nil  a header of the answer (any letter case)")
+      .Property("downloadedBytes", [](const WebRequest& r) { return static_cast<lua_Integer>(r.downloadedBytes()); },
+                "bytes of the body received so far")
+      .Property("downloadProgress", &WebRequest::downloadProgress, "the body received so far, 0..1")
+      .Property("text", &BodyText, "the body received, as text")
+      .Method("Abort", &WebRequest::Abort, "stops the transfer")
+      .Method("Dispose", &WebRequest::Dispose, "frees the transfer; the request cannot be sent afterwards");
+  env.Enum<WebRequest::Result>("WebRequest.Result",
+                               {{"InProgress", WebRequest::Result::InProgress},
+                                {"Success", WebRequest::Result::Success},
+                                {"ConnectionError", WebRequest::Result::ConnectionError},
+                                {"ProtocolError", WebRequest::Result::ProtocolError},
+                                {"DataProcessingError", WebRequest::Result::DataProcessingError}});
+}
+
+}  // namespace
+
+void BindEngineWeb(gflua::Env& env) {
+  BindRequest(env);
+  env.Class<WebRequestAsyncOperation>("WebRequestAsyncOperation")
+      .Base<scenix::YieldInstruction>()
+      .Property("isDone", &WebRequestAsyncOperation::isDone, "whether the transfer ended")
+      .Property("progress", &WebRequestAsyncOperation::progress, "the transfer's progress, 0..1")
+      .Property("webRequest", &WebRequestAsyncOperation::webRequest, "the request being sent");
+}
+
+}  // namespace GF
