@@ -53,6 +53,8 @@ TEST(SampleGame, PlaysHeadlessUntilItQuits) {
   EXPECT_THAT(output, HasSubstr("ui: bag holds 3 items, on top: true"));
   EXPECT_THAT(output, HasSubstr("ui: after expiry, packages none"));
   EXPECT_THAT(output, HasSubstr("ui: done, packages none"));
+  EXPECT_THAT(output, HasSubstr("engine: the turret faces (0.71, 0.00, 0.71), yaw 45"));
+  EXPECT_THAT(output, HasSubstr("engine: the crate arrived at (0.00, 0.00, 5.00)"));
   EXPECT_THAT(output, HasSubstr("quitting"));
   EXPECT_THAT(output, ::testing::Not(HasSubstr("[error]")));
 }

@@ -77,6 +77,9 @@ local function Play()
   -- What the device answers, the stores, a layout transform and, in the editor, a prefab read as YAML.
   UtilsScene.Run()
 
+  -- Rotations, a tween, stored preferences and random numbers of the engine itself.
+  require("Sample.EngineScene").Run()
+
   -- Windows from UI packages: a login window opens a bag window; both close, expire and come back.
   UIScene.Run(function() end)
 
