@@ -96,16 +96,14 @@ GF_BUNDLE_BENCH(BM_PlainReads);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   scenix::Log::SetConsoleOutput(false);
   Files();  // built, and left in the page cache, before any timing starts
   std::printf("bundle: %zu text objects of %zu KiB, %zu MiB in all\n", kObjects, kObjectBytes >> 10,
               kBundleBytes >> 20);
   gfbench::RatioReporter reporter(gfbench::RatioReporter::Clock::Real);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The repetitions of both sides alternate, so a busy machine weighs on both alike.
+  gfbench::RunInterleaved(argc, argv, reporter);
   std::printf("\nmedian wall-time ratio (this run):\n");
   reporter.PrintRatio("BM_BundleLoadAll", "BM_PlainReads", 1.3);
-  benchmark::Shutdown();
   return 0;
 }

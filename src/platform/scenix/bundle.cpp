@@ -54,9 +54,7 @@ AssetBundle::AssetBundle(Key, std::string path, std::uint64_t offset, std::uniqu
       offset_(offset),
       source_(std::move(source)),
       table_(std::move(table)),
-      loaded_(table_.objects.size()) {
-  for (std::size_t i = 0; i < table_.objects.size(); ++i) index_.emplace(table_.objects[i].name, i);
-}
+      loaded_(table_.objects.size()) {}
 
 AssetBundle::~AssetBundle() = default;
 
@@ -128,7 +126,7 @@ std::shared_ptr<Object> AssetBundle::LoadFromOpenBundles(const std::string& name
   return nullptr;
 }
 
-bool AssetBundle::Contains(const std::string& name) const { return !IsDestroyed() && index_.count(name) != 0; }
+bool AssetBundle::Contains(const std::string& name) const { return !IsDestroyed() && table_.indexOf.count(name) != 0; }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   std::vector<std::string> names;
@@ -147,8 +145,8 @@ std::shared_ptr<Object> AssetBundle::LoadAsset(const std::string& name) {
     Log::Error("The bundle {0} has been unloaded; cannot load \"{1}\"", path_, name);
     return nullptr;
   }
-  auto it = index_.find(name);
-  if (it == index_.end()) return nullptr;
+  auto it = table_.indexOf.find(name);
+  if (it == table_.indexOf.end()) return nullptr;
   return LoadEntry(it->second);
 }
 

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "scenix/bundle_format.h"
@@ -87,7 +86,6 @@ class AssetBundle final : public Object {
   std::uint64_t offset_;
   std::unique_ptr<BundleSource> source_;
   BundleTable table_;
-  std::unordered_map<std::string, std::size_t> index_;
   std::vector<std::shared_ptr<Object>> loaded_;
 };
 

@@ -12,7 +12,6 @@
 #include <limits>
 #include <stdexcept>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "scenix/bundle_source.h"
 
@@ -189,9 +188,9 @@ BundleTable ReadBundleTable(BundleSource& source) {
   const std::uint64_t payloadStart = kBundleHeaderSize + tableSize;
   const std::uint64_t payloadSize = size - payloadStart;
   std::uint64_t payloadEnd = 0;
-  std::unordered_set<std::string> names;
   Reader entries(tableBytes);
   table.objects.reserve(objectCount);
+  table.indexOf.reserve(objectCount);
   for (std::uint32_t i = 0; i < objectCount; ++i) {
     BundleEntry entry;
     entry.name = entries.Text();
@@ -205,7 +204,7 @@ BundleTable ReadBundleTable(BundleSource& source) {
     entry.type = static_cast<AssetType>(type);
     if (offset > payloadSize || entry.size > payloadSize - offset)
       throw BundleFormatError(fmt::format("truncated: the object \"{0}\" lies past the end of the file", entry.name));
-    if (!names.insert(entry.name).second)
+    if (!table.indexOf.emplace(entry.name, table.objects.size()).second)
       throw BundleFormatError(fmt::format("damaged: two objects are named \"{0}\"", entry.name));
     entry.offset = payloadStart + offset;
     payloadEnd = std::max(payloadEnd, offset + entry.size);

@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "scenix/asset_types.h"
@@ -82,6 +83,7 @@ struct BundleEntry {
 
 struct BundleTable {
   std::vector<BundleEntry> objects;
+  std::unordered_map<std::string, std::size_t> indexOf;      // object name, its place in `objects`
   std::vector<std::pair<std::string, std::uint32_t>> scenes;  // path, object index
   std::uint32_t version = kBundleFormatVersion;
   std::uint32_t tableCrc = 0;
