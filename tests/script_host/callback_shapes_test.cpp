@@ -197,7 +197,7 @@ TEST_F(CallbackShapes, EachShapeCallsTheLuaFunctionAndConvertsItsResult) {
     EXPECT_EQ(c.call(Env()), c.result);
     EXPECT_EQ(Eval("return tostring(seen)").As<std::string>(), c.seen);
   }
-  EXPECT_EQ(lua_gettop(Env().State()), 0);
+  EXPECT_EQ(lua_gettop(Env().State()), gflua::Env::kBaseStackHeight);
 }
 
 // A binding compiled without the declaration of its callback's shape would refuse every Lua function;

@@ -50,7 +50,7 @@ TEST_F(EngineBindings, DebugWritesAnyValueToTheLogAtItsLevel) {
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "custom"));
   EXPECT_THAT(ErrorOf("Debug.Log(setmetatable({}, { __tostring = function() error('no text') end }))"),
               HasSubstr("no text"));
-  EXPECT_EQ(lua_gettop(Env().State()), 0);
+  EXPECT_EQ(lua_gettop(Env().State()), gflua::Env::kBaseStackHeight);
 }
 
 TEST_F(EngineBindings, ApplicationNamesThePlatformAndQuits) {

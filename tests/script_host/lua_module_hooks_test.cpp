@@ -68,7 +68,7 @@ TEST_F(LuaModuleHooks, ALuaErrorInAHookReachesTheHostCallerWithItsPlace) {
   Env().DoString("fail = false");
   Frames(1);
   EXPECT_EQ(Env().GetGlobal<int>("frames"), 4);
-  EXPECT_EQ(lua_gettop(Env().State()), 0);
+  EXPECT_EQ(lua_gettop(Env().State()), gflua::Env::kBaseStackHeight);
 }
 
 TEST_F(LuaModuleHooks, AFailingBootstrapIsRaisedAndLeavesEveryHookEmpty) {

@@ -35,6 +35,7 @@ Env::Env() : state_(std::make_shared<detail::EnvState>()) {
   *static_cast<detail::EnvState**>(lua_getextraspace(L)) = state_.get();
   state_->L = L;
   state_->reportError = ReportToStderr;
+  lua_pushcfunction(L, detail::TracebackHandler);  // the standing message handler (protected_call.h)
   luaL_openlibs(L);
   detail::RestrictModuleSearch(L);
   luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);

@@ -40,6 +40,9 @@ class Env {
 
   // The main Lua state; throws DisposedError once disposed.
   lua_State* State() const;
+  // The height of the main stack while the host holds nothing on it: the environment's standing message
+  // handler sits at its bottom.
+  static constexpr int kBaseStackHeight = 1;
   bool IsDisposed() const;
 
   // Loaders run after package.preload, in the order added; Lua's own searchers (the working directory,

@@ -20,10 +20,10 @@ int TracebackHandler(lua_State* L) {
   return 1;
 }
 
-void ThrowCallError(lua_State* L, int handler) {
+void ThrowCallError(lua_State* L, int keep) {
   const char* text = lua_tostring(L, -1);
   std::string message = text != nullptr ? text : "(error object is not a string)";
-  lua_settop(L, handler);
+  lua_settop(L, keep);
   throw LuaError(message);
 }
 

@@ -8,14 +8,25 @@ namespace gflua::detail {
 // The message handler of protected calls: the error text with the Lua traceback.
 int TracebackHandler(lua_State* L);
 
-// Raises the error on top of the stack as LuaError, leaving the stack at handler.
-[[noreturn]] void ThrowCallError(lua_State* L, int handler);
+// Raises the error on top of the stack as LuaError, leaving the stack at height keep (the handler's
+// index for a pushed handler).
+[[noreturn]] void ThrowCallError(lua_State* L, int keep);
 
 // Pushes the message handler and returns its stack index. Inline, with the call below: every frame's
 // hooks come through here, and the handler costs nothing until an error.
 inline int PushMessageHandler(lua_State* L) {
   lua_pushcfunction(L, TracebackHandler);
   return lua_gettop(L);
+}
+
+// Every environment keeps one message handler at the bottom of its main stack, below anything the host
+// pushes, so that a call made while no Lua function runs (the frame hooks, everything the host's loop
+// calls) needs to push none. Inside a C function index 1 is that function's first argument instead.
+inline constexpr int kStandingHandler = 1;  // Env::kBaseStackHeight
+
+// kStandingHandler when the handler is there (the host calls in with nothing running), else 0.
+inline int StandingMessageHandler(lua_State* L) {
+  return lua_tocfunction(L, kStandingHandler) == TracebackHandler ? kStandingHandler : 0;
 }
 
 // Calls the function pushed above handler with the nargs arguments on top of it. On success the
@@ -35,13 +46,18 @@ class StackRestore {
  public:
   explicit StackRestore(lua_State* L) : L_(L), top_(lua_gettop(L)) {}
   StackRestore(lua_State* L, int top) : L_(L), top_(top) {}
-  ~StackRestore() { lua_settop(L_, top_); }
+  ~StackRestore() {
+    if (!kept_) lua_settop(L_, top_);
+  }
+  // The stack is known to be at the height already: nothing to put back.
+  void Keep() { kept_ = true; }
   StackRestore(const StackRestore&) = delete;
   StackRestore& operator=(const StackRestore&) = delete;
 
  private:
   lua_State* L_;
   int top_;
+  bool kept_ = false;
 };
 
 }  // namespace gflua::detail

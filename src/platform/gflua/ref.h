@@ -70,6 +70,28 @@ R TakeResults(lua_State* L, int first) {
     return FromStack<R>(L, first, "result");
   }
 }
+// Calls the value in L's registry slot ref in protected mode, as Ref::Call does. Calls made while no
+// Lua function runs use the standing message handler; the others push one.
+template <class R, class... A>
+R CallRegistryValue(lua_State* L, int ref, A&&... args) {
+  const int top = lua_gettop(L);
+  const bool standing = StandingMessageHandler(L) != 0;
+  const int handler = standing ? kStandingHandler : PushMessageHandler(L);
+  const int function = standing ? top + 1 : top + 2;
+  StackRestore restore(L, top);
+  if constexpr (sizeof...(A) > kUncheckedArguments) {
+    if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 1)) throw Error("Lua stack overflow");
+  }
+  lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+  int nargs = 0;
+  ((nargs += Convert<std::decay_t<A>>::Push(L, std::forward<A>(args))), ...);
+  if (lua_pcall(L, nargs, ResultShape<R>::kCount, handler) != LUA_OK) [[unlikely]] ThrowCallError(L, top);
+  if constexpr (std::is_void_v<R>) {
+    if (standing) restore.Keep();  // nothing is left above top
+  }
+  return TakeResults<R>(L, function);
+}
+
 }  // namespace detail
 
 class Ref {
@@ -142,17 +164,7 @@ class Ref {
   // results; a Rest argument spreads into several arguments.
   template <class R = void, class... A>
   R Call(A&&... args) const {
-    lua_State* L = State();
-    int handler = detail::PushMessageHandler(L);
-    detail::StackRestore restore(L, handler - 1);
-    if constexpr (sizeof...(A) > detail::kUncheckedArguments) {
-      if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 1)) throw Error("Lua stack overflow");
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, slot_->ref);
-    int nargs = 0;
-    ((nargs += Convert<std::decay_t<A>>::Push(L, std::forward<A>(args))), ...);
-    detail::ProtectedCall(L, handler, nargs, detail::ResultShape<R>::kCount);
-    return detail::TakeResults<R>(L, handler + 1);
+    return detail::CallRegistryValue<R>(State(), slot_->ref, std::forward<A>(args)...);
   }
 
   // The value converted to T.

@@ -107,7 +107,7 @@ TEST_F(HeldCallbacks, ALuaErrorReachesTheHostAsLuaErrorWithTraceback) {
     EXPECT_THAT(e.what(), HasSubstr("timers.lua:3: attempt to index a nil value (local 't')"));
     EXPECT_THAT(e.what(), HasSubstr("stack traceback"));
   }
-  EXPECT_EQ(lua_gettop(env.State()), 0);
+  EXPECT_EQ(lua_gettop(env.State()), gflua::Env::kBaseStackHeight);
   env.DoString("GF.Timer.After(1, function(n) total = (total or 0) + n end)");
   Timer::pending(2);
   Timer::pending(5);

@@ -287,7 +287,7 @@ TEST_F(ClassBindings, UnboundClassesCannotBePushed) {
   } catch (const gflua::Error& e) {
     EXPECT_THAT(e.what(), HasSubstr("is not bound"));
   }
-  EXPECT_EQ(lua_gettop(env.State()), 0);
+  EXPECT_EQ(lua_gettop(env.State()), gflua::Env::kBaseStackHeight);
 }
 
 }  // namespace

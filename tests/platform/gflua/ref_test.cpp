@@ -105,7 +105,41 @@ TEST(RefTables, AccessHonoursMetatablesAndTheirErrorsArrive) {
   } catch (const gflua::LuaError& e) {
     EXPECT_THAT(e.what(), HasSubstr("read-only table"));
   }
-  EXPECT_EQ(lua_gettop(env.State()), 0) << "failed calls leave the stack as they found it";
+  EXPECT_EQ(lua_gettop(env.State()), gflua::Env::kBaseStackHeight) << "failed calls leave the stack as they found it";
+}
+
+// Calls from the host's own loop use the handler kept at the bottom of the stack; calls from inside a
+// bound function push their own. Both report the traceback, and neither touches what the host holds.
+TEST(RefCalls, ErrorsCarryTheTracebackFromTheLoopAndFromInsideABinding) {
+  gflua::Env env;
+  gflua::Ref fail = Eval(env, "return function(x) error('failed with ' .. tostring(x)) end").As<gflua::Ref>();
+  lua_State* L = env.State();
+  lua_pushliteral(L, "held by the host");
+  for (const bool nested : {false, true}) {
+    std::string message;
+    if (nested) {
+      env.SetGlobal("CallFail", std::function<std::string()>([&fail] {
+                      try {
+                        fail.Call(2);
+                      } catch (const gflua::LuaError& e) {
+                        return std::string(e.what());
+                      }
+                      return std::string();
+                    }));
+      message = Eval(env, "return CallFail()").As<std::string>();
+    } else {
+      try {
+        fail.Call(1);
+      } catch (const gflua::LuaError& e) {
+        message = e.what();
+      }
+    }
+    EXPECT_THAT(message, HasSubstr(nested ? "failed with 2" : "failed with 1"));
+    EXPECT_THAT(message, HasSubstr("stack traceback"));
+    ASSERT_EQ(lua_gettop(L), gflua::Env::kBaseStackHeight + 1) << (nested ? "nested" : "from the loop");
+    EXPECT_STREQ(lua_tostring(L, -1), "held by the host");
+  }
+  lua_pop(L, 1);
 }
 
 TEST(RefCalls, TypedResultsSeveralResultsAndSpreadArguments) {
@@ -130,7 +164,7 @@ TEST(RefCalls, TypedResultsSeveralResultsAndSpreadArguments) {
     EXPECT_THAT(e.what(), HasSubstr("stack traceback"));
   }
   EXPECT_THROW(f.Call<gflua::Ref>(1, 2).Length(), gflua::Error) << "a number is no table reference";
-  EXPECT_EQ(lua_gettop(env.State()), 0);
+  EXPECT_EQ(lua_gettop(env.State()), gflua::Env::kBaseStackHeight);
 }
 
 TEST(RefValues, PlainValuesConvertWithoutLua) {
@@ -150,7 +184,7 @@ TEST(RefValues, ReferencesBelongToOneEnvironment) {
   gflua::Env b;
   gflua::Ref fromA = Eval(a, "return {}").As<gflua::Ref>();
   EXPECT_THROW(b.SetGlobal("x", fromA), gflua::Error);
-  EXPECT_EQ(lua_gettop(b.State()), 0);
+  EXPECT_EQ(lua_gettop(b.State()), gflua::Env::kBaseStackHeight);
 }
 
 }  // namespace

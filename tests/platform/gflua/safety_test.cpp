@@ -125,7 +125,7 @@ TEST_F(Safety, ErrorsKeepTheStackBalanced) {
   for (int i = 0; i < 200; ++i) {
     env.DoString("pcall(GF.Utils.Common.Fail, 'x') pcall(GF.Utils.Common.GetRelativePath, {})");
   }
-  EXPECT_EQ(lua_gettop(env.State()), 0);
+  EXPECT_EQ(lua_gettop(env.State()), gflua::Env::kBaseStackHeight);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(TableSequences, MissingFunctionsAndErrorsRaise) {
   } catch (const gflua::LuaError& e) {
     EXPECT_THAT(e.what(), HasSubstr("step failed"));
   }
-  EXPECT_EQ(lua_gettop(env.State()), 0);
+  EXPECT_EQ(lua_gettop(env.State()), gflua::Env::kBaseStackHeight);
 }
 
 }  // namespace
