@@ -1118,6 +1118,7 @@ stds.gfhost = {
       ["textGold"] = { read_only = false, other_fields = true, },
     }, },
     ["Screen"] = { fields = {
+      ["SetResolution"] = { },
       ["height"] = { other_fields = true, },
       ["width"] = { other_fields = true, },
     }, },

@@ -3077,6 +3077,11 @@ function ScenixExtend.SetSizeDelta(go, x, y) end
 ---@field width integer the screen width in pixels
 Screen = {}
 
+--- sets the screen size in pixels
+---@param width integer
+---@param height integer
+function Screen.SetResolution(width, height) end
+
 ---@class ScreenTouch : MonoBehaviour
 ---@field cam Camera the camera
 ---@field enemyLayer integer the layer mask of enemies

@@ -21,7 +21,8 @@ void BindEngineCamera(gflua::Env& env) {
   env.Enum<CameraClearFlags>("CameraClearFlags", {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
   env.Class<scenix::Screen>("Screen")
       .StaticProperty("width", &scenix::Screen::width, "the screen width in pixels")
-      .StaticProperty("height", &scenix::Screen::height, "the screen height in pixels");
+      .StaticProperty("height", &scenix::Screen::height, "the screen height in pixels")
+      .Static("SetResolution", &scenix::Screen::SetResolution, "width, height  sets the screen size in pixels");
   env.Class<Camera>("Camera")
       .Base<scenix::MonoBehaviour>()
       .StaticProperty("main", &Camera::main, "the first enabled camera tagged \"MainCamera\"")

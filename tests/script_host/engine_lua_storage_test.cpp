@@ -6,6 +6,7 @@
 #include "common/scratch_dir.h"
 #include "lua_host_fixture.h"
 #include "scenix/player_prefs.h"
+#include "scenix/screen.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class StorageFromLua : public LuaHostTest {
   }
   void TearDown() override {
     scenix::PlayerPrefs::ResetForTests();
+    scenix::Screen::ResetForTests();
     LuaHostTest::TearDown();
   }
   gftest::ScratchDir scratch;
@@ -46,7 +48,7 @@ TEST_F(StorageFromLua, PreferencesKeepTheirTypeAndSurviveAReload) {
   EXPECT_THAT(ErrorFrom([&] { Env().DoString("PlayerPrefs.SetInt('x', 'many')"); }), HasSubstr("bad argument #2"));
 }
 
-TEST_F(StorageFromLua, ResourcesRandomAndSystemInfo) {
+TEST_F(StorageFromLua, ResourcesRandomSystemInfoAndScreen) {
   const char* const kCases[] = {
       "return Resources.LoadText('Setting/NoSuchSetting') == nil",
       "Random.InitState(5) local a = Random.Range(1, 100) Random.InitState(5) return Random.Range(1, 100) == a",
@@ -54,6 +56,7 @@ TEST_F(StorageFromLua, ResourcesRandomAndSystemInfo) {
       "local v = Random.value return v >= 0 and v <= 1",
       "return SystemInfo.processorCount > 0 and SystemInfo.systemMemorySize > 0",
       "return type(SystemInfo.deviceModel) == 'string' and type(SystemInfo.supportsInstancing) == 'boolean'",
+      "Screen.SetResolution(800, 600) return Screen.width == 800 and Screen.height == 600",
   };
   for (const char* code : kCases) EXPECT_TRUE(Eval(code).As<bool>()) << code;
   scenix::LogCapture log;
