@@ -65,8 +65,13 @@ int CarryOut(const Journal& journal) {
     if (!fs::is_regular_file(staged, error)) continue;
     const std::optional<std::string> target = ListedPath::UnderRoot(root, "", name);
     if (!target) continue;
-    fs::create_directories(fs::path(*target).parent_path(), error);
     fs::rename(staged, *target, error);
+    if (error == std::errc::no_such_file_or_directory) {
+      // The target's folder is made only when missing: most names land in a folder that is there.
+      error.clear();
+      fs::create_directories(fs::path(*target).parent_path(), error);
+      fs::rename(staged, *target, error);
+    }
     if (error) {
       Log::Error("hot update: cannot move {0} into place: {1}", name, error.message());
       continue;

@@ -24,10 +24,14 @@ DownloadHandlerFile::~DownloadHandlerFile() {
 
 bool DownloadHandlerFile::Begin() {
   if (file_ != nullptr) std::fclose(file_);
-  std::error_code ignored;
-  std::filesystem::path parent = std::filesystem::path(path_).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
   file_ = std::fopen(path_.c_str(), "wb");
+  if (file_ == nullptr && errno == ENOENT) {
+    // The folders are made only when missing: most files land in a folder that is already there.
+    std::error_code ignored;
+    std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+    file_ = std::fopen(path_.c_str(), "wb");
+  }
   if (file_ == nullptr) return Fail("Cannot create file " + path_ + ": " + std::strerror(errno));
   if (observer_.restarted) observer_.restarted();
   return true;
