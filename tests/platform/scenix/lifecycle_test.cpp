@@ -247,6 +247,39 @@ TEST_F(EngineTest, UpdateWalkSurvivesComponentsDestroyedAndAddedDuringIt) {
   EXPECT_THAT(events, ElementsAre("Newcomer.Start", "Newcomer.Update", "Newcomer.LateUpdate", "Newcomer.OnGUI"));
 }
 
+// Turns another behaviour off and on again, or on and off, inside its own Update.
+class Toggler : public scenix::MonoBehaviour {
+ public:
+  Toggler(std::shared_ptr<Recorder> back, std::shared_ptr<Recorder> gone) : back_(std::move(back)), gone_(std::move(gone)) {}
+  void Update() override {
+    if (!back_) return;
+    back_->set_enabled(false);
+    back_->set_enabled(true);
+    gone_->set_enabled(true);
+    gone_->set_enabled(false);
+    back_.reset();
+  }
+
+ private:
+  std::shared_ptr<Recorder> back_, gone_;
+};
+
+TEST_F(EngineTest, BehavioursSwitchedDuringTheUpdateWalkUpdateOnceFromTheNextFrameOrNotAtAll) {
+  auto object = GameObject::Create("Switched");
+  auto back = object->AddComponent<Recorder>(events, "Back");
+  auto gone = object->AddComponent<Recorder>(events, "Gone");
+  gone->set_enabled(false);
+  Frames(1);
+  object->AddComponent<Toggler>(back, gone);  // updates after both recorders
+  Frames(1);
+  events.clear();
+  Frames(1);  // the toggler runs last: "Back" has updated when it leaves and joins again
+  Frames(1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Back.Update"), 2);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Gone.Update"), 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Gone.Start"), 0);
+}
+
 class Thrower : public scenix::MonoBehaviour {
  public:
   void Update() override { throw std::runtime_error("boom in update"); }
