@@ -77,6 +77,12 @@ stds.gfhost = {
     ["AsyncResItem"] = { },
     ["AudioClip"] = { },
     ["Behaviour"] = { },
+    ["Bounds"] = { fields = {
+      ["Contains"] = { },
+      ["Encapsulate"] = { },
+      ["IntersectRay"] = { },
+      ["Intersects"] = { },
+    }, },
     ["BoxCollider"] = { },
     ["BoxCollider2D"] = { },
     ["Camera"] = { fields = {
@@ -1278,6 +1284,16 @@ stds.gfhost = {
     ["Vector3"] = { other_fields = true, fields = {
       ["Clone"] = { },
       ["Cross"] = { },
+      ["Distance"] = { },
+      ["Dot"] = { },
+      ["Lerp"] = { },
+      ["Magnitude"] = { },
+      ["New"] = { },
+      ["Normalized"] = { },
+      ["SqrMagnitude"] = { },
+    }, },
+    ["Vector4"] = { other_fields = true, fields = {
+      ["Clone"] = { },
       ["Distance"] = { },
       ["Dot"] = { },
       ["Lerp"] = { },

@@ -222,6 +222,36 @@ AudioClip = {}
 ---@field isActiveAndEnabled boolean whether it runs and its scene node is active
 Behaviour = {}
 
+---@class Bounds
+---@overload fun(center: Vector3, size: Vector3): Bounds
+Bounds = {}
+
+--- whether a point is inside (also b:Contains)
+---@param bounds Bounds
+---@param point Vector3
+---@return boolean
+function Bounds.Contains(bounds, point) end
+
+--- the box grown to hold another (also b:Encapsulate)
+---@param bounds Bounds
+---@param other Bounds
+---@return Bounds
+---@overload fun(bounds: Bounds, point: Vector3): Bounds
+function Bounds.Encapsulate(bounds, other) end
+
+--- whether a ray enters it, and how far along (also b:IntersectRay)
+---@param bounds Bounds
+---@param ray Ray
+---@return boolean
+---@return number
+function Bounds.IntersectRay(bounds, ray) end
+
+--- whether two boxes overlap (also a:Intersects)
+---@param a Bounds
+---@param b Bounds
+---@return boolean
+function Bounds.Intersects(a, b) end
+
 ---@class BoxCollider : Collider
 ---@field size Vector3 the box size
 BoxCollider = {}
@@ -350,6 +380,7 @@ CircleCollider2D = {}
 
 ---@class Collider : Behaviour
 ---@field attachedRigidbody Rigidbody the rigid body it belongs to
+---@field bounds Bounds the box around it in the world
 ---@field center Vector3 the centre in local space
 ---@field isTrigger boolean whether the collider is a trigger
 Collider = {}

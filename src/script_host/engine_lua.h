@@ -12,6 +12,8 @@ namespace GF {
 void BindVectors(gflua::Env& env);
 // Ray (a value type).
 void BindRay(gflua::Env& env);
+// Bounds (a value type; after Ray).
+void BindBounds(gflua::Env& env);
 void BindColor(gflua::Env& env);
 // Quaternion (a value type; after Vector3).
 void BindQuaternion(gflua::Env& env);

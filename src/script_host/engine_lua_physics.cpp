@@ -16,6 +16,7 @@
 #include "physics/rigidbody.h"
 #include "physics/rigidbody_2d.h"
 #include "scenix/game_object.h"
+#include "script_host/bounds_convert.h"
 #include "script_host/engine_lua.h"
 #include "script_host/physics_convert.h"
 #include "script_host/ray_convert.h"
@@ -113,6 +114,7 @@ void BindColliders(gflua::Env& env) {
       .Field("isTrigger", &Collider::isTrigger, "whether the collider is a trigger")
       .Field("center", &Collider::center, "the centre in local space")
       .Property("attachedRigidbody", &Collider::attachedRigidbody, "the rigid body it belongs to")
+      .Property("bounds", &Collider::bounds, "the box around it in the world")
       .Method("Raycast", [](const Collider& c, const scenix::Ray& ray, RaycastHit& hit, float maxDistance) {
         return c.Raycast(ray, hit, maxDistance);
       },

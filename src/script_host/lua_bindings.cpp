@@ -46,6 +46,7 @@ void RegisterBindings(gflua::Env& env) {
   // Engine classes first: the host's components derive from them.
   BindVectors(env);
   BindRay(env);
+  BindBounds(env);
   BindColor(env);
   BindQuaternion(env);
   BindEngineObjects(env);

@@ -33,4 +33,15 @@ V TableField(lua_State* L, int table, const char* name, bool required = false) {
   return value;
 }
 
+// Whether the value at index is a table whose field name holds a table (raw read): how record values
+// (rays, bounds) tell themselves apart from vectors in overloads.
+inline bool HasTableField(lua_State* L, int index, const char* name) {
+  if (lua_type(L, index) != LUA_TTABLE) return false;
+  index = lua_absindex(L, index);
+  lua_pushstring(L, name);
+  const bool has = lua_rawget(L, index) == LUA_TTABLE;
+  lua_pop(L, 1);
+  return has;
+}
+
 }  // namespace GF::detail

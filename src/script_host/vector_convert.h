@@ -1,5 +1,5 @@
 #pragma once
-// scenix::Vector2, Vector3, Quaternion ({x=, y=, z=, w=}) and Color in Lua are values: tables {x=, y=[, z=]} and {r=, g=, b=, a=}
+// scenix::Vector2, Vector3, Vector4, Quaternion ({x=, y=, z=, w=}) and Color in Lua are values: tables {x=, y=[, z=]} and {r=, g=, b=, a=}
 // that share the metatable of the global Vector2, Vector3 or Color (arithmetic, equality with the
 // engine's tolerance, tostring). Reading t.position gives a copy; set the whole vector back to change it:
 //
@@ -26,6 +26,8 @@ struct NamedNumber {
 };
 // The number field of a value table (a missing one counts as 0); BadArgument when it is not a number.
 float NumberField(lua_State* L, int table, const char* name, const char* typeName);
+// Gives the table on top of the stack the metatable kept in the registry under metatableKey (if any).
+void SetValueMetatable(lua_State* L, const char* metatableKey);
 // A new table with the fields and the metatable kept in the registry under metatableKey.
 int PushValueTable(lua_State* L, const char* metatableKey, std::initializer_list<NamedNumber> fields);
 // Runs source (a chunk returning the class table and its instance metatable), makes the class the
@@ -52,6 +54,15 @@ struct Convert<scenix::Vector2> {
   static scenix::Vector2 Check(lua_State* L, int index);
   static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TTABLE; }
   static std::string Name(lua_State*) { return "Vector2"; }
+};
+
+template <>
+struct Convert<scenix::Vector4> {
+  static int Push(lua_State* L, const scenix::Vector4& value);
+  // A table with number fields x, y, z, w (a missing one counts as 0).
+  static scenix::Vector4 Check(lua_State* L, int index);
+  static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TTABLE; }
+  static std::string Name(lua_State*) { return "Vector4"; }
 };
 
 template <>

@@ -9,6 +9,7 @@
 
 #include "hot_update/version.h"
 #include "lua_host_fixture.h"
+#include "script_host/bounds_convert.h"
 #include "script_host/ray_convert.h"
 #include "script_host/vector_convert.h"
 
@@ -23,6 +24,8 @@ struct Holdings {
   std::vector<scenix::Color> tints{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
   std::vector<scenix::Quaternion> turns{scenix::Quaternion::identity, scenix::Quaternion::identity};
   std::vector<scenix::Ray> rays{scenix::Ray({0, 0, 0}, {0, 0, 1})};
+  std::vector<scenix::Vector4> corners{{1, 2, 3, 4}};
+  std::vector<scenix::Bounds> boxes{scenix::Bounds({0, 0, 0}, {2, 2, 2})};
   std::vector<HotUpdate::UpdateType> outcomes{HotUpdate::UpdateType::NoUpdate, HotUpdate::UpdateType::HotUpdate};
   scenix::Vector3 anchor{5, 5, 5};
 };
@@ -45,6 +48,9 @@ const ArrayCase kCases[] = {
     {"turns", 2, "Quaternion.Euler(0, 90, 0)", "e.w = 0", "e == Quaternion.identity", "false", "Quaternion"},
     {"rays", 1, "Ray(Vector3(1, 1, 1), Vector3(0, 1, 0))", "e.origin.x = 100", "e.origin == Vector3.zero",
      "{}", "direction", "x.origin == y.origin and x.direction == y.direction"},
+    {"corners", 1, "Vector4(5, 6, 7, 8)", "e.w = 0", "e == Vector4(1, 2, 3, 4)", "'v'", "Vector4"},
+    {"boxes", 1, "Bounds(Vector3(1, 1, 1), Vector3(4, 4, 4))", "e.center.x = 9", "e == Bounds(Vector3.zero, Vector3.one * 2)",
+     "3", "Bounds"},
     {"outcomes", 2, "HotUpdate.UpdateType.ForceUpdate", "e = e + 1", "e == HotUpdate.UpdateType.NoUpdate", "'x'",
      "number expected, got string"},
 };
@@ -62,6 +68,8 @@ class ValueArrays : public LuaHostTest {
         .Field("tints", &Holdings::tints)
         .Field("turns", &Holdings::turns)
         .Field("rays", &Holdings::rays)
+        .Field("corners", &Holdings::corners)
+        .Field("boxes", &Holdings::boxes)
         .Field("outcomes", &Holdings::outcomes)
         .Field("anchor", &Holdings::anchor);
     Env().DoString("h = Test.Holdings()");
@@ -97,6 +105,8 @@ TEST_F(ValueArrays, ElementsAreCopiedBothWaysAndIndexesChecked) {
   EXPECT_EQ(holdings->outcomes[1], HotUpdate::UpdateType::ForceUpdate);
   EXPECT_EQ(holdings->turns[1], scenix::Quaternion::Euler(0, 90, 0));
   EXPECT_EQ(holdings->rays[0].origin, scenix::Vector3(1, 1, 1));
+  EXPECT_EQ(holdings->corners[0], scenix::Vector4(5, 6, 7, 8));
+  EXPECT_EQ(holdings->boxes[0], scenix::Bounds({1, 1, 1}, {4, 4, 4}));
 }
 
 TEST_F(ValueArrays, ValueFieldsAndArgumentsAreCopies) {
@@ -110,6 +120,23 @@ TEST_F(ValueArrays, ValueFieldsAndArgumentsAreCopies) {
   )");
   EXPECT_TRUE(True("return unchanged"));
   EXPECT_EQ(holdings->anchor, scenix::Vector3(1, 1, 1));
+}
+
+TEST_F(ValueArrays, BoundsAnswerWithTheEnginesTests) {
+  const char* const kCases[] = {
+      "local b = Bounds(Vector3(1, 0, 0), Vector3(2, 4, 6)) return b.size == Vector3(2, 4, 6) and "
+      "b.min == Vector3(0, -2, -3) and b.max == Vector3(2, 2, 3)",
+      "local b = Bounds(Vector3.zero, Vector3.one * 2) return b:Contains(Vector3(0.5, 0, 0)) and "
+      "not b:Contains(Vector3(2, 0, 0))",
+      "return Bounds(Vector3.zero, Vector3.one * 2):Intersects(Bounds(Vector3(1.5, 0, 0), Vector3.one * 2))",
+      "local hit, d = Bounds(Vector3(0, 0, 5), Vector3.one * 2):IntersectRay(Ray(Vector3.zero, Vector3.forward)) "
+      "return hit and math.abs(d - 4) < 1e-4",
+      "local b = Bounds(Vector3.zero, Vector3.zero):Encapsulate(Vector3(2, 0, 0)) return b.max == Vector3(2, 0, 0)",
+      "local b = Bounds(Vector3.zero, Vector3.one):Encapsulate(Bounds(Vector3(3, 0, 0), Vector3.one)) "
+      "return b.max.x == 3.5 and b.min.x == -0.5",
+      "return Vector4(1, 2, 3, 4) + Vector4.one == Vector4(2, 3, 4, 5) and Vector4(0, 3, 0, 4):Magnitude() == 5",
+  };
+  for (const char* code : kCases) EXPECT_TRUE(True(code)) << code;
 }
 
 TEST_F(ValueArrays, UpdateTypeIsReachableWithItsValues) {

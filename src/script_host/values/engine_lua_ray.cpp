@@ -51,11 +51,7 @@ int Convert<scenix::Ray>::Push(lua_State* L, const scenix::Ray& ray) {
   lua_createtable(L, 0, 2);
   GF::detail::SetTableField(L, "origin", ray.origin);
   GF::detail::SetTableField(L, "direction", ray.direction);
-  if (lua_getfield(L, LUA_REGISTRYINDEX, kRayKey) == LUA_TTABLE) {
-    lua_setmetatable(L, -2);
-  } else {
-    lua_pop(L, 1);
-  }
+  GF::detail::SetValueMetatable(L, kRayKey);
   return 1;
 }
 
@@ -67,13 +63,6 @@ scenix::Ray Convert<scenix::Ray>::Check(lua_State* L, int index) {
                      TableField<scenix::Vector3>(L, index, "direction", true));
 }
 
-bool Convert<scenix::Ray>::Is(lua_State* L, int index) {
-  if (lua_type(L, index) != LUA_TTABLE) return false;
-  index = lua_absindex(L, index);
-  lua_pushstring(L, "origin");
-  const bool has = lua_rawget(L, index) == LUA_TTABLE;
-  lua_pop(L, 1);
-  return has;
-}
+bool Convert<scenix::Ray>::Is(lua_State* L, int index) { return GF::detail::HasTableField(L, index, "origin"); }
 
 }  // namespace gflua

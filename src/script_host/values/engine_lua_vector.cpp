@@ -1,5 +1,5 @@
-// Vector2 and Vector3 for the scripts: values built and combined in Lua, converted at the host boundary.
-// Both have the same face (Vector2 without z and Cross):
+// Vector2, Vector3 and Vector4 for the scripts: values built and combined in Lua, converted at the host
+// boundary. All have the same face (Vector2 without z, Vector4 with w; Cross is Vector3's alone):
 //
 // Vector3(x, y, z), Vector3.New(x, y, z)       a new vector (missing parts are 0)
 // a + b, a - b, a * s, s * a, a / s, -a, a == b  (equal within 1e-5, as the engine compares)
@@ -7,6 +7,7 @@
 // Vector3.Distance(a, b), Vector3.Dot(a, b), Vector3.Cross(a, b), Vector3.Lerp(a, b, t)
 // Vector3.zero, .one, .up, .down, .left, .right, .forward, .back   (a fresh vector each time)
 // Vector2.zero, .one, .up, .down, .left, .right
+// Vector4.zero, .one
 
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr char kVector2Key[] = "scenix.Vector2";
 constexpr char kVector3Key[] = "scenix.Vector3";
+constexpr char kVector4Key[] = "scenix.Vector4";
 
 // The parts of one vector type and the code it shares with the others.
 struct VectorShape {
@@ -116,6 +118,8 @@ const VectorShape kVector3{
     "right = { 1, 0, 0 }, forward = { 0, 0, 1 }, back = { 0, 0, -1 }",
     "function V.Cross(a, b) return new(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x) end"};
 
+const VectorShape kVector4{"Vector4", {"x", "y", "z", "w"}, "zero = { 0, 0, 0, 0 }, one = { 1, 1, 1, 1 }", ""};
+
 }  // namespace
 
 namespace GF {
@@ -123,6 +127,7 @@ namespace GF {
 void BindVectors(gflua::Env& env) {
   GF::detail::DefineValueClass(env.State(), kVector2.name, VectorSource(kVector2), kVector2Key);
   GF::detail::DefineValueClass(env.State(), kVector3.name, VectorSource(kVector3), kVector3Key);
+  GF::detail::DefineValueClass(env.State(), kVector4.name, VectorSource(kVector4), kVector4Key);
 }
 
 }  // namespace GF
@@ -139,6 +144,18 @@ scenix::Vector3 Convert<scenix::Vector3>::Check(lua_State* L, int index) {
   using GF::detail::NumberField;
   return {NumberField(L, index, "x", "Vector3"), NumberField(L, index, "y", "Vector3"),
           NumberField(L, index, "z", "Vector3")};
+}
+
+int Convert<scenix::Vector4>::Push(lua_State* L, const scenix::Vector4& value) {
+  return GF::detail::PushValueTable(L, kVector4Key, {{"x", value.x}, {"y", value.y}, {"z", value.z}, {"w", value.w}});
+}
+
+scenix::Vector4 Convert<scenix::Vector4>::Check(lua_State* L, int index) {
+  if (lua_type(L, index) != LUA_TTABLE) ThrowTypeError(L, index, "Vector4");
+  index = lua_absindex(L, index);
+  using GF::detail::NumberField;
+  return {NumberField(L, index, "x", "Vector4"), NumberField(L, index, "y", "Vector4"),
+          NumberField(L, index, "z", "Vector4"), NumberField(L, index, "w", "Vector4")};
 }
 
 int Convert<scenix::Vector2>::Push(lua_State* L, const scenix::Vector2& value) {

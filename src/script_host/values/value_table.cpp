@@ -14,17 +14,21 @@ float NumberField(lua_State* L, int table, const char* name, const char* typeNam
   return static_cast<float>(value);
 }
 
+void SetValueMetatable(lua_State* L, const char* metatableKey) {
+  if (lua_getfield(L, LUA_REGISTRYINDEX, metatableKey) == LUA_TTABLE) {
+    lua_setmetatable(L, -2);
+  } else {
+    lua_pop(L, 1);
+  }
+}
+
 int PushValueTable(lua_State* L, const char* metatableKey, std::initializer_list<NamedNumber> fields) {
   lua_createtable(L, 0, static_cast<int>(fields.size()));
   for (const NamedNumber& field : fields) {
     lua_pushnumber(L, field.value);
     lua_setfield(L, -2, field.name);
   }
-  if (lua_getfield(L, LUA_REGISTRYINDEX, metatableKey) == LUA_TTABLE) {
-    lua_setmetatable(L, -2);
-  } else {
-    lua_pop(L, 1);
-  }
+  SetValueMetatable(L, metatableKey);
   return 1;
 }
 
