@@ -22,7 +22,11 @@ void ThrowShapeNotConvertible(int index, const std::string& shape) {
 }
 
 CallbackHandle::CallbackHandle(lua_State* L, int index)
-    : function_(Ref::At(L, index)), state_(StateOf(L).shared_from_this()), id_(state_->nextCallbackId++) {
+    : function_(Ref::At(L, index)),
+      mainState_(function_.slot_->mainState),
+      ref_(function_.slot_->ref),
+      state_(StateOf(L).shared_from_this()),
+      id_(state_->nextCallbackId++) {
   state_->liveCallbacks.emplace(id_, Describe(L, index));
 }
 

@@ -36,11 +36,20 @@ class CallbackHandle {
   CallbackHandle(const CallbackHandle&) = delete;
   CallbackHandle& operator=(const CallbackHandle&) = delete;
   const Ref& Function() const { return function_; }
+  // Calls the function as Ref::Call does, one step nearer its state: every frame's hooks come here.
+  template <class R, class... A>
+  R Call(A&&... args) const {
+    lua_State* L = *mainState_;
+    if (L == nullptr) throw DisposedError();
+    return CallRegistryValue<R>(L, ref_, std::forward<A>(args)...);
+  }
   // The Lua function's own address: equal for two handles of the same function.
   const void* Identity() const;
 
  private:
   Ref function_;
+  lua_State* const* mainState_;  // function_'s, null once disposed
+  int ref_;                      // function_'s registry slot
   std::shared_ptr<EnvState> state_;
   std::uint64_t id_;
 };
@@ -84,7 +93,7 @@ std::string CallbackShapeName(lua_State* L) {
 template <class R, class... A>
 struct LuaCallback {
   std::shared_ptr<CallbackHandle> handle;
-  R operator()(A... args) const { return handle->Function().template Call<R>(std::forward<A>(args)...); }
+  R operator()(A... args) const { return handle->template Call<R>(std::forward<A>(args)...); }
 };
 
 }  // namespace detail

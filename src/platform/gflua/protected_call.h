@@ -46,18 +46,13 @@ class StackRestore {
  public:
   explicit StackRestore(lua_State* L) : L_(L), top_(lua_gettop(L)) {}
   StackRestore(lua_State* L, int top) : L_(L), top_(top) {}
-  ~StackRestore() {
-    if (!kept_) lua_settop(L_, top_);
-  }
-  // The stack is known to be at the height already: nothing to put back.
-  void Keep() { kept_ = true; }
+  ~StackRestore() { lua_settop(L_, top_); }
   StackRestore(const StackRestore&) = delete;
   StackRestore& operator=(const StackRestore&) = delete;
 
  private:
   lua_State* L_;
   int top_;
-  bool kept_ = false;
 };
 
 }  // namespace gflua::detail

@@ -22,6 +22,7 @@ struct Rest;
 
 namespace detail {
 struct EnvState;
+class CallbackHandle;
 
 // One registry slot, shared by the copies of a reference.
 struct RefSlot {
@@ -74,6 +75,14 @@ R TakeResults(lua_State* L, int first) {
 // Lua function runs use the standing message handler; the others push one.
 template <class R, class... A>
 R CallRegistryValue(lua_State* L, int ref, A&&... args) {
+  if constexpr (std::is_void_v<R> && sizeof...(A) == 0) {
+    // The frame hooks' shape: from the host's loop only the function is pushed, and nothing is left.
+    if (StandingMessageHandler(L) != 0) {
+      lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+      if (lua_pcall(L, 0, 0, kStandingHandler) != LUA_OK) [[unlikely]] ThrowCallError(L, lua_gettop(L) - 1);
+      return;
+    }
+  }
   const int top = lua_gettop(L);
   const bool standing = StandingMessageHandler(L) != 0;
   const int handler = standing ? kStandingHandler : PushMessageHandler(L);
@@ -86,9 +95,6 @@ R CallRegistryValue(lua_State* L, int ref, A&&... args) {
   int nargs = 0;
   ((nargs += Convert<std::decay_t<A>>::Push(L, std::forward<A>(args))), ...);
   if (lua_pcall(L, nargs, ResultShape<R>::kCount, handler) != LUA_OK) [[unlikely]] ThrowCallError(L, top);
-  if constexpr (std::is_void_v<R>) {
-    if (standing) restore.Keep();  // nothing is left above top
-  }
   return TakeResults<R>(L, function);
 }
 
@@ -177,6 +183,7 @@ class Ref {
   }
 
  private:
+  friend class detail::CallbackHandle;  // calls through the slot directly
   explicit Ref(std::shared_ptr<detail::RefSlot> slot) : slot_(std::move(slot)) {}
   [[noreturn]] static void ThrowEmpty();
   std::shared_ptr<detail::RefSlot> slot_;
