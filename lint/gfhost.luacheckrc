@@ -76,6 +76,12 @@ stds.gfhost = {
     }, },
     ["AsyncResItem"] = { },
     ["AudioClip"] = { },
+    ["AudioSource"] = { fields = {
+      ["Pause"] = { },
+      ["Play"] = { },
+      ["Stop"] = { },
+      ["UnPause"] = { },
+    }, },
     ["Behaviour"] = { },
     ["Bounds"] = { fields = {
       ["Contains"] = { },

@@ -217,6 +217,29 @@ AsyncResItem = {}
 ---@field samples integer the number of samples
 AudioClip = {}
 
+---@class AudioSource : MonoBehaviour
+---@field clip AudioClip the clip it plays
+---@field isPlaying boolean whether the clip is playing (not paused or stopped)
+---@field loop boolean whether the clip starts over at its end
+---@field mute boolean whether it is silenced (it keeps playing)
+---@field pitch number the playing speed (1: as recorded)
+---@field playOnAwake boolean whether the clip starts when the source is enabled
+---@field time number seconds into the clip
+---@field volume number the loudness, 0..1
+AudioSource = {}
+
+--- holds the clip where it is
+function AudioSource:Pause() end
+
+--- plays the clip from its beginning
+function AudioSource:Play() end
+
+--- stops and goes back to the beginning
+function AudioSource:Stop() end
+
+--- goes on from where it was paused
+function AudioSource:UnPause() end
+
 ---@class Behaviour : Component
 ---@field enabled boolean whether the component runs
 ---@field isActiveAndEnabled boolean whether it runs and its scene node is active

@@ -52,6 +52,8 @@ void BindEngineInput(gflua::Env& env);
 void BindEngineCamera(gflua::Env& env);
 // The GPU-skinning player component and the baked animation records.
 void BindEngineGpuSkin(gflua::Env& env);
+// AudioSource (after AudioClip).
+void BindEngineAudio(gflua::Env& env);
 // PlayerPrefs and Resources.
 void BindEngineStorage(gflua::Env& env);
 // WebRequest and its operation (after the waits).

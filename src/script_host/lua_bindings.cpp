@@ -65,6 +65,7 @@ void RegisterBindings(gflua::Env& env) {
   BindEngineText(env);
   BindEngineOverlay(env);
   BindEngineAssets(env);
+  BindEngineAudio(env);
   BindEngineUI(env);
   BindEngineInput(env);
   BindEngineCamera(env);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lua_host_fixture.h"
+#include "scenix/asset_types.h"
 #include "scenix/time.h"
 #include "shell/main.h"
 
@@ -136,6 +137,25 @@ TEST_F(EngineBindings, TheMainObjectIsReachedThroughItsInstance) {
   Env().DoString("GF.Main.Inst.IsUsedBundle = true");
   EXPECT_TRUE(main->IsUsedBundle);
   EXPECT_EQ(GF::Main::Inst(), main);
+}
+
+TEST_F(EngineBindings, AudioSourcesAreAddedAndPlayedFromLua) {
+  auto clip = std::make_shared<scenix::AudioClip>();
+  clip->length = 0.5f;
+  Env().SetGlobal("clip", clip);
+  Env().DoString(R"(
+    speaker = GameObject("Speaker")
+    source = speaker:AddComponent(AudioSource)
+    source.playOnAwake = false
+    source.clip = clip
+    source.volume = 0.5
+    source:Play()
+  )");
+  Frames(1, 0.25);
+  EXPECT_TRUE(Eval("return source.isPlaying and source.time == 0.25 and speaker:GetComponent(AudioSource) == source")
+                  .As<bool>());
+  Frames(1, 0.25);
+  EXPECT_TRUE(Eval("return not source.isPlaying and source.clip == clip and source.volume == 0.5").As<bool>());
 }
 
 }  // namespace

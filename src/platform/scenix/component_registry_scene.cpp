@@ -2,6 +2,7 @@
 // them, and the scripts reach the same names.
 
 #include "scenix/animator.h"
+#include "scenix/audio_source.h"
 #include "scenix/component_registry.h"
 #include "scenix/component_registry_builtins.h"
 #include "scenix/light.h"
@@ -57,6 +58,12 @@ void RegisterEffects() {
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
       .Field("startLifetime", &ParticleSystem::startLifetime)
       .Field("simulationSpeed", &ParticleSystem::simulationSpeed);
+  ComponentRegistry::Register<AudioSource>("AudioSource")
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("playOnAwake", &AudioSource::playOnAwake);
   ComponentRegistry::Register<Light>("Light")
       .Field("type", &Light::type)
       .Field("color", &Light::color)
