@@ -1,11 +1,12 @@
 // The host classes that carry generated bindings, each with the operations and fields the scripts
-// are promised: every class resolves from Lua by its full name, and every member is registered on the
+// are promised, and the platform's classes by kind: every class resolves from Lua by its full name, and every member is registered on the
 // class or one of its bound bases. Functions also resolve from Lua as Class.Member (methods as
 // Class.Method(object, ...)); properties are checked in the registry, since reading them runs their getters.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -100,6 +101,40 @@ const BoundClass kBoundClasses[] = {
     {"paneui.UIComponent", "_peerTable __onConstruct __onDispose SetLuaPeer LuaChildInit CallLua"},
     {"LuaPeerTable", "GetTable SetTable IsDisposed Dispose Set Get GetAsPeerTable Call"},
 };
+
+// The engine, toolkit and tween classes by kind, with the members a game team reaches for first.
+const BoundClass kPlatformClasses[] = {
+    {"GameObject", "Find Destroy SetActive activeSelf tag layer transform AddComponent GetComponent"},
+    {"Component", "gameObject transform GetComponent GetComponentInChildren CompareTag"},
+    {"Transform", "position localPosition rotation localRotation eulerAngles localScale forward parent SetParent "
+                  "Translate Rotate LookAt TransformPoint InverseTransformPoint GetChild Find"},
+    {"Camera", "main orthographicSize fieldOfView ScreenPointToRay WorldToScreenPoint ScreenToWorldPoint"},
+    {"Light", "color intensity range type"},
+    {"SpriteRenderer", "sprite color flipX sortingOrder"},
+    {"Material", "color SetColor SetFloat SetTextureOffset"},
+    {"Rigidbody", "velocity mass useGravity isKinematic AddForce"},
+    {"Physics", "Raycast RaycastAll gravity"},
+    {"Physics2D", "Raycast OverlapPoint"},
+    {"Animator", "Play SetBool SetFloat SetInteger SetTrigger speed"},
+    {"AudioSource", "clip volume loop isPlaying Play Stop Pause"},
+    {"ParticleSystem", "Play Stop Pause isPlaying"},
+    {"Time", "time deltaTime timeScale unscaledDeltaTime frameCount"},
+    {"Input", "GetTouch touchCount GetMouseButtonDown mousePosition GetAxis GetKeyDown"},
+    {"Screen", "width height SetResolution"},
+    {"Application", "platform isEditor persistentDataPath Quit"},
+    {"PlayerPrefs", "GetInt SetInt GetString SetString GetFloat SetFloat HasKey DeleteKey Save"},
+    {"Resources", "LoadText UnloadUnusedAssets"},
+    {"Random", "Range value InitState"},
+    {"SystemInfo", "deviceModel systemMemorySize processorCount"},
+    {"Quaternion", "identity Euler AngleAxis LookRotation Slerp Inverse"},
+    {"Bounds", "Contains Intersects Encapsulate"},
+    {"Debug", "Log LogWarning LogError"},
+    {"WebRequest", "Get Post SetRequestHeader SendWebRequest isDone result text responseCode Dispose"},
+    {"WaitForSeconds", ""},
+    {"paneui.UIObject", "visible name SetPosition SetSize Dispose"},
+    {"paneui.UIButton", "OnClick"},
+    {"tween.Tween", "SetEase OnComplete Kill IsActive"},
+};
 // clang-format on
 
 std::vector<std::string> Words(const char* text) {
@@ -135,7 +170,9 @@ class BindingTable : public LuaHostTest {
 };
 
 TEST_F(BindingTable, EveryListedClassAndMemberResolvesFromLua) {
-  for (const BoundClass& bound : kBoundClasses) {
+  std::vector<BoundClass> all(std::begin(kBoundClasses), std::end(kBoundClasses));
+  all.insert(all.end(), std::begin(kPlatformClasses), std::end(kPlatformClasses));
+  for (const BoundClass& bound : all) {
     const std::string name = bound.name;
     ASSERT_TRUE(baseOf.contains(name)) << name << " is not bound";
     EXPECT_TRUE(Eval("return " + name + " ~= nil").As<bool>()) << name;
