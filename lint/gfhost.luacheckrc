@@ -1220,6 +1220,8 @@ stds.gfhost = {
       ["fixedDeltaTime"] = { read_only = false, other_fields = true, },
       ["fixedTime"] = { other_fields = true, },
       ["frameCount"] = { other_fields = true, },
+      ["inFixedTimeStep"] = { other_fields = true, },
+      ["maximumDeltaTime"] = { read_only = false, other_fields = true, },
       ["realtimeSinceStartup"] = { other_fields = true, },
       ["time"] = { other_fields = true, },
       ["timeScale"] = { read_only = false, other_fields = true, },

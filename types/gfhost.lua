@@ -3280,6 +3280,8 @@ function ThinkingAnalyticsAPI.Track(eventName, properties) end
 ---@field fixedDeltaTime number seconds per physics step
 ---@field fixedTime number game time of the current physics step
 ---@field frameCount integer frames since start
+---@field inFixedTimeStep boolean whether a physics step is running
+---@field maximumDeltaTime number the most game time one frame counts
 ---@field realtimeSinceStartup number real time since start
 ---@field time number game time in seconds
 ---@field timeScale number the speed of game time

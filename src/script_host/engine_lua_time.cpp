@@ -19,7 +19,10 @@ void BindEngineTime(gflua::Env& env) {
       .StaticProperty("frameCount", &Time::frameCount, "frames since start")
       .StaticProperty("fixedTime", &Time::fixedTime, "game time of the current physics step")
       .StaticProperty("timeScale", &Time::timeScale, &Time::set_timeScale, "the speed of game time")
-      .StaticProperty("fixedDeltaTime", &Time::fixedDeltaTime, &Time::set_fixedDeltaTime, "seconds per physics step");
+      .StaticProperty("fixedDeltaTime", &Time::fixedDeltaTime, &Time::set_fixedDeltaTime, "seconds per physics step")
+      .StaticProperty("maximumDeltaTime", &Time::maximumDeltaTime, &Time::set_maximumDeltaTime,
+                      "the most game time one frame counts")
+      .StaticProperty("inFixedTimeStep", &Time::inFixedTimeStep, "whether a physics step is running");
 }
 
 }  // namespace GF

@@ -37,6 +37,11 @@ TEST_F(EngineBindings, TimeReadsTheEnginesClocksAndSetsTheScale) {
   EXPECT_EQ(Eval("return Time.time").As<double>(), 1.125);
   EXPECT_EQ(Eval("return Time.unscaledDeltaTime").As<double>(), 0.25);
   EXPECT_THAT(ErrorOf("Time.frameCount = 3"), HasSubstr("read-only"));
+  // A long frame counts at most maximumDeltaTime of game time.
+  Env().DoString("Time.timeScale = 1 Time.maximumDeltaTime = 0.1");
+  Frames(1, 0.5);
+  EXPECT_NEAR(Eval("return Time.deltaTime").As<double>(), 0.1, 1e-6);
+  EXPECT_FALSE(Eval("return Time.inFixedTimeStep").As<bool>());
 }
 
 TEST_F(EngineBindings, DebugWritesAnyValueToTheLogAtItsLevel) {
