@@ -41,6 +41,12 @@ GF_CURL_IMPORT(curl_slist*, curl_slist_append, (curl_slist * list, const char* t
 GF_CURL_IMPORT(void, curl_slist_free_all, (curl_slist * list), (list))
 
 // Both take one value after the option; curl reads it by the option's type range, and so does this.
+// Their lists start after an enumeration, which clang flags; these two are int-sized, and argument
+// promotion leaves them as they are (curl's own definitions start their lists the same way).
+static_assert(sizeof(CURLoption) == sizeof(int) && sizeof(CURLINFO) == sizeof(int));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wvarargs"
+
 extern "C" CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
   const auto set = scenix::ImportedFunction<&curl_easy_setopt>(Curl(), "curl_easy_setopt");
   va_list rest;
@@ -69,3 +75,5 @@ extern "C" CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...) {
   va_end(rest);
   return get(easy, info, answer);
 }
+
+#pragma GCC diagnostic pop
