@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "common/scratch_dir.h"
@@ -21,9 +20,12 @@ class RunSteppedTest : public ::testing::Test {
   gftest::GfhostOutcome Run(const std::string& arguments) {
     return RunGfhost("run " + arguments + " --unlimited --data-dir " + scratch.Path("data"), scratch.Path("out.txt"));
   }
+  // The report line, from "time " to the end of its line (std::regex trips a false GCC warning under the
+  // sanitizers).
   static std::string Report(const std::string& output) {
-    std::smatch match;
-    return std::regex_search(output, match, std::regex("time [^\n]*")) ? match.str() : "";
+    const auto start = output.find("time ");
+    if (start == std::string::npos) return "";
+    return output.substr(start, output.find('\n', start) - start);
   }
   gftest::ScratchDir scratch;
 };
