@@ -1328,6 +1328,7 @@ stds.gfhost = {
       }, },
       ["SendWebRequest"] = { },
       ["SetRequestHeader"] = { },
+      ["StreamToFile"] = { },
     }, },
     ["WebRequestAsyncOperation"] = { },
     ["WrapMode"] = { fields = {

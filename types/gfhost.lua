@@ -3530,6 +3530,7 @@ WaitForSeconds = {}
 ---@field downloadedBytes integer bytes of the body received so far
 ---@field error string why it failed; empty while it has not
 ---@field isDone boolean whether the transfer ended
+---@field maxBodySize integer the most body bytes taken (default 64 MiB); a longer answer fails the request
 ---@field method string GET or POST
 ---@field responseCode integer the HTTP status code; 0 before an answer
 ---@field result integer how it ended (WebRequest.Result)
@@ -3569,6 +3570,10 @@ function WebRequest:SendWebRequest() end
 ---@param name string
 ---@param value string
 function WebRequest:SetRequestHeader(name, value) end
+
+--- the body goes into this file of the writable copy instead of memory (before sending)
+---@param relPath string
+function WebRequest:StreamToFile(relPath) end
 
 ---@class WebRequestAsyncOperation : YieldInstruction
 ---@field isDone boolean whether the transfer ended

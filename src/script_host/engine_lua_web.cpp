@@ -7,13 +7,23 @@
 //   -- later frames:
 //   if request.isDone and request.result == WebRequest.Result.Success then print(request.text) end
 //   request:Dispose()
+//
+// A body is held to `maxBodySize` bytes (64 MiB unless the script says otherwise); a large download
+// streams into a file of the writable copy instead of memory:
+//
+//   local request = WebRequest.Get(url)
+//   request.maxBodySize = 512 * 1024 * 1024
+//   request:StreamToFile("Downloads/movie.bin")
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "files/res_path_mgr.h"
 #include "gflua/gflua.h"
+#include "scenix/relative_name.h"
 #include "scenix/web_request.h"
 #include "scenix/web_request_handlers.h"
 #include "script_host/engine_lua.h"
@@ -29,6 +39,23 @@ std::string BodyText(const WebRequest& request) {
   return request.downloadHandler ? request.downloadHandler->text() : std::string();
 }
 
+// The body goes into `relPath` below the writable copy instead of memory; the name may not leave it.
+void StreamToFile(WebRequest& request, const std::string& relPath) {
+  if (request.wasSent()) throw std::logic_error("StreamToFile: the request has already been sent");
+  if (std::string problem = scenix::RelativeNameProblem(relPath); !problem.empty()) {
+    throw std::invalid_argument("StreamToFile: the name \"" + relPath + "\" is not inside the writable copy (" + problem + ")");
+  }
+  request.downloadHandler =
+      std::make_shared<scenix::DownloadHandlerFile>(ResPathMgr::DocumentPath() + relPath);
+}
+
+lua_Integer MaxBodySize(const WebRequest& request) { return static_cast<lua_Integer>(request.maxBodySize()); }
+
+void SetMaxBodySize(WebRequest& request, lua_Integer bytes) {
+  if (bytes < 1) throw std::invalid_argument("maxBodySize: the limit must be at least 1 byte");
+  request.SetMaxBodySize(static_cast<std::uint64_t>(bytes));
+}
+
 void BindRequest(gflua::Env& env) {
   env.Class<WebRequest>("WebRequest")
       .Static("Get", &WebRequest::Get, "url -> WebRequest  a GET whose body is kept in memory")
@@ -41,6 +68,10 @@ void BindRequest(gflua::Env& env) {
       .Property("url", &WebRequest::url, "the address")
       .Property("method", &WebRequest::method, "GET or POST")
       .Field("timeout", &WebRequest::timeout, "whole seconds for the whole transfer; 0 waits as long as it takes")
+      .Property("maxBodySize", &MaxBodySize, &SetMaxBodySize,
+                "the most body bytes taken (default 64 MiB); a longer answer fails the request")
+      .Method("StreamToFile", &StreamToFile,
+              "relPath  the body goes into this file of the writable copy instead of memory (before sending)")
       .Method("SetRequestHeader", &WebRequest::SetRequestHeader, "name, value  sets a header before sending")
       .Method("SendWebRequest", &WebRequest::SendWebRequest,
               "-> WebRequestAsyncOperation  starts the transfer (once)")

@@ -59,4 +59,35 @@ TEST_F(WebRequestsFromLua, PostsAndGetsWithHeadersAndStatus) {
   Env().DoString("post:Dispose() get:Dispose()");
 }
 
+TEST_F(WebRequestsFromLua, ABodyStreamsToAFileOfTheWritableCopyWithinTheScriptsLimit) {
+  server.Serve("/file.bin", std::string(5000, 'f'));
+  Env().DoString(R"(
+    saved = WebRequest.Get(base .. "/file.bin")
+    saved.maxBodySize = 5000
+    saved:StreamToFile("Downloads/file.bin")
+    saved:SendWebRequest()
+    small = WebRequest.Get(base .. "/file.bin")
+    small.maxBodySize = 4096
+    small:SendWebRequest()
+  )");
+  ASSERT_TRUE(WaitFor("saved"));
+  ASSERT_TRUE(WaitFor("small"));
+  EXPECT_TRUE(Eval("return saved.result == WebRequest.Result.Success and saved.text == ''").As<bool>());
+  EXPECT_EQ(Eval("return GF.Resource.ResourceManager.LoadDocFileBytes('Downloads/file.bin')").As<std::string>(),
+            std::string(5000, 'f'));
+  EXPECT_TRUE(Eval("return small.result == WebRequest.Result.DataProcessingError and small.maxBodySize == 4096")
+                  .As<bool>());
+  EXPECT_THAT(Eval("return small.error").As<std::string>(), HasSubstr("limit of 4096 bytes"));
+
+  const std::pair<const char*, const char*> kRefusals[] = {
+      {"WebRequest.Get(base):StreamToFile('../escaped.bin')", "not inside the writable copy"},
+      {"WebRequest.Get(base):StreamToFile('/tmp/escaped.bin')", "not inside the writable copy"},
+      {"saved:StreamToFile('again.bin')", "already been sent"},
+      {"WebRequest.Get(base).maxBodySize = 0", "at least 1 byte"},
+  };
+  for (const auto& [code, message] : kRefusals) {
+    EXPECT_THAT(ErrorFrom([&] { Env().DoString(code); }), HasSubstr(message)) << code;
+  }
+}
+
 }  // namespace

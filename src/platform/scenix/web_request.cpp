@@ -65,6 +65,12 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
   request_headers_[name] = value;
 }
 
+void WebRequest::SetMaxBodySize(std::uint64_t bytes) {
+  if (sent_) throw std::logic_error("maxBodySize: the request has already been sent");
+  if (bytes == 0) throw std::invalid_argument("maxBodySize: the limit must be at least 1 byte");
+  max_body_size_ = bytes;
+}
+
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
   if (disposed_) throw std::logic_error("SendWebRequest: the request has been disposed");
   if (sent_) throw std::logic_error("SendWebRequest: the request has already been sent");
@@ -148,6 +154,12 @@ void WebRequest::OnHeaderLine(std::string_view line) {
 }
 
 bool WebRequest::OnBody(const char* data, std::size_t size) {
+  // An announced length over the limit stops at the first byte; an unannounced one where it crosses it.
+  const bool announcedTooLong = announced_length_ > 0 && static_cast<std::uint64_t>(announced_length_) > max_body_size_;
+  if (announcedTooLong || size > max_body_size_ - downloaded_bytes_) {
+    limit_error_ = "Response body larger than the limit of " + std::to_string(max_body_size_) + " bytes";
+    return false;
+  }
   downloaded_bytes_ += size;
   return !downloadHandler || downloadHandler->Receive(data, size);
 }
@@ -158,7 +170,9 @@ void WebRequest::OnTransferEnded(int code) {
   curl_easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &status);
   if (status != 0) response_code_ = status;
   bool handlerClosed = !downloadHandler || downloadHandler->Complete();
-  if (curlCode == CURLE_WRITE_ERROR && downloadHandler && !downloadHandler->error().empty()) {
+  if (curlCode == CURLE_WRITE_ERROR && !limit_error_.empty()) {
+    Finish(Result::DataProcessingError, limit_error_);
+  } else if (curlCode == CURLE_WRITE_ERROR && downloadHandler && !downloadHandler->error().empty()) {
     Finish(Result::DataProcessingError, downloadHandler->error());
   } else if (curlCode != CURLE_OK) {
     Finish(Result::ConnectionError, detail::EngineErrorText(code));

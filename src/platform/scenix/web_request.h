@@ -59,6 +59,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   using Headers = std::map<std::string, std::string, HeaderNameLess>;
 
   static constexpr int kDefaultRedirectLimit = 8;
+  static constexpr std::uint64_t kDefaultMaxBodySize = std::uint64_t{64} << 20;
 
   // GET whose body is kept in memory (DownloadHandlerBuffer).
   static std::shared_ptr<WebRequest> Get(std::string url);
@@ -80,6 +81,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Whole seconds for the whole transfer; 0 waits as long as the network takes.
   int timeout = 0;
   int redirectLimit = kDefaultRedirectLimit;
+  // The most body bytes the request takes, in memory or in a file: an answer that announces or sends more
+  // ends the request (DataProcessingError) without keeping the rest. At least 1; before sending only.
+  void SetMaxBodySize(std::uint64_t bytes);
+  std::uint64_t maxBodySize() const { return max_body_size_; }
   // Where the body goes; Get and Post set a buffer. Replace it before sending (a file handler streams).
   std::shared_ptr<DownloadHandler> downloadHandler;
 
@@ -87,6 +92,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Dispose.
   std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
 
+  bool wasSent() const { return sent_; }
   bool isDone() const { return done_; }
   Result result() const { return result_; }
   // "" on success; the engine's text for the failure otherwise ("HTTP/1.1 404 Not Found", "Request
@@ -131,6 +137,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void* header_list_ = nullptr;    // curl_slist*
   std::int64_t announced_length_ = -1;
   std::uint64_t downloaded_bytes_ = 0;
+  std::uint64_t max_body_size_ = kDefaultMaxBodySize;
+  std::string limit_error_;  // set when the answer went past max_body_size_
   long response_code_ = 0;
   Result result_ = Result::InProgress;
   std::string error_;

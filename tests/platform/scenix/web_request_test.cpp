@@ -263,6 +263,48 @@ TEST_F(WebRequestTest, ARequestNobodyHoldsStillCompletesAndIsFreed) {
   EXPECT_EQ(server.RequestCount("/x"), 1);
 }
 
+// An endless answer ends at the limit, whether the body goes to memory (the default limit) or to a file.
+TEST_F(WebRequestTest, AnEndlessAnswerFailsAtTheBodyLimitAndKeepsNoMore) {
+  gftest::ScratchDir dir;
+  server.ServeEndless("/flood");
+  auto inMemory = WebRequest::Get(server.Url("/flood"));
+  EXPECT_EQ(inMemory->maxBodySize(), 64u << 20);
+  auto toFile = WebRequest::Get(server.Url("/flood"));
+  toFile->SetMaxBodySize(300 * 1000);
+  toFile->downloadHandler = std::make_shared<scenix::DownloadHandlerFile>(dir.Path("flood.bin"));
+  toFile->SendWebRequest();
+  ASSERT_TRUE(Run(inMemory, 60));
+  ASSERT_TRUE(StepUntil([&] { return toFile->isDone(); }));
+
+  for (const auto& request : {inMemory, toFile}) {
+    EXPECT_EQ(request->result(), Result::DataProcessingError);
+    EXPECT_EQ(request->error(),
+              "Response body larger than the limit of " + std::to_string(request->maxBodySize()) + " bytes");
+    EXPECT_LE(request->downloadedBytes(), request->maxBodySize());
+    EXPECT_GT(request->downloadedBytes(), request->maxBodySize() / 2);
+  }
+  EXPECT_EQ(inMemory->downloadHandler->text().size(), inMemory->downloadedBytes());
+  EXPECT_EQ(dir.Read("flood.bin").size(), toFile->downloadedBytes());
+}
+
+TEST_F(WebRequestTest, TheBodyLimitTakesABodyOfExactlyItsSizeAndRefusesAnAnnouncedLongerOne) {
+  server.Serve("/thousand", std::string(1000, 'k'));
+  auto exact = WebRequest::Get(server.Url("/thousand"));
+  exact->SetMaxBodySize(1000);
+  auto over = WebRequest::Get(server.Url("/thousand"));
+  over->SetMaxBodySize(999);
+  ASSERT_TRUE(Run(exact));
+  ASSERT_TRUE(Run(over));
+  EXPECT_EQ(exact->result(), Result::Success);
+  EXPECT_EQ(exact->downloadHandler->text().size(), 1000u);
+  EXPECT_EQ(over->result(), Result::DataProcessingError);
+  EXPECT_EQ(over->downloadedBytes(), 0u);  // refused on the announced length, before any byte is kept
+  EXPECT_EQ(over->downloadHandler->text(), "");
+
+  EXPECT_THROW(exact->SetMaxBodySize(5000), std::logic_error);
+  EXPECT_THROW(WebRequest::Get("http://127.0.0.1/")->SetMaxBodySize(0), std::invalid_argument);
+}
+
 // An HTTPS server with a certificate made for this test, which no system store trusts.
 class TlsServer {
  public:

@@ -9,6 +9,7 @@
 //   server.ServeHeld("/slow", big, {10});   // sends 10 bytes of the body, then waits
 //   server.Release();                        // the held response sends on
 //   server.ServeDirectory("/tmp/site");      // other paths answer with the files below a folder
+//   server.ServeEndless("/flood");           // a body without a length that never ends
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -55,6 +56,8 @@ struct TestHttpResponse {
   std::vector<size_t> pauses;
   // Closes the connection after this many body bytes.
   std::optional<size_t> closeAfter;
+  // Sends `body` over and over, without a length, until the peer closes the connection.
+  bool endless = false;
 };
 
 class TestHttpServer {
@@ -101,6 +104,14 @@ class TestHttpServer {
     TestHttpResponse response;
     response.body = std::move(body);
     response.pauses = std::move(pauses);
+    Handle(path, [response](const TestHttpRequest&) { return response; });
+  }
+
+  // Every answer is an endless stream of `chunk`.
+  void ServeEndless(const std::string& path, std::string chunk = std::string(64 * 1024, 'x')) {
+    TestHttpResponse response;
+    response.body = std::move(chunk);
+    response.endless = true;
     Handle(path, [response](const TestHttpRequest&) { return response; });
   }
 
@@ -271,6 +282,7 @@ class TestHttpServer {
   // False when the connection must close after this response.
   bool Answer(int fd, const TestHttpResponse& response) {
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason + "\r\n";
+    if (response.endless) return AnswerEndless(fd, head + "Connection: close\r\n\r\n", response.body);
     head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
     head += "\r\n";
@@ -287,6 +299,13 @@ class TestHttpServer {
     }
     if (sent < limit && !SendAll(fd, response.body.data() + sent, limit - sent)) return false;
     return !response.closeAfter && !IsStopping();
+  }
+
+  bool AnswerEndless(int fd, const std::string& head, const std::string& chunk) {
+    if (!SendAll(fd, head.data(), head.size())) return false;
+    while (!IsStopping() && SendAll(fd, chunk.data(), chunk.size())) {
+    }
+    return false;
   }
 
   bool WaitForPermit() {
