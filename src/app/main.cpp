@@ -168,7 +168,7 @@ void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
   cmd->add_option("--platform", publish.platform, "Platform whose in-package copy to publish")
       ->check(CLI::IsMember(gfapp::PlatformOptions()));
   cmd->add_flag("--force", publish.force, "Publish although the in-package version.txt names another version");
-  cmd->add_option("--sign-key", publish.signKey, "Secret key file of gfhost keygen: signs the version list")
+  cmd->add_option("--sign-key", publish.signKey, "Secret key file of gfhost keygen: signs the version list and the latest pointer")
       ->check(CLI::ExistingFile);
 }
 

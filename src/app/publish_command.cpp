@@ -1,10 +1,13 @@
 // gfhost publish GAME_DIR --version V --out DIR: the update-server folder for one version. The hashed
 // files go up first, then the version list that names them, then the latest pointer, so a client that
 // reads the server mid-publish never finds a list naming files that are not there yet. With a signing
-// key the list's detached signature goes up just before the list.
+// key the list's signed statement goes up just before the list, and the signed latest pointer after
+// the plain one.
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -19,10 +22,13 @@
 #include "app/publish_signing.h"
 #include "app/publish_version.h"
 #include "files/common.h"
+#include "files/durable_file.h"
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
+#include "hot_update/latest_pointer.h"
 #include "hot_update/list_signature.h"
+#include "hot_update/list_statement.h"
 #include "hot_update/version.h"
 
 namespace gfapp {
@@ -64,19 +70,50 @@ void CheckPacked(const std::string& inPackageRoot, const std::string& platformNa
     throw GF::Error(fmt::format("{0}: missing; the game has not been packed for this platform (gfhost pack)", list));
 }
 
-// The signature goes up before the list it signs; an unsigned publish takes away a signature that would
-// no longer match.
-void WriteList(const std::string& path, const std::vector<pack::ListedFile>& files, const std::string& signKey) {
+// The statement (and the bare signature that clients before statements check) goes up before the list
+// it vouches for; an unsigned publish takes away what would no longer match.
+void WriteList(const std::string& path, const std::vector<pack::ListedFile>& files, const std::string& platform,
+               const std::string& version, const std::string& secretKey) {
   const GF::Utils::Bytes zipped = GF::Utils::FileUtils::Zip(pack::VersionListText(files));
   const std::string bytes(zipped.begin(), zipped.end());
   const std::string signature = path + HotUpdate::ListSignature::Suffix;
-  if (signKey.empty()) {
+  const std::string statement = path + HotUpdate::ListStatement::Suffix;
+  if (secretKey.empty()) {
     std::error_code ignored;
     fs::remove(signature, ignored);
+    fs::remove(statement, ignored);
   } else {
-    pack::ReplaceFileIfChanged(signature, HotUpdate::ListSignature::Sign(bytes, publish::ReadSecretKey(signKey)));
+    pack::ReplaceFileIfChanged(signature, HotUpdate::ListSignature::Sign(bytes, secretKey));
+    pack::ReplaceFileIfChanged(statement, HotUpdate::ListStatement::Write(platform, version, bytes, secretKey));
   }
   pack::ReplaceFileIfChanged(path, bytes);
+}
+
+// The signed pointer beside latest/<Platform>.txt, stamped with the time of this publish.
+void WritePointer(const std::string& path, const std::string& platform, const std::string& version,
+                  const std::string& secretKey) {
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  GF::Utils::WriteFileDurably(path, HotUpdate::LatestPointer::Write(platform, {version, now}, secretKey));
+}
+
+// The secret key to sign with ("" for none), checked against the game's own public key.
+std::string SigningKey(const PublishOptions& options) {
+  const std::string gameKey = publish::GamePublicKey(options.gameDir);
+  if (options.signKey.empty()) {
+    if (!gameKey.empty())
+      std::fprintf(stderr, "gfhost publish: warning: the game checks signatures (\"updatePublicKey\"), and its "
+                           "clients refuse this unsigned publish; publish with --sign-key\n");
+    return "";
+  }
+  const std::string secret = publish::ReadSecretKey(options.signKey);
+  const std::string publicKey = publish::CheckSigningKey(options.signKey, secret, gameKey);
+  if (gameKey.empty())
+    std::printf("gfhost publish: signed with the key whose public half is %s; the game has no \"updatePublicKey\", "
+                "so its clients do not check signatures\n",
+                publicKey.c_str());
+  return secret;
 }
 
 std::string LatestNote(const publish::LatestOutcome& latest, const std::string& version) {
@@ -99,6 +136,7 @@ int Publish(const PublishOptions& options) {
     CheckOutputFolder(options.outDir, inPackage);
     CheckPacked(inPackage, platformName);
     publish::CheckPackageVersion(inPackage, options.version, options.force);
+    const std::string secretKey = SigningKey(options);
     pack::RemoveStaleLeftovers(options.outDir, true);
 
     // The writable "version.txt" is the update's commit mark, written by the client once every file is
@@ -117,14 +155,18 @@ int Publish(const PublishOptions& options) {
     }
     const std::string bundleFolder = ResPathMgr::BundleDirName() + "/" + platformName + "/";
     const std::string list = versionFolder + "/" + bundleFolder + pack::kVersionListName + "." + options.version;
-    WriteList(list, files, options.signKey);
-    const publish::LatestOutcome latest =
-        publish::UpdateLatest(options.outDir + "/latest/" + platformName + ".txt", options.version);
+    WriteList(list, files, platformName, options.version, secretKey);
+    const std::string latestBase = options.outDir + "/latest/" + platformName;
+    const publish::LatestOutcome latest = publish::UpdateLatest(latestBase + ".txt", options.version);
+    if (latest.written && !secretKey.empty())
+      WritePointer(latestBase + HotUpdate::LatestPointer::Suffix, platformName, options.version, secretKey);
 
     std::printf("gfhost publish: %s for %s in %s: %zu files, %d copied, %zu already there; %s\n",
                 options.version.c_str(), platformName.c_str(), versionFolder.c_str(), files.size(), copied,
                 files.size() - static_cast<size_t>(copied), LatestNote(latest, options.version).c_str());
-    if (!options.signKey.empty()) std::printf("gfhost publish: the version list is signed (%s)\n", (list + ".sig").c_str());
+    if (!secretKey.empty())
+      std::printf("gfhost publish: signed: %s%s and %s%s\n", list.c_str(), HotUpdate::ListStatement::Suffix,
+                  latestBase.c_str(), HotUpdate::LatestPointer::Suffix);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhost publish: %s\n", e.what());

@@ -6,12 +6,18 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "hot_update/list_signature.h"
+#include "hot_update/signed_statement.h"
 #include "scenix/text.h"
 
 namespace gfapp {
@@ -21,6 +27,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSecretName = "update-signing.key";
 constexpr const char* kPublicName = "update-signing.pub";
+constexpr const char* kPublicKeySetting = "updatePublicKey";
+
+// Hex texts of one key compare without regard to letter case.
+bool SameHexKey(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 // Creates `path` with `text`, failing when it exists; `mode` applies from the first byte on.
 void CreateExclusively(const std::string& path, const std::string& text, mode_t mode) {
@@ -66,6 +80,30 @@ std::string ReadSecretKey(const std::string& path) {
   if (!HotUpdate::ListSignature::FromHex(text, HotUpdate::ListSignature::SecretKeySize))
     throw GF::Error(fmt::format("{0}: not a secret key of gfhost keygen (128 hexadecimal digits)", path));
   return text;
+}
+
+std::string GamePublicKey(const std::string& gameDir) {
+  const std::string file = gameDir + "/ProjectSettings/host.json";
+  std::ifstream in(file);
+  const nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  if (!json.is_object() || !json.contains(kPublicKeySetting)) return "";
+  const nlohmann::json& key = json[kPublicKeySetting];
+  if (key.is_string() && key.get<std::string>().empty()) return "";
+  if (!key.is_string() || !HotUpdate::ListSignature::FromHex(key.get<std::string>(), HotUpdate::ListSignature::PublicKeySize))
+    throw GF::Error(fmt::format("{0}: the build setting \"{1}\" is not a public key of gfhost keygen (64 hexadecimal "
+                                "digits)",
+                                file, kPublicKeySetting));
+  return std::string(scenix::TrimWhiteSpace(key.get<std::string>()));
+}
+
+std::string CheckSigningKey(const std::string& keyFile, const std::string& secretKeyHex,
+                            const std::string& gamePublicKey) {
+  const std::string publicKey = HotUpdate::SignedStatement::PublicKeyOf(secretKeyHex);
+  if (!gamePublicKey.empty() && !SameHexKey(publicKey, gamePublicKey))
+    throw GF::Error(fmt::format("{0}: its public key {1} is not the game's \"{2}\" {3}: the game's clients would "
+                                "refuse everything it signs",
+                                keyFile, publicKey, kPublicKeySetting, gamePublicKey));
+  return publicKey;
 }
 
 }  // namespace publish

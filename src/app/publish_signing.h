@@ -23,5 +23,14 @@ namespace publish {
 // The secret key's hex text from a key file. Raises GF::Error naming the file.
 std::string ReadSecretKey(const std::string& path);
 
+// The game's build setting "updatePublicKey" from its ProjectSettings/host.json; "" when it has none.
+// Raises GF::Error naming the setting when it is not a public key.
+std::string GamePublicKey(const std::string& gameDir);
+
+// The public half of the secret key in `keyFile`, checked against `gamePublicKey`: raises GF::Error
+// when the game's clients would refuse what the key signs.
+std::string CheckSigningKey(const std::string& keyFile, const std::string& secretKeyHex,
+                            const std::string& gamePublicKey);
+
 }  // namespace publish
 }  // namespace gfapp

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -126,6 +127,10 @@ int Run(const RunOptions& options) {
   auto input = LoadInputTimelines(options);
   ConfigureApplication(options, identity);
   HotUpdate::UpdateSettings::SetRunOverride(options.updateServer);
+  if (const std::string problem = HotUpdate::UpdateSettings::PublicKeyProblem(); !problem.empty()) {
+    std::fprintf(stderr, "gfhost run: %s\n", problem.c_str());
+    return 1;
+  }
   scenix::Log::Info("gfhost: {0} as {1}, {2}", options.gameDir, scenix::PlatformName(identity.platform),
                     identity.useBundles ? "bundles" : "project files");
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
-#include "files/common.h"
 #include "files/file_utils.h"
 #include "scenix/log.h"
 
@@ -20,7 +20,12 @@ std::function<std::int64_t()>& Clock() {
   return clock;
 }
 
-std::int64_t Now() { return Clock() ? Clock()() : GF::Utils::Common::GetTimestamp(); }
+// The stall test counts real seconds, as the transfer itself does: a stepped game clock (--step under
+// --unlimited runs many game seconds per real one) would time out transfers that are progressing.
+std::int64_t Now() {
+  if (Clock()) return Clock()();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void RemoveQuietly(const std::string& path) {
   std::error_code ignored;

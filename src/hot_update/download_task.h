@@ -46,7 +46,8 @@ class DownloadTask {
   // Writes `data` (creating the folder) and checks it.
   static bool WriteFile(const std::string& writeTo, const std::vector<std::uint8_t>& data, const std::string& md5);
 
-  // The whole-second Unix clock of the stall test; an empty function restores the system's.
+  // The whole-second clock of the stall test; an empty function restores the default, the system's
+  // monotonic clock (real time, whatever the game clock does).
   static void SetClock(std::function<std::int64_t()> clock);
 
  private:

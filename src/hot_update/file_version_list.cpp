@@ -106,7 +106,7 @@ scenix::Routine FileVersionList::Prepare(ProgressText callback) {
   callback("生成下载列表");
 }
 
-scenix::Routine FileVersionList::Download(Downloader::Progress onProgress, std::function<void()> onFinish,
+scenix::Routine FileVersionList::Download(Downloader::Progress onProgress, std::function<bool()> onFinish,
                                           int maxDownloadTasks) {
   // Nothing of an earlier, unfinished download is trusted: its list may have named other files.
   UpdateStaging::ClearLeftovers();
@@ -123,8 +123,9 @@ scenix::Routine FileVersionList::Download(Downloader::Progress onProgress, std::
   for (const FileVersion& file : NeedDownloadFiles)
     names.push_back(_downloadDir.empty() ? file.Name : _downloadDir + "/" + file.Name);
   // Only a download into the root makes a version; "version.txt" is then written by onFinish.
-  UpdateStaging::Commit(names, _downloadDir.empty() ? _remoteVersion : "");
-  if (onFinish) onFinish();
+  UpdateStaging::Commit(names, _downloadDir.empty() ? Version(_remoteVersion).Canonical() : "");
+  // An update whose version file could not be written keeps its journal: the next start completes it.
+  if (onFinish && !onFinish()) co_return;
   UpdateStaging::Finish();
 }
 

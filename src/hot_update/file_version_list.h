@@ -37,7 +37,9 @@ class FileVersionList {
   // Package list, remote list, comparison; `callback` receives progress texts. Keep the list alive
   // while its routines run.
   scenix::Routine Prepare(ProgressText callback);
-  scenix::Routine Download(Downloader::Progress onProgress, std::function<void()> onFinish, int maxDownloadTasks);
+  // `onFinish` runs once the files are in place and answers whether the update took effect; when it
+  // does not, the journal stays for the next start to complete.
+  scenix::Routine Download(Downloader::Progress onProgress, std::function<bool()> onFinish, int maxDownloadTasks);
 
   void InitLocal(const ProgressText& callback);
   scenix::Routine SyncRemote(ProgressText callback);

@@ -1,14 +1,17 @@
 // The target version's list, fetched from the update server. It is used only when it describes a
-// version: signed by the game's key when the build setting names one, gzip, and every line an entry.
-// Anything else counts as a failed fetch and is retried a second later, without limit.
+// version: when the build setting names a key, vouched for by a signed statement that names this
+// platform, the version asked for and the list's bytes; gzip; and every line an entry. Anything else
+// counts as a failed fetch and is retried a second later, without limit.
 
 #include <memory>
 #include <utility>
 
+#include "files/res_path_mgr.h"
 #include "hot_update/file_version_list.h"
 #include "hot_update/game_version.h"
-#include "hot_update/list_signature.h"
+#include "hot_update/list_statement.h"
 #include "hot_update/update_settings.h"
+#include "hot_update/version.h"
 #include "hot_update/version_list_check.h"
 #include "scenix/log.h"
 #include "scenix/web_request.h"
@@ -27,16 +30,18 @@ std::shared_ptr<WebRequest> ListRequest(const std::string& url) {
   return request;
 }
 
-// Fetches the detached signature of the list at `url` and checks `body` against it; *refusal
-// receives why the list cannot be used ("" when it can).
-scenix::Routine CheckSignature(std::string url, std::vector<std::uint8_t> body, std::shared_ptr<std::string> refusal) {
-  const std::string signatureUrl = url + ListSignature::Suffix;
-  auto request = ListRequest(signatureUrl);
+// Fetches the signed statement of the list at `url` and checks `body` and `version` against it;
+// *refusal receives why the list cannot be used ("" when it can).
+scenix::Routine CheckStatement(std::string url, std::string version, std::vector<std::uint8_t> body,
+                               std::shared_ptr<std::string> refusal) {
+  const std::string statementUrl = url + ListStatement::Suffix;
+  auto request = ListRequest(statementUrl);
   co_yield request->SendWebRequest();
   if (request->result() != WebRequest::Result::Success) {
-    *refusal = "it is not signed (" + signatureUrl + ": " + request->error() + ")";
+    *refusal = "it is not signed (" + statementUrl + ": " + request->error() + ")";
   } else {
-    *refusal = ListSignature::Problem(body, request->downloadHandler->data(), UpdateSettings::PublicKey());
+    *refusal = ListStatement::Problem(request->downloadHandler->data(), ResPathMgr::GetPlatformName(), version, body,
+                                      UpdateSettings::PublicKey());
   }
   request->Dispose();
 }
@@ -60,7 +65,8 @@ scenix::Routine FileVersionList::SyncRemote(ProgressText callback) {
       continue;
     }
     auto refusal = std::make_shared<std::string>();
-    if (!UpdateSettings::PublicKey().empty()) SCENIX_YIELD_FROM(CheckSignature(url, body, refusal));
+    if (!UpdateSettings::PublicKey().empty())
+      SCENIX_YIELD_FROM(CheckStatement(url, Version(_remoteVersion).Canonical(), body, refusal));
     std::string text;
     if (refusal->empty()) *refusal = VersionListCheck::ProblemOfBody(body, text);
     if (refusal->empty()) {

@@ -1,4 +1,3 @@
-#include "files/common.h"
 #include "files/res_path_mgr.h"
 #include "hot_update/game_version.h"
 #include "hot_update/update_settings.h"
@@ -28,13 +27,15 @@ std::string GameVersion::VersionHost() {
   return _updateVersionHost.empty() ? UpdateSettings::DefaultBaseAddress() : _updateVersionHost;
 }
 
+// The version's text reaches the address only as its numbers: a text that is no version raises here.
 std::string GameVersion::VersionHostUrl(const std::string& remoteVersion) {
-  return JoinAddress(VersionHost(), GF::Utils::Common::GetBaseVersion(remoteVersion));
+  return JoinAddress(VersionHost(), std::to_string(Version(remoteVersion).Main));
 }
 
 std::string GameVersion::VersionListUrl(const std::string& remoteVersion) {
-  return JoinAddress(VersionHostUrl(remoteVersion),
-                     ResPathMgr::BundlePathRelative() + Version::VersionListFileName + "." + remoteVersion);
+  const Version version(remoteVersion);
+  return JoinAddress(JoinAddress(VersionHost(), std::to_string(version.Main)),
+                     ResPathMgr::BundlePathRelative() + Version::VersionListFileName + "." + version.Canonical());
 }
 
 }  // namespace HotUpdate

@@ -34,8 +34,10 @@ void GameVersion::CheckDelOldRes() {
 
 void GameVersion::SaveVersionInfo(const std::string& /*versionList*/) { SetLocalVersion(VersionUtil::RemoteVersion->String); }
 
+// Only a version goes into the file, and always as Main.Sub.Fix: the file is read back as the version
+// the addresses of the next update are built from.
 void GameVersion::SetLocalVersion(const std::string& content) {
-  VersionFiles::WriteWritable(Version::VersionFileName, content);
+  VersionFiles::WriteWritable(Version::VersionFileName, Version(content).Canonical());
 }
 
 void GameVersion::SetTransferVersion() {

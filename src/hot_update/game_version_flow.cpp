@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <memory>
 #include <utility>
 
 #include "hot_update/downloader.h"
 #include "hot_update/file_version_list.h"
 #include "hot_update/game_version.h"
+#include "hot_update/update_settings.h"
 #include "hot_update/update_staging.h"
 #include "hot_update/version.h"
 #include "scenix/log.h"
@@ -28,6 +30,16 @@ std::string CheckErrorText(const WebRequest& request) {
   if (error.empty()) return fmt::format("http error: {0}", request.responseCode());
   if (request.responseCode() != 0) return fmt::format("{0}. http error: {1}", error, request.responseCode());
   return error;
+}
+
+// Why the target may not be taken ("" when it may): a signed game refuses a version older than the
+// one it has installed.
+std::string RollbackRefusal() {
+  if (UpdateSettings::PublicKey().empty()) return "";
+  const Version& target = *VersionUtil::RemoteVersion;
+  const Version& installed = *VersionUtil::LocalVersion;
+  if (!Version::Less(target, installed)) return "";
+  return fmt::format("{0} is older than the installed {1}", target.Canonical(), installed.Canonical());
 }
 
 }  // namespace
@@ -78,6 +90,12 @@ scenix::Routine GameVersion::HotUpdate(ProgressText callback) {
     if (*progressText) (*progressText)(std::move(text));
   };
   const std::string target = VersionUtil::RemoteVersion->String;
+  // A signed game never goes back: a publisher who wants the old files publishes them as a new version.
+  if (const std::string refusal = RollbackRefusal(); !refusal.empty()) {
+    Log::Error("Hot update to {0} refused: {1}", target, refusal);
+    say("update refused: " + refusal);
+    co_return;
+  }
   auto list = std::make_shared<FileVersionList>(target, "", false);
   say("检测" + target + "版本文件：");
   SCENIX_YIELD_FROM(list->Prepare(say));
@@ -87,12 +105,20 @@ scenix::Routine GameVersion::HotUpdate(ProgressText callback) {
     say("update stopped: the version list of " + target + " is not usable");
     co_return;
   }
-  auto finish = [progressText, list] {
+  // The version file is the update's commit mark: only once it is written is the update done.
+  auto finish = [progressText, list, target] {
     ProgressText last = std::exchange(*progressText, nullptr);
+    try {
+      SaveVersionInfo(list->RemoteVersionListContent);
+    } catch (const std::exception& e) {
+      Log::Error("Hot update to {0} failed: version.txt cannot be written: {1}", target, e.what());
+      if (last) last("update failed: version.txt cannot be written (" + std::string(e.what()) + ")");
+      return false;
+    }
     if (last) last("更新完成");
     last = nullptr;
-    SaveVersionInfo(list->RemoteVersionListContent);
     FinishUpdate();
+    return true;
   };
   if (list->NeedDownloadFiles.empty()) {
     finish();

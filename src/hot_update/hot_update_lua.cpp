@@ -1,6 +1,7 @@
 // HotUpdate: versions and update-server addresses for the scripts.
 //
 //   local url = HotUpdate.GameVersion.VersionListUrl("2.5.1")   -- .../2/Bundles/Android/version_list.2.5.1
+//   HotUpdate.GameVersion.FetchLatest("", function(err, version) ... end)
 //   HotUpdate.GameVersion.Update("2.5.1", "", function(text) Debug.Log(text) end)
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "gflua/gflua.h"
 #include "hot_update/game_version.h"
 #include "hot_update/hot_update_lua.h"
+#include "hot_update/latest_pointer.h"
 #include "hot_update/update_settings.h"
 #include "hot_update/version.h"
 
@@ -64,7 +66,9 @@ void BindHotUpdate(gflua::Env& env) {
       .Static("CheckUpdate", &GameVersion::CheckUpdate, "url, body [, callback(text)]  posts the update check")
       .Static("Update", &GameVersion::Update,
           "targetVersion, updateHost [, callback(ok)]  updates the files to a version")
-      .Static("SetLocalVersion", &GameVersion::SetLocalVersion, "version  writes the local version")
+      .Static("FetchLatest", &LatestPointer::Fetch,
+          "updateHost, callback(err, version)  the server's newest version (signed games: verified, never older)")
+      .Static("SetLocalVersion", &GameVersion::SetLocalVersion, "version  writes the local version as Main.Sub.Fix")
       .Static("CleanHotUpdateStatus", &GameVersion::CleanHotUpdateStatus, "forgets a broken update's state")
       .Static("CleanHotUpdateRes", &GameVersion::CleanHotUpdateRes, "removes a broken update's files");
   env.Class<UpdateSettings>("HotUpdate.UpdateSettings")

@@ -1,5 +1,6 @@
 #include "hot_update/update_settings.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "hot_update/list_signature.h"
 #include "scenix/application.h"
 #include "scenix/log.h"
 
@@ -76,5 +78,14 @@ const std::string& UpdateSettings::DefaultBaseAddress() {
 }
 
 const std::string& UpdateSettings::PublicKey() { return Current().publicKey; }
+
+std::string UpdateSettings::PublicKeyProblem() {
+  const Settings& settings = Current();
+  if (settings.publicKey.empty() || ListSignature::FromHex(settings.publicKey, ListSignature::PublicKeySize))
+    return "";
+  return fmt::format("{0}: the build setting \"{1}\" is not an Ed25519 public key (64 hexadecimal digits, from "
+                     "gfhost keygen)",
+                     settings.file, kPublicKeyKey);
+}
 
 }  // namespace HotUpdate

@@ -21,6 +21,9 @@ class UpdateSettings {
   static const std::string& RunOverride();
   // The signing key's public half as written in the setting; "" when the game does not sign its lists.
   static const std::string& PublicKey();
+  // Why the setting "updatePublicKey" cannot be used, naming it and the file; "" when it is absent or
+  // a key. A run checks this at start: a malformed key would otherwise refuse every update.
+  static std::string PublicKeyProblem();
 };
 
 }  // namespace HotUpdate

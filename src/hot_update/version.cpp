@@ -1,5 +1,7 @@
 #include "hot_update/version.h"
 
+#include <fmt/format.h>
+
 #include <vector>
 
 #include "assets/resource_manager.h"
@@ -10,6 +12,11 @@
 namespace HotUpdate {
 
 Version::Version(std::string_view version) : String(scenix::TrimWhiteSpace(version)) {
+  constexpr std::string_view kAllowed = "0123456789.+- \t\r\n\v\f";
+  if (version.find_first_not_of(kAllowed) != std::string_view::npos) {
+    throw GF::FormatError("Version \"" + std::string(version.substr(0, 64)) +
+                          "\": only digits, \".\", signs and white space make a version");
+  }
   // The untrimmed text is split: white space around a number is the number parser's to accept.
   std::vector<std::string_view> pieces = scenix::SplitText(version, '.');
   std::int32_t* numbers[] = {&Main, &Sub, &Fix};
@@ -20,6 +27,8 @@ Version::Version(std::string_view version) : String(scenix::TrimWhiteSpace(versi
     *numbers[i] = CoreExtend::ToInt32(pieces[i]);
   }
 }
+
+std::string Version::Canonical() const { return fmt::format("{0}.{1}.{2}", Main, Sub, Fix); }
 
 std::shared_ptr<Version> Version::GetLocalVersion() {
   return std::make_shared<Version>(GF::Resource::ResourceManager::GetLocalVersion());

@@ -22,13 +22,19 @@ class Version {
   static constexpr const char* PreHotUpdateDir = "PreHotUpdate";
 
   // Raises GF::IndexError for fewer than three pieces and GF::FormatError for a piece that is not a
-  // decimal integer (an empty piece reads as 0; pieces after the third are not read).
+  // decimal integer (an empty piece reads as 0; pieces after the third are not read). A text holding
+  // anything but digits, ".", signs and white space is refused with GF::FormatError as a whole: the
+  // text comes from servers and scripts, and a version reaches file names and addresses.
   explicit Version(std::string_view version);
 
   std::string String;  // the text, trimmed
   std::int32_t Main = 0;
   std::int32_t Sub = 0;
   std::int32_t Fix = 0;
+
+  // "Main.Sub.Fix" of the numbers: the form addresses, file names and "version.txt" are built from,
+  // whatever spelling the text had ("1..9" gives "1.0.9").
+  std::string Canonical() const;
 
   // The version of the client's current files: "version.txt" of the writable copy, else of the package.
   static std::shared_ptr<Version> GetLocalVersion();

@@ -7,7 +7,9 @@
 
 #include "common/scratch_dir.h"
 #include "gfhost_process.h"
+#include "hot_update/latest_pointer.h"
 #include "hot_update/list_signature.h"
+#include "hot_update/list_statement.h"
 #include "scenix/text.h"
 
 namespace {
@@ -62,9 +64,40 @@ TEST(KeygenCommandTest, WritesAKeyPairOnceAndPublishSignsWithIt) {
   EXPECT_EQ(HotUpdate::ListSignature::Problem({list.begin(), list.end()}, {signature.begin(), signature.end()},
                                               publicKey),
             "");
-  // Published again unsigned, the list loses a signature that would no longer be checked against it.
+  const std::string statement = scratch.Read("server/1/Bundles/Windows/version_list.1.0.0.statement");
+  EXPECT_EQ(HotUpdate::ListStatement::Problem({statement.begin(), statement.end()}, "Windows", "1.0.0",
+                                              {list.begin(), list.end()}, publicKey),
+            "");
+  std::string problem;
+  const auto pointer =
+      HotUpdate::LatestPointer::Read(scratch.Read("server/latest/Windows.pointer"), "Windows", publicKey, problem);
+  ASSERT_TRUE(pointer) << problem;
+  EXPECT_EQ(pointer->version, "1.0.0");
+  EXPECT_GT(pointer->published, 1'700'000'000);
+  // Published again unsigned, the list loses what would no longer be checked against it.
   ASSERT_EQ(RunGfhost("publish " + scratch.Path("game") + " --version 1.0.0 --out " + scratch.Path("server")), 0);
   EXPECT_FALSE(scratch.Exists("server/1/Bundles/Windows/version_list.1.0.0.sig"));
+  EXPECT_FALSE(scratch.Exists("server/1/Bundles/Windows/version_list.1.0.0.statement"));
+}
+
+// A key that is not the game's signs nothing its clients would take: the publish fails and names both.
+TEST(KeygenCommandTest, PublishRefusesAKeyThatIsNotTheGames) {
+  gftest::ScratchDir scratch;
+  WritePackedGame(scratch);
+  ASSERT_EQ(RunGfhost("keygen " + scratch.Path("keys")), 0);
+  ASSERT_EQ(RunGfhost("keygen " + scratch.Path("other")), 0);
+  const std::string gameKey(scenix::TrimWhiteSpace(scratch.Read("keys/update-signing.pub")));
+  scratch.Write("game/ProjectSettings/host.json", R"({"updatePublicKey": ")" + gameKey + "\"}");
+  const std::string publish = "publish " + scratch.Path("game") + " --version 1.0.0 --out " + scratch.Path("server");
+  const gftest::GfhostOutcome wrong =
+      gftest::RunGfhost(publish + " --sign-key " + scratch.Path("other/update-signing.key"), scratch.Path("out.txt"));
+  EXPECT_EQ(wrong.code, 1);
+  EXPECT_NE(wrong.output.find("is not the game's \"updatePublicKey\" " + gameKey), std::string::npos) << wrong.output;
+  EXPECT_FALSE(scratch.Exists("server"));
+  EXPECT_EQ(RunGfhost(publish + " --sign-key " + scratch.Path("keys/update-signing.key")), 0);
+
+  scratch.Write("game/ProjectSettings/host.json", R"({"updatePublicKey": "not a key"})");
+  EXPECT_EQ(RunGfhost(publish + " --sign-key " + scratch.Path("keys/update-signing.key")), 1);
 }
 
 }  // namespace

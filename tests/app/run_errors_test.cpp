@@ -93,4 +93,14 @@ TEST_F(RunErrorsTest, ScriptPathsInErrorsReadTheSameFromSourceAndFromBytecode) {
   EXPECT_EQ(fromBytecode, fromSource);
 }
 
+// A malformed key would refuse every update much later; the run stops at once and names the setting.
+TEST_F(RunErrorsTest, AMalformedUpdatePublicKeyEndsTheRunAtStart) {
+  scratch.Write("Game/ProjectSettings/host.json", R"({"updatePublicKey": "0123"})");
+  const gftest::GfhostOutcome run =
+      Gfhost("run " + scratch.Path("Game") + " --step 0.05 --unlimited --frames 5 --data-dir " + scratch.Path("data"));
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.output.find("the build setting \"updatePublicKey\" is not an Ed25519 public key"), std::string::npos)
+      << run.output;
+}
+
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(RunBytecodeUpdateTest, SignedListsLetDownloadedBytecodeRun) {
 
   // The same server with the signature taken away is refused, and the game plays what it has.
   fs::remove_all(scratch.path() / "data");
-  fs::remove(scratch.path() / "site/1/Bundles/Windows/version_list.1.0.1.sig");
+  fs::remove(scratch.path() / "site/1/Bundles/Windows/version_list.1.0.1.statement");
   const gftest::GfhostOutcome unsigned_ = gftest::RunGfhost(RunArguments(server.Url(""), "3"), Log());
   EXPECT_TRUE(Has(unsigned_.output, "refused: it is not signed")) << unsigned_.output;
   EXPECT_FALSE(Has(unsigned_.output, "开始动态下载")) << unsigned_.output;

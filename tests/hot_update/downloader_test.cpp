@@ -198,6 +198,23 @@ TEST_F(DownloaderTest, ATransferThatKeepsGrowingDoesNotTimeOut) {
   EXPECT_EQ(Read("data/grow.bin"), content);
 }
 
+// Under --step with --unlimited many game seconds pass per real one: a transfer still arriving must
+// not time out on the game clock (nor on the time stamps that move with it).
+TEST_F(DownloaderTest, TheStallTestCountsRealTimeNotGameTime) {
+  HotUpdate::DownloadTask::SetClock({});
+  const std::string content(1000, 'w');
+  FileVersion file = Entry("wall.bin", content);
+  server.ServeHeld(PathOf(file), content, {100});
+  auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
+  Run(downloader);
+  ASSERT_TRUE(StepUntil([&] { return downloader->FinishedSize == 100; }));
+  Frames(100, 30.0);  // 3000 s of game time
+  EXPECT_FALSE(log.Contains("timeout"));
+  server.Release();
+  ASSERT_TRUE(StepUntil([&] { return *ended; }));
+  EXPECT_EQ(Read("data/wall.bin"), content);
+}
+
 TEST_F(DownloaderTest, NamesThatLeaveTheWritableRootAreNeverFetchedNorRetried) {
   std::vector<FileVersion> files = {Published("../evil.txt", "evil"), Published("/abs.txt", "abs"),
                                     Published("a\\..\\b.txt", "b"), Published("C:/c.txt", "c"),

@@ -1,5 +1,6 @@
 // Addresses on the update server and the default base address from the build settings.
 
+#include "files/errors.h"
 #include "hot_update/game_version.h"
 #include "hot_update/update_settings.h"
 #include "hot_update/version.h"
@@ -58,13 +59,20 @@ TEST_F(AddressTest, VersionAndListAddresses) {
                 "https://h/s01/hotfix/develop/2/Bundles/Android/version_list.2.5.1"},
            Case{"https://h/s01/hotfix/develop/", "2.5.1", "https://h/s01/hotfix/develop/2",
                 "https://h/s01/hotfix/develop/2/Bundles/Android/version_list.2.5.1"},
-           Case{"https://h/base", "7", "https://h/base/7", "https://h/base/7/Bundles/Android/version_list.7"},
-           Case{"https://h/base", "", "https://h/base", "https://h/base/Bundles/Android/version_list."},
+           // Addresses are built from the numbers, whatever the spelling.
+           Case{"https://h/base", " 1..9\n", "https://h/base/1", "https://h/base/1/Bundles/Android/version_list.1.0.9"},
+           Case{"https://h/base", "1.2.3.4", "https://h/base/1", "https://h/base/1/Bundles/Android/version_list.1.2.3"},
        }) {
     SCOPED_TRACE(c.base + " " + c.version);
     GameVersion::_updateVersionHost = c.base;
     EXPECT_EQ(GameVersion::VersionHostUrl(c.version), c.hostUrl);
     EXPECT_EQ(GameVersion::VersionListUrl(c.version), c.listUrl);
+  }
+  // A text that is no version never reaches an address.
+  for (const char* text : {"7", "", "1.0.9.x/../../y", "1.2.3#frag"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(GameVersion::VersionHostUrl(text), GF::Error);
+    EXPECT_THROW(GameVersion::VersionListUrl(text), GF::Error);
   }
 }
 

@@ -134,17 +134,27 @@ TEST_F(GameVersionTest, TheVersionFilesFollowThePackageOnRequest) {
   Put("data/Bundles/b", "downloaded");
   GameVersion::CheckDelOldRes();  // no base-version file yet: both files set, downloads kept
   EXPECT_EQ(Read("data/transfered_version.txt"), "1.0.1");
-  EXPECT_EQ(Read("data/version.txt"), "1.0.1\n");
+  EXPECT_EQ(Read("data/version.txt"), "1.0.1");
   EXPECT_TRUE(Exists("data/Bundles/b"));
 
   GameVersion::SetLocalVersion("1.0.5");
   GameVersion::CheckDelOldRes();  // same package: nothing changes
   EXPECT_EQ(Read("data/version.txt"), "1.0.5");
   GameVersion::CleanHotUpdateStatus();
-  EXPECT_EQ(Read("data/version.txt"), "1.0.1\n");
+  EXPECT_EQ(Read("data/version.txt"), "1.0.1");
   EXPECT_TRUE(Exists("data/Bundles/b"));
   GameVersion::CleanHotUpdateRes();
   EXPECT_FALSE(Exists("data/Bundles"));
+}
+
+TEST_F(GameVersionTest, TheVersionFileHoldsOnlyMainSubFix) {
+  GameVersion::SetLocalVersion(" 1..9\n");
+  EXPECT_EQ(Read("data/version.txt"), "1.0.9");
+  for (const char* text : {"1.0.9.x/../../y", "1.2", "../1.2.3"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(GameVersion::SetLocalVersion(text), GF::Error);
+    EXPECT_EQ(Read("data/version.txt"), "1.0.9");
+  }
 }
 
 }  // namespace

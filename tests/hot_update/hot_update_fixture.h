@@ -1,6 +1,6 @@
 #pragma once
 // A fresh engine on a manual clock, a scratch game folder and writable copy, and a second manual clock
-// for the whole-second Unix time the downloader's stall test reads.
+// for the whole-second real time the downloader's stall test reads.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

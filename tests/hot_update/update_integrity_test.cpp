@@ -124,6 +124,31 @@ TEST_F(UpdateIntegrityTest, NoFileTakesEffectBeforeEveryFileOfTheUpdateHasArrive
   EXPECT_FALSE(Exists("data/.hot_update/journal"));
 }
 
+// The files are in place but "version.txt" cannot be written: the update failed, the scripts hear so
+// (and not "更新完成"), and the journal stays for the next start, which completes it.
+TEST_F(UpdateIntegrityTest, AVersionFileThatCannotBeWrittenFailsTheUpdateAndKeepsTheJournal) {
+  Package("1.0.0", {{"Lua/game.lua", "v1"}});
+  const ListedFile script{"Lua/game.lua", "v2"};
+  server.Serve(ListPath("1.0.1"), Gzip(ListText({script})));
+  server.ServeHeld(FilePath("1.0.1", script), script.content, {1});
+  Start("1.0.1");
+  ASSERT_TRUE(StepUntil([&] { return Requests(FilePath("1.0.1", script)) == 1; }));
+  // A folder in the way: the rename onto "version.txt" fails.
+  std::filesystem::remove(Data("version.txt"));
+  Put("data/version.txt/blocker", "x");
+  server.Release();
+  ASSERT_TRUE(StepUntil([&] { return !texts.empty() && texts.back().starts_with("update failed: "); }));
+  Frames(5);
+  EXPECT_EQ(finished, 0);
+  EXPECT_THAT(texts, ::testing::Not(::testing::Contains("更新完成")));
+  EXPECT_TRUE(Exists("data/.hot_update/journal"));
+
+  std::filesystem::remove_all(Data("version.txt"));
+  EXPECT_TRUE(UpdateStaging::CompleteInterrupted());
+  EXPECT_EQ(Read("data/version.txt"), "1.0.1");
+  EXPECT_EQ(Read("data/Lua/game.lua"), "v2");
+}
+
 TEST_F(UpdateIntegrityTest, AJournalLeftByACrashIsCarriedOutAndWhatAnUnjournaledOneStagedIsDropped) {
   Package("1.0.0", {});
   Put("data/version.txt", "1.0.0");

@@ -17,7 +17,7 @@ TEST(VersionParse, NumbersAndTrimmedText) {
   };
   for (const Case& c : {Case{"1.2.3", 1, 2, 3, "1.2.3"}, Case{" 1.2.3\n", 1, 2, 3, "1.2.3"},
                         Case{"1..3", 1, 0, 3, "1..3"}, Case{"1.2.3.4", 1, 2, 3, "1.2.3.4"},
-                        Case{"1.2.3.x", 1, 2, 3, "1.2.3.x"}, Case{"-1. +2 .30", -1, 2, 30, "-1. +2 .30"},
+                        Case{"-1. +2 .30", -1, 2, 30, "-1. +2 .30"},
                         Case{"..", 0, 0, 0, ".."}, Case{"\t10.20.30\r\n", 10, 20, 30, "10.20.30"}}) {
     SCOPED_TRACE(c.text);
     Version v(c.text);
@@ -33,10 +33,18 @@ TEST(VersionParse, ErrorsNameTheirKind) {
     SCOPED_TRACE(text);
     EXPECT_THROW(Version{text}, GF::IndexError);
   }
-  for (const char* text : {"1.2.x", "a.2.3", "1.2.3x", "1.2.99999999999", "1.2. 3 4"}) {
+  // Only digits, ".", signs and white space: a version text reaches file names and addresses.
+  for (const char* text : {"1.2.x", "a.2.3", "1.2.3x", "1.2.99999999999", "1.2. 3 4", "1.2.3.x", "1.0.9.x/../../y",
+                           "1.2.3/..", "1.2.3?a=b"}) {
     SCOPED_TRACE(text);
     EXPECT_THROW(Version{text}, GF::FormatError);
   }
+}
+
+TEST(VersionParse, CanonicalIsTheNumbers) {
+  EXPECT_EQ(Version("1..9").Canonical(), "1.0.9");
+  EXPECT_EQ(Version(" 01.2.3.4\n").Canonical(), "1.2.3");
+  EXPECT_EQ(Version("-1. +2 .30").Canonical(), "-1.2.30");
 }
 
 TEST(VersionCompare, NeedUpdateNeverCrossesTheFirstNumber) {

@@ -1,6 +1,7 @@
 -- Hot update before play: `gfhost run --update-server URL` points the run at an update server (a folder
--- laid out by `gfhost publish` and served by any static HTTP server). The server's latest/<Platform>.txt
--- names its newest version; when that is a hot update from the local files, HotUpdate.GameVersion.Update
+-- laid out by `gfhost publish` and served by any static HTTP server). FetchLatest reads the server's
+-- newest version (for a game with "updatePublicKey", the signed latest pointer, verified and never older
+-- than one seen before); when that is a hot update from the local files, HotUpdate.GameVersion.Update
 -- downloads what differs, writes version.txt last and calls GlobalFinishHotUpdate, which restarts Lua on
 -- the new scripts (see Bootstrap). Otherwise the game goes on with the files it has.
 local UpdateScene = {}
@@ -11,16 +12,12 @@ local function Play(onCurrent, text)
 end
 
 function UpdateScene.Run(server, onCurrent)
-  local latest = server .. "/latest/" .. ResPathMgr.GetPlatformName() .. ".txt"
-  GF.Utils.NetworkManager.Inst:Get(latest, function(err, body)
+  HotUpdate.GameVersion.FetchLatest(server, function(err, newest)
     local localVersion = HotUpdate.Version.GetLocalVersion()
-    if err ~= nil then
+    if err ~= "" then
       return Play(onCurrent, string.format("no version information (%s); playing %s", err, localVersion.String))
     end
-    local ok, target = pcall(HotUpdate.Version, body)
-    if not ok then
-      return Play(onCurrent, string.format("%s names no version; playing %s", latest, localVersion.String))
-    end
+    local target = HotUpdate.Version(newest)
     if not HotUpdate.Version.NeedUpdate(localVersion, target) then
       return Play(onCurrent, string.format("%s is current (the server has %s)", localVersion.String, target.String))
     end
