@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "files/file_utils.h"
+#include "hot_update/partial_download.h"
+#include "hot_update/receiving_file.h"
 #include "scenix/log.h"
 
 namespace HotUpdate {
@@ -27,11 +29,6 @@ std::int64_t Now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void RemoveQuietly(const std::string& path) {
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-}
-
 // "" when `path` is a file whose MD5 text is `md5` exactly; otherwise logs why and answers it. `digest`
 // is asked only for a file that exists.
 std::string CheckWritten(const std::string& path, const std::string& md5, const std::function<std::string()>& digest) {
@@ -48,42 +45,6 @@ std::string CheckWritten(const std::string& path, const std::string& md5, const 
   return "";
 }
 
-// Streams the body into a file whose written bytes feed `md5` (from the start again whenever the file
-// is truncated), refusing every byte of a file past `limit` (0: no limit). An error page is not the
-// file: its status, not its length, fails the transfer.
-class ReceivingFile final : public scenix::DownloadHandler {
- public:
-  // `request` owns the handler.
-  ReceivingFile(const scenix::WebRequest& request, const std::string& path, const std::shared_ptr<BackgroundMd5>& md5,
-                std::int64_t limit)
-      : request_(request), file_(path, Observer(md5)), limit_(limit) {}
-
-  bool Begin() override {
-    received_ = 0;
-    return file_.Begin() || Fail(file_.error());
-  }
-  bool Receive(const char* bytes, std::size_t size) override {
-    received_ += static_cast<std::int64_t>(size);
-    if (limit_ > 0 && received_ > limit_ && request_.responseCode() < 400)
-      return Fail(fmt::format("more bytes than the listed size of {0}", limit_));
-    return file_.Receive(bytes, size) || Fail(file_.error());
-  }
-  bool Complete() override { return file_.Complete() || Fail(file_.error()); }
-
- private:
-  static scenix::FileWriteObserver Observer(const std::shared_ptr<BackgroundMd5>& md5) {
-    scenix::FileWriteObserver observer;
-    observer.restarted = [md5] { md5->Reset(); };
-    observer.written = [md5](const char* bytes, std::size_t size) { md5->Update(bytes, size); };
-    return observer;
-  }
-
-  const scenix::WebRequest& request_;
-  scenix::DownloadHandlerFile file_;
-  std::int64_t limit_;
-  std::int64_t received_ = 0;
-};
-
 }  // namespace
 
 DownloadTask::DownloadTask(FileVersion remoteFile, std::string writeTo, std::string receiveTo)
@@ -97,7 +58,11 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
   Log::Error("{0}", "开始动态下载: [" + RemoteFile.Url + "]");
   Request = scenix::WebRequest::Get(RemoteFile.Url);
   _received = std::make_shared<BackgroundMd5>();
-  Request->downloadHandler = std::make_shared<ReceivingFile>(*Request, ReceiveTo, _received, RemoteFile.Size);
+  std::string validator;
+  const std::int64_t resumeFrom = PartialDownload::Resumable(ReceiveTo, RemoteFile.Size, validator);
+  if (resumeFrom > 0) PartialDownload::AskForTheRest(*Request, resumeFrom, validator);
+  auto receiving = std::make_shared<ReceivingFile>(*Request, ReceiveTo, _received, RemoteFile.Size, resumeFrom);
+  Request->downloadHandler = receiving;
   Request->SendWebRequest();
   std::int64_t lastGrowth = Now();
   while (true) {
@@ -115,7 +80,9 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
     std::int64_t now = Now();
     float fraction = Request->downloadProgress();
     if (fraction > 0) {
-      DownloadedSize = static_cast<std::int64_t>(static_cast<double>(RemoteFile.Size) * fraction);
+      // A resumed transfer's fraction is of the rest; the bytes kept count as received.
+      const std::int64_t kept = receiving->kept();
+      DownloadedSize = kept + static_cast<std::int64_t>(static_cast<double>(RemoteFile.Size - kept) * fraction);
       if (DownloadedSize > lastReported) {
         progress(DownloadedSize - lastReported);
         lastGrowth = now;
@@ -126,7 +93,7 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
       Log::Error("{0}", "UpdateRes failed: " + RemoteFile.Url + " err: timeout");
       Request->Abort();
       Request->Dispose();
-      RemoveQuietly(ReceiveTo);
+      PartialDownload::Keep(ReceiveTo, *Request);
       IsDone = true;
       co_return;
     }
@@ -138,11 +105,16 @@ void DownloadTask::Settle() {
   if (Request->result() != scenix::WebRequest::Result::Success) {
     std::string error = Request->error();
     Fail(error.empty() ? fmt::format("http error: {0}", Request->responseCode()) : error);
-    RemoveQuietly(ReceiveTo);
+    // Only a transfer that broke off is worth continuing; an error answer or a refused body is not.
+    if (Request->result() == scenix::WebRequest::Result::ConnectionError) {
+      PartialDownload::Keep(ReceiveTo, *Request);
+    } else {
+      PartialDownload::Drop(ReceiveTo);
+    }
     return;
   }
   Error = CheckReceived();
-  if (Error.empty() && ReceiveTo != WriteTo) {
+  if (Error.empty()) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(WriteTo).parent_path(), error);
     std::filesystem::rename(ReceiveTo, WriteTo, error);
@@ -152,7 +124,7 @@ void DownloadTask::Settle() {
     }
   }
   Success = Error.empty();
-  if (!Success) RemoveQuietly(ReceiveTo);
+  PartialDownload::Drop(ReceiveTo);
   Log::Error("{0}", "动态下载: [" + RemoteFile.Url + "] 完成，" + (Success ? "True" : "False"));
 }
 

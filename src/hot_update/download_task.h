@@ -1,10 +1,10 @@
 #pragma once
 // DownloadTask: one file of a hot update. The body streams into a receiving file of its own and
 // replaces the target only once its MD5 matched, so a failed, stalled or interrupted transfer leaves the
-// file that was there untouched (a target in the staging area, which holds nothing yet, is received
-// into directly and removed when it fails). The MD5 is taken from the bytes as they are written, so a received file
-// is never read back. A body that grows past the listed size (when the list gives one) ends the
-// transfer at once as a failed attempt.
+// file that was there untouched. A transfer that broke off keeps its receiving file, and the next
+// attempt asks only for the rest (partial_download.h). The MD5 is taken from the bytes as they are
+// written, so a received file is never read back. A body that grows past the listed size (when the
+// list gives one) ends the transfer at once as a failed attempt.
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +25,6 @@ class DownloadTask {
   static constexpr int DownloadTimeout = 10;
 
   // `receiveTo` holds the body until it is checked; it must be a path no other file of the batch uses.
-  // It may be `writeTo` itself where nothing is there to keep.
   DownloadTask(FileVersion remoteFile, std::string writeTo, std::string receiveTo);
 
   FileVersion RemoteFile;

@@ -102,7 +102,7 @@ scenix::Routine Downloader::DownloadFile(FileVersion remoteFile,
   }
   ++_unsettled;
   auto task = std::make_shared<DownloadTask>(remoteFile, *writeTo,
-                                             UpdateStaging::ReceivingPath(WritePrefix, remoteFile.Name));
+                                             UpdateStaging::ReceivingPath(WritePrefix, remoteFile.Name, remoteFile.MD5));
   _holdingSlots.push_back(task);
   scenix::Routine transfer = task->Start([this, task](std::int64_t increment) {
     if (_progress) _progress(*this);

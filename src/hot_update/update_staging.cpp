@@ -88,18 +88,15 @@ std::string UpdateStaging::StagedPrefix(const std::string& downloadDir) {
   return downloadDir.empty() ? prefix : prefix + "/" + downloadDir;
 }
 
-std::string UpdateStaging::ReceivingPath(const std::string& writePrefix, const std::string& name) {
-  // Nothing staged counts before a journal names it, so a staged file needs no second place.
-  const std::string staged = StagedPrefix("");
-  if (writePrefix.starts_with(staged) && (writePrefix.size() == staged.size() || writePrefix[staged.size()] == '/'))
-    return ResPathMgr::DocumentPath() + writePrefix + "/" + name;
-  // Flat and named by the destination's hash: no listed name can meet another one's partial body.
-  return FolderPath() + "/partial/" + GF::Utils::FileUtils::md5(writePrefix + "/" + name);
+std::string UpdateStaging::ReceivingPath(const std::string& writePrefix, const std::string& name,
+                                        const std::string& md5) {
+  // Flat and named by the destination and the content it is to have: no listed name can meet another
+  // one's partial body, and a partial body is continued only towards the content it was begun for.
+  return FolderPath() + "/partial/" + GF::Utils::FileUtils::md5(writePrefix + "/" + name + "=" + md5);
 }
 
 void UpdateStaging::ClearLeftovers() {
   std::error_code ignored;
-  fs::remove_all(FolderPath() + "/partial", ignored);
   fs::remove_all(FolderPath() + "/staged", ignored);
 }
 

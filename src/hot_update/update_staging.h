@@ -1,7 +1,7 @@
 #pragma once
 // One update takes effect as a whole. Its downloads never land in place one by one: each is received
-// under ".hot_update/staged/" of the writable root at its relative name, and removed there again unless
-// its MD5 matched. When every file of the update is there, a journal naming them (and the target
+// under ".hot_update/partial/" and moved to ".hot_update/staged/" of the writable root, at its relative
+// name, only once its MD5 matched. When every file of the update is there, a journal naming them (and the target
 // version) is written durably, then the files are moved into place and "version.txt" is written; the
 // journal goes last. Only a journal makes staged files count. A start that finds a journal carries it out before
 // anything is read, so an interrupted update leaves the whole old version or the whole new one.
@@ -23,12 +23,13 @@ class UpdateStaging {
   // Where the verified files of a download into `downloadDir` ("" for the root) wait, relative to the
   // writable root: the Downloader's write prefix.
   static std::string StagedPrefix(const std::string& downloadDir);
-  // The full path that receives the body of one transfer into `writePrefix`/`name` before it is checked:
-  // the staged path itself for a prefix inside the staging area, else a file under ".hot_update/partial/"
-  // (so a failed transfer leaves the file in place untouched).
-  static std::string ReceivingPath(const std::string& writePrefix, const std::string& name);
+  // The full path that receives the body of one transfer into `writePrefix`/`name` with content `md5`
+  // before it is checked: a file under ".hot_update/partial/", so a failed transfer leaves the file in
+  // place untouched, and one that broke off can be continued (partial_download.h).
+  static std::string ReceivingPath(const std::string& writePrefix, const std::string& name, const std::string& md5);
 
-  // Removes whatever earlier, unfinished downloads left in the staging area.
+  // Removes the files an earlier, unfinished update staged. Partial bodies stay: each is continued only
+  // towards the content it is named by, and that content's MD5 decides.
   static void ClearLeftovers();
   // Writes the journal for `names` (relative to the writable root) and `version`, then moves the
   // staged files into place. Raises GF::Error when the journal cannot be written (nothing moved).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 
 #include "files/file_utils.h"
 #include "hot_update/update_staging.h"
@@ -242,7 +243,7 @@ TEST_F(DownloaderTest, AnInterruptedTransferLeavesTheOldFileAndALeftoverIsReplac
     return response;
   });
   Put("data/cfg/data.bin", "the old file");
-  const std::string receiving = HotUpdate::UpdateStaging::ReceivingPath("", file.Name);
+  const std::string receiving = HotUpdate::UpdateStaging::ReceivingPath("", file.Name, file.MD5);
   dir.Write(std::filesystem::path(receiving).lexically_relative(dir.path()).string(), std::string(9000, 'L'));
   auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
   Run(downloader);
@@ -253,6 +254,72 @@ TEST_F(DownloaderTest, AnInterruptedTransferLeavesTheOldFileAndALeftoverIsReplac
   ASSERT_TRUE(StepUntil([&] { return *ended; }));
   EXPECT_EQ(Read("data/cfg/data.bin"), content);
   EXPECT_FALSE(std::filesystem::exists(receiving));
+}
+
+// An 8 MiB file whose first answer breaks off at half. The server speaks ranges as its kind chooses;
+// the bytes it sends are counted.
+TEST_F(DownloaderTest, ABrokenTransferResumesWhereItStoppedUnlessTheServerSaysOtherwise) {
+  const std::size_t size = 8u << 20;
+  const std::size_t half = size / 2;
+  std::string content(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 7919) >> 5);
+  struct Case {
+    const char* what;
+    bool honoursRanges;     // answers Range with 206 when If-Range matches its ETag
+    bool changesItsETag;    // the second answer has another ETag (so If-Range fails: 200)
+    bool sendsWrongBytes;   // a 206 whose bytes are not the file's
+    std::size_t served;     // body bytes in all
+    int requests;
+  };
+  int caseNumber = 0;
+  for (const Case& c : {Case{"resumes", true, false, false, size, 2},
+                        Case{"ignores ranges", false, false, false, half + size, 2},
+                        Case{"changed validator", true, true, false, half + size, 2},
+                        Case{"wrong bytes in the range", true, false, true, half + (size - half) + size, 3}}) {
+    SCOPED_TRACE(c.what);
+    const FileVersion file = Entry("big/case" + std::to_string(++caseNumber) + ".bin", content);
+    std::atomic<std::size_t> served = 0;
+    std::vector<TestHttpRequest> asked;
+    std::mutex askedMutex;
+    server.Handle(PathOf(file), [&, c](const TestHttpRequest& request) {
+      const int number = [&] {
+        std::lock_guard lock(askedMutex);
+        asked.push_back(request);
+        return static_cast<int>(asked.size());
+      }();
+      const std::string etag = c.changesItsETag && number > 1 ? "\"v2\"" : "\"v1\"";
+      TestHttpResponse response;
+      response.headers = {{"ETag", etag}};
+      const auto range = request.headers.find("Range");
+      const auto ifRange = request.headers.find("If-Range");
+      if (c.honoursRanges && range != request.headers.end() && ifRange != request.headers.end() &&
+          ifRange->second == etag) {
+        const std::size_t from = std::stoul(range->second.substr(6));
+        response.status = 206;
+        response.reason = "Partial Content";
+        response.headers.push_back(
+            {"Content-Range", "bytes " + std::to_string(from) + "-" + std::to_string(size - 1) + "/" + std::to_string(size)});
+        response.body = content.substr(from);
+        if (c.sendsWrongBytes) response.body[0] ^= 1;
+      } else {
+        response.body = content;
+      }
+      if (number == 1) response.closeAfter = half;
+      served += response.closeAfter.value_or(response.body.size());
+      return response;
+    });
+    auto downloader = std::make_shared<Downloader>(5, std::vector<FileVersion>{file}, nullptr, "");
+    *ended = false;
+    Run(downloader);
+    ASSERT_TRUE(StepUntil([&] { return *ended; }, 60));
+    EXPECT_EQ(Read("data/" + file.Name), content);
+    EXPECT_EQ(served.load(), c.served);
+    std::lock_guard lock(askedMutex);
+    ASSERT_EQ(static_cast<int>(asked.size()), c.requests);
+    EXPECT_EQ(asked[1].headers["Range"], "bytes=" + std::to_string(half) + "-");
+    EXPECT_EQ(asked[1].headers["If-Range"], "\"v1\"");
+    EXPECT_FALSE(std::filesystem::exists(HotUpdate::UpdateStaging::ReceivingPath("", file.Name, file.MD5)));
+  }
 }
 
 TEST_F(DownloaderTest, HttpErrorsFailTheFileWithTheRequestsText) {
@@ -371,7 +438,7 @@ TEST_F(DownloaderTest, ABodyPastTheListedSizeIsCutAtOnceAndRetried) {
   ASSERT_TRUE(StepUntil([&] { return Count("UpdateRes not complete! remaining: 1") == 1; }));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "UpdateRes failed: small.txt err: more bytes than the listed size of 13"));
   EXPECT_FALSE(Exists("data/small.txt"));
-  EXPECT_FALSE(std::filesystem::exists(HotUpdate::UpdateStaging::ReceivingPath("", file.Name)));
+  EXPECT_FALSE(std::filesystem::exists(HotUpdate::UpdateStaging::ReceivingPath("", file.Name, file.MD5)));
   server.Release();
   ASSERT_TRUE(StepUntil([&] { return *ended; }));
   EXPECT_EQ(Read("data/small.txt"), content);
