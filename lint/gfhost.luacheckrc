@@ -809,6 +809,7 @@ stds.gfhost = {
         ["CheckUpdate"] = { },
         ["CleanHotUpdateRes"] = { },
         ["CleanHotUpdateStatus"] = { },
+        ["FetchLatest"] = { },
         ["SetLocalVersion"] = { },
         ["Update"] = { },
         ["VersionHost"] = { },

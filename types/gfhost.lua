@@ -2165,7 +2165,11 @@ function HotUpdate.GameVersion.CleanHotUpdateRes() end
 --- forgets a broken update's state
 function HotUpdate.GameVersion.CleanHotUpdateStatus() end
 
---- writes the local version
+---@param arg1 string
+---@param arg2? fun(arg1: string, arg2: string)
+function HotUpdate.GameVersion.FetchLatest(arg1, arg2) end
+
+--- writes the local version as Main.Sub.Fix
 ---@param version string
 function HotUpdate.GameVersion.SetLocalVersion(version) end
 
