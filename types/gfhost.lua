@@ -2165,9 +2165,10 @@ function HotUpdate.GameVersion.CleanHotUpdateRes() end
 --- forgets a broken update's state
 function HotUpdate.GameVersion.CleanHotUpdateStatus() end
 
----@param arg1 string
----@param arg2? fun(arg1: string, arg2: string)
-function HotUpdate.GameVersion.FetchLatest(arg1, arg2) end
+--- the server's newest version (signed games: verified, never older)
+---@param updateHost string
+---@param callback? fun(err: string, version: string)
+function HotUpdate.GameVersion.FetchLatest(updateHost, callback) end
 
 --- writes the local version as Main.Sub.Fix
 ---@param version string

@@ -67,7 +67,7 @@ void BindHotUpdate(gflua::Env& env) {
       .Static("Update", &GameVersion::Update,
           "targetVersion, updateHost [, callback(ok)]  updates the files to a version")
       .Static("FetchLatest", &LatestPointer::Fetch,
-          "updateHost, callback(err, version)  the server's newest version (signed games: verified, never older)")
+          "updateHost [, callback(err, version)]  the server's newest version (signed games: verified, never older)")
       .Static("SetLocalVersion", &GameVersion::SetLocalVersion, "version  writes the local version as Main.Sub.Fix")
       .Static("CleanHotUpdateStatus", &GameVersion::CleanHotUpdateStatus, "forgets a broken update's state")
       .Static("CleanHotUpdateRes", &GameVersion::CleanHotUpdateRes, "removes a broken update's files");
