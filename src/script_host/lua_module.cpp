@@ -17,8 +17,6 @@
 namespace GF {
 namespace {
 
-constexpr int kGcStepMultiplier = 10000;
-constexpr int kGcPause = 100;
 constexpr float kDisposeSettleSeconds = 0.2f;
 
 // The name as a Lua string literal, so that no module name can end the literal and run as code.
@@ -45,6 +43,17 @@ void CallIfSet(const F& hook, Args... args) {
 
 }  // namespace
 
+// Generational: the short-lived tables and strings of a frame go in minor collections that skip the
+// long-lived bindings and data, and one runs each time the heap grows by a fifth, which keeps it small
+// on phones. A major collection comes after half again of the heap the last one left (Lua's default,
+// a doubling, is too much for a phone), and after one that frees little, full collections are paced by
+// a pause of 120 rather than Lua's 200. A pause of 100 with a very large step multiplier instead makes
+// every few kilobytes allocated run a whole collection.
+gflua::CollectorSettings LuaModule::collectorSettings{.mode = gflua::CollectorSettings::Mode::Generational,
+                                                      .pause = 120,
+                                                      .minorMultiplier = 20,
+                                                      .majorMultiplier = 50};
+
 void LuaModule::LaunchLua() {
   CreateLua();
   Execution("Bootstrap");
@@ -61,10 +70,8 @@ void LuaModule::CreateLua() {
   _luaEnv = std::make_unique<gflua::Env>();
   gflua::Env& env = *_luaEnv;
   env.SetErrorReporter([](std::string_view message) { scenix::Log::Error("{0}", message); });
-  env.SetGcStepMultiplier(kGcStepMultiplier);
-  env.SetGcPause(kGcPause);
-  // At this step multiplier the collector would walk the heap over and over while thousands of bindings
-  // are made, all of them alive: it is held until the first script can run, then started as set.
+  env.SetCollector(collectorSettings);
+  // Thousands of bindings are made next, all of them alive: the collector waits for the first script.
   env.GcStop();
   env.SeedRandom(scenix::Random::NextSeed());
   env.AddLoader(&LuaModule::CustomLoader, &LuaModule::SearchedPlaces);

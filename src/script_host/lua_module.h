@@ -48,6 +48,8 @@ class LuaModule : public SingletonMono<LuaModule> {
   // the environment that ran them, so the cache is emptied when that environment is disposed.
   std::map<std::string, gflua::Value, std::less<>> importCache;
 
+  // The collector each new environment starts with.
+  static gflua::CollectorSettings collectorSettings;
   // The live environment, or null while there is none.
   gflua::Env* LuaEnv() const { return _luaEnv.get(); }
 

@@ -22,6 +22,7 @@ void PreloadNativeModule(lua_State* L, const std::string& module, const std::str
 namespace {
 
 constexpr int kMaxGcParameter = 1020;
+constexpr int kMaxMinorMultiplier = 200;
 
 void ReportToStderr(std::string_view message) {
   std::fprintf(stderr, "gflua: %.*s\n", static_cast<int>(message.size()), message.data());
@@ -169,9 +170,16 @@ std::size_t Env::HeapSizeBytes() const {
          static_cast<std::size_t>(lua_gc(state_->L, LUA_GCCOUNTB));
 }
 
-void Env::SetGcStepMultiplier(int value) { lua_gc(State(), LUA_GCINC, 0, std::clamp(value, 0, kMaxGcParameter), 0); }
-
-void Env::SetGcPause(int value) { lua_gc(State(), LUA_GCINC, std::clamp(value, 0, kMaxGcParameter), 0, 0); }
+void Env::SetCollector(const CollectorSettings& settings) {
+  lua_State* L = State();
+  // The pause also paces the generational mode's full collections after one that freed little.
+  lua_gc(L, LUA_GCINC, std::clamp(settings.pause, 0, kMaxGcParameter),
+         std::clamp(settings.stepMultiplier, 0, kMaxGcParameter), 0);
+  if (settings.mode == CollectorSettings::Mode::Generational) {
+    lua_gc(L, LUA_GCGEN, std::clamp(settings.minorMultiplier, 0, kMaxMinorMultiplier),
+           std::clamp(settings.majorMultiplier, 0, kMaxGcParameter));
+  }
+}
 
 void Env::GcStop() { lua_gc(State(), LUA_GCSTOP); }
 

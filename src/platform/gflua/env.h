@@ -24,6 +24,16 @@ namespace detail {
 struct EnvState;
 }  // namespace detail
 
+// Lua's own defaults: incremental, a new cycle when the heap has doubled.
+struct CollectorSettings {
+  enum class Mode { Incremental, Generational };
+  Mode mode = Mode::Incremental;
+  int pause = 200;           // percent of the heap after a full cycle at which the next one starts
+  int stepMultiplier = 100;  // incremental: work per allocated byte
+  int minorMultiplier = 20;  // generational: heap growth, in percent, that triggers a minor collection
+  int majorMultiplier = 100; // generational: growth over the last major collection that triggers one
+};
+
 class Env {
  public:
   // Gets a module name as a file path that it may rewrite (the chunk is then named after it, so
@@ -119,10 +129,10 @@ class Env {
   // The heap Lua's collector reports; 0 once disposed.
   int HeapSizeKb() const;
   std::size_t HeapSizeBytes() const;
-  // Incremental collector settings. Lua 5.4 keeps each in one byte as a quarter of the value, so values
-  // above 1020 are held at 1020 rather than wrapping around.
-  void SetGcStepMultiplier(int value);
-  void SetGcPause(int value);
+  // The collector's mode and parameters. Lua 5.4 keeps the pause, step and major multipliers in one byte
+  // as a quarter of the value and the minor multiplier in one byte, so larger values are held at the
+  // largest one (1020, 200) rather than wrapping around; 0 keeps Lua's value.
+  void SetCollector(const CollectorSettings& settings);
   // Holds the collector (it keeps its settings) until GcRestart.
   void GcStop();
   void GcRestart();

@@ -159,13 +159,18 @@ TEST(EnvGlobals, GetAndSetByName) {
 TEST(EnvCollector, SettingsReachLuaAndLargeValuesSaturate) {
   gflua::Env env;
   lua_State* L = env.State();
-  env.SetGcStepMultiplier(10000);
-  env.SetGcPause(100);
+  env.SetCollector({.pause = 100, .stepMultiplier = 10000});
+  env.GcStop();
   env.GcRestart();
-  // The deprecated setters answer the value held before.
+  // The deprecated setters answer the value held before; switching modes answers the mode left.
   EXPECT_EQ(lua_gc(L, LUA_GCSETSTEPMUL, 100), 1020);
   EXPECT_EQ(lua_gc(L, LUA_GCSETPAUSE, 200), 100);
   EXPECT_EQ(lua_gc(L, LUA_GCISRUNNING), 1);
+  EXPECT_EQ(lua_gc(L, LUA_GCGEN, 0, 0), LUA_GCINC);
+
+  env.SetCollector({.mode = gflua::CollectorSettings::Mode::Generational, .pause = 120, .majorMultiplier = 5000});
+  EXPECT_EQ(lua_gc(L, LUA_GCSETPAUSE, 200), 120);
+  EXPECT_EQ(lua_gc(L, LUA_GCINC, 0, 0, 0), LUA_GCGEN);
 }
 
 TEST(EnvCollector, HeapSizeFollowsAllocations) {
