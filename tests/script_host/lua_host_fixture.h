@@ -32,6 +32,9 @@ class LuaHostTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // Lua garbage may still hold the host's own object, which holds the environment: collected first,
+    // so that the reset below frees both.
+    if (host && host->LuaEnv()) host->LuaEnv()->FullGc();
     scenix::Engine::ResetForTests();
     GF::CoUtil::CoMap.clear();
     GF::Seams() = {};

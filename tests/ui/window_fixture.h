@@ -50,6 +50,8 @@ class WindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // Lua garbage may still hold the host's own object, which holds the environment.
+    if (host && host->LuaEnv()) host->LuaEnv()->FullGc();
     PaneManager::Release();
     ResetUI();
     scenix::Engine::ResetForTests();
