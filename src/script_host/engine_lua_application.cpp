@@ -27,6 +27,8 @@ struct ScriptDebug {
   static std::string ToText(const gflua::StackValue& value) {
     lua_State* L = value.State();
     size_t length = 0;
+    // Debug.Log() logs nil, as print(nil) would; the slot past the arguments is no value of the call.
+    if (value.Type() == LUA_TNONE) return "nil";
     if (lua_type(L, value.Index()) == LUA_TSTRING) {
       const char* text = lua_tolstring(L, value.Index(), &length);
       return std::string(text, length);

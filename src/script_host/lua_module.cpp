@@ -118,7 +118,7 @@ const std::vector<std::string_view>& LuaModule::ScriptHooks() {
 
 void LuaModule::WarnUnknownHooks(gflua::Env& env) {
   const auto& hooks = ScriptHooks();
-  for (const auto& [key, value] : env.GetGlobal<gflua::Ref>("_G").Pairs()) {
+  for (const auto& [key, value] : env.Globals().Pairs()) {
     if (key.Type() != LUA_TSTRING || value.Type() != LUA_TFUNCTION) continue;
     auto name = key.As<std::string>();
     if (!name.starts_with("Global") || std::find(hooks.begin(), hooks.end(), name) != hooks.end()) continue;

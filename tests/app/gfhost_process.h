@@ -28,9 +28,11 @@ inline int RunGfhost(const std::string& arguments) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// `gfhost <arguments>` with its output captured through `outputFile`.
-inline GfhostOutcome RunGfhost(const std::string& arguments, const std::filesystem::path& outputFile) {
-  const std::string command = std::string(GF_GFHOST_BINARY) + " " + arguments + " >" + outputFile.string() + " 2>&1";
+// `gfhost <arguments>` with its output captured through `outputFile`, run in `workingDir` when given.
+inline GfhostOutcome RunGfhost(const std::string& arguments, const std::filesystem::path& outputFile,
+                               const std::filesystem::path& workingDir = {}) {
+  const std::string cd = workingDir.empty() ? "" : "cd '" + workingDir.string() + "' && ";
+  const std::string command = cd + GF_GFHOST_BINARY + " " + arguments + " >" + outputFile.string() + " 2>&1";
   const int status = std::system(command.c_str());
   std::ostringstream text;
   text << std::ifstream(outputFile).rdbuf();

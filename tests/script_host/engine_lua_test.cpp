@@ -54,6 +54,13 @@ TEST_F(EngineBindings, DebugWritesAnyValueToTheLogAtItsLevel) {
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Info, "plain"));
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Warning, "42"));
   EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "custom"));
+  // As print has them: nothing is nil, and a string is all its bytes.
+  log.Clear();
+  Env().DoString(R"(Debug.Log() Debug.Log(nil) Debug.Log("before\0after"))");
+  ASSERT_EQ(log.Entries().size(), 3u);
+  EXPECT_EQ(log.Entries()[0].text, "nil");
+  EXPECT_EQ(log.Entries()[1].text, "nil");
+  EXPECT_EQ(log.Entries()[2].text, std::string("before\0after", 12));
   EXPECT_THAT(ErrorOf("Debug.Log(setmetatable({}, { __tostring = function() error('no text') end }))"),
               HasSubstr("no text"));
   EXPECT_EQ(lua_gettop(Env().State()), gflua::Env::kBaseStackHeight);

@@ -116,6 +116,14 @@ TEST_F(LuaModuleHooks, AMisspeltHookIsWarnedOfInDevelopmentMode) {
   EXPECT_FALSE(log.Contains(scenix::LogLevel::Warning, "GlobalUpdate is not"));
 }
 
+TEST_F(LuaModuleHooks, HooksAreReadFromTheGlobalsTableWhateverTheScriptsDidToTheName_G) {
+  scenix::LogCapture log;
+  Launch("no_globals_name");
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Warning, "the global function GlobalUpdata is not a hook"));
+  Frames(2);
+  EXPECT_EQ(Env().GetGlobal<int>("updates"), 2);
+}
+
 // Queues one registry slot for the maintenance tick to release.
 void DropAReference(gflua::Env& env) { env.DoString("return {}"); }
 

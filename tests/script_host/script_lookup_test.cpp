@@ -26,7 +26,9 @@ INSTANTIATE_TEST_SUITE_P(Precedence, ScriptRoots,
                          ::testing::Values(RootCase{"Which", "local"}, RootCase{"SharedOnly", "shared"},
                                            RootCase{"SharedAndEngine", "engine"}, RootCase{"SharedAndGame", "game"},
                                            RootCase{"SharedAndLocal", "local"}, RootCase{"Deep.Er.Module", "deep"},
-                                           RootCase{"Deep/Er/Module", "deep"}, RootCase{"x.lua", "x/lua.lua"}));
+                                           RootCase{"Deep/Er/Module", "deep"}, RootCase{"x.lua", "x/lua.lua"},
+                                           RootCase{"Folder", "folder init"}, RootCase{"Nested.Lib", "nested init"},
+                                           RootCase{"FileFirst", "file"}));
 
 using ScriptLookup = LuaHostTest;
 
@@ -37,6 +39,9 @@ TEST_F(ScriptLookup, TheLoaderRewritesTheModuleNameIntoAFilePath) {
   path = "Which";
   EXPECT_EQ(GF::LuaModule::CustomLoader(path), "return \"local\"\n");
   EXPECT_EQ(path, "Which.lua");
+  path = "Nested.Lib";
+  EXPECT_EQ(GF::LuaModule::CustomLoader(path), "return \"nested init\"\n");
+  EXPECT_EQ(path, "Nested/Lib/init.lua");
 }
 
 TEST_F(ScriptLookup, AMissingScriptIsLoggedAndRequireReportsItNotFound) {
@@ -79,6 +84,20 @@ TEST_F(BundleScriptLookup, BothSeparatorsNameTheSameAsset) {
   EXPECT_EQ(GF::LuaModule::GetData("a\\b\\c.lua"), "return 'c'");
   EXPECT_EQ(GF::LuaModule::GetData("a/b/c.lua"), "return 'c'");
   EXPECT_EQ(requested, (std::vector<std::string>{"Luac/a/b/c", "Luac/a/b/c"}));
+}
+
+TEST_F(BundleScriptLookup, AFolderModuleIsTheInitAssetOfItsFolder) {
+  std::string path = "a.b";
+  requested.clear();
+  GF::Resource::ResourceManager::BundleReads().bytes = [this](const std::string& assetPath) {
+    requested.push_back(assetPath);
+    return assetPath == "Luac/a/b/init" ? std::optional<std::string>("return 'b'") : std::nullopt;
+  };
+  scenix::LogCapture log;
+  EXPECT_EQ(GF::LuaModule::CustomLoader(path), "return 'b'");
+  EXPECT_EQ(path, "a/b/init.lua");
+  EXPECT_EQ(requested, (std::vector<std::string>{"Luac/a/b", "Luac/a/b/init"}));
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(BundleScriptLookup, AMissingAssetIsLoggedWithItsPath) {

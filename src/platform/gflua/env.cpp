@@ -38,6 +38,7 @@ Env::Env() : state_(std::make_shared<detail::EnvState>()) {
   state_->reportError = ReportToStderr;
   lua_pushcfunction(L, detail::TracebackHandler);  // the standing message handler (protected_call.h)
   luaL_openlibs(L);
+  detail::InstallExit(L);
   detail::RestrictModuleSearch(L);
   luaL_getsubtable(L, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
   lua_pushcfunction(L, luaopen_cjson);
@@ -110,6 +111,13 @@ void Env::PushGlobal(lua_State* L, std::string_view name) {
   lua_remove(L, -2);
 }
 
+Ref Env::Globals() const {
+  lua_State* L = State();
+  detail::StackRestore restore(L);
+  lua_pushglobaltable(L);
+  return Ref::At(L, -1);
+}
+
 Ref Env::GetGlobalFunction(std::string_view name) const {
   lua_State* L = State();
   detail::StackRestore restore(L);
@@ -148,15 +156,7 @@ bool Env::Dispose() {
   return true;
 }
 
-void Env::Close() {
-  lua_State* L = state_->L;
-  state_->L = nullptr;  // from here on every reference reads as disposed
-  lua_close(L);
-  state_->pendingReleases.clear();
-  state_->typesByRtti.clear();
-  state_->types.clear();
-  state_->callables.clear();
-}
+void Env::Close() { detail::CloseState(*state_); }
 
 void Env::SetErrorReporter(ErrorReporter reporter) {
   state_->reportError = reporter ? std::move(reporter) : ReportToStderr;

@@ -94,6 +94,8 @@ class Env {
     Convert<std::decay_t<T>>::Push(L, std::forward<T>(value));
     lua_rawset(L, -3);
   }
+  // The globals table, whatever the scripts did to the name _G.
+  Ref Globals() const;
   // The global function name, or an empty reference when the global is not a function.
   Ref GetGlobalFunction(std::string_view name) const;
 

@@ -103,4 +103,9 @@ void SetStrictMembers(lua_State* L, EnvState& state, bool strict);
 // Sets up the tables the layer keeps in a new lua_State (boxes.cpp).
 void InstallBoxMetatables(lua_State* L, EnvState& state);
 
+// Closes the lua_State once and empties what belonged to it (os_exit.cpp).
+void CloseState(EnvState& state);
+// Replaces os.exit with one that closes the state through CloseState (os_exit.cpp).
+void InstallExit(lua_State* L);
+
 }  // namespace gflua::detail

@@ -36,7 +36,12 @@ void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   LogEntry entry{level, std::string(text)};
-  if (state.console) std::fprintf(stderr, "%s%s\n", Prefix(level), entry.text.c_str());
+  if (state.console) {
+    // Written by length: a text may hold NUL bytes (a Lua string does).
+    std::fputs(Prefix(level), stderr);
+    std::fwrite(entry.text.data(), 1, entry.text.size(), stderr);
+    std::fputc('\n', stderr);
+  }
   for (auto& [id, sink] : state.sinks) sink(entry);
 }
 
