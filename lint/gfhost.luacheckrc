@@ -51,6 +51,7 @@ stds.gfhost = {
     ["Application"] = { fields = {
       ["Quit"] = { },
       ["dataPath"] = { other_fields = true, },
+      ["isBatchMode"] = { other_fields = true, },
       ["isEditor"] = { other_fields = true, },
       ["isPlaying"] = { other_fields = true, },
       ["persistentDataPath"] = { other_fields = true, },

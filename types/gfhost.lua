@@ -184,6 +184,7 @@ function AnimatorStateInfo:IsName(stateName) end
 
 ---@class Application
 ---@field dataPath string the game's data folder
+---@field isBatchMode boolean whether the run is unattended: headless, without --window and without --watch
 ---@field isEditor boolean whether the host runs as the editor
 ---@field isPlaying boolean whether the game is playing
 ---@field persistentDataPath string the writable data folder

@@ -46,8 +46,10 @@ GF.CoUtil.StartCoroutine(function()
   end
 end)
 
--- A delayed call: once, after that much game time. Quitting ends the run with exit code 0.
+-- A delayed call: once, after that much game time. Quitting ends the run with exit code 0; an
+-- unattended run quits, one you watch (--window, or --watch while you edit the scripts) keeps going.
 GF.CoUtil.DelayCall(1, function()
+  if not Application.isBatchMode then return end
   Debug.Log("{name}: done, quitting")
   Application.Quit()
 end)

@@ -50,14 +50,17 @@ void ConfigureApplication(const RunOptions& options, const RunIdentity& identity
   std::filesystem::create_directories(dataDir);
   auto settings = scenix::Application::ForGame(options.gameDir, identity.platform, dataDir);
   settings.buildTarget = identity.buildTarget;
+  settings.batchMode = !options.window && !options.watch;
   ConfigurePackage(options, settings);
   scenix::Application::Configure(settings);
   scenix::SystemInfo::Configure(DeviceProfileForRun(options, identity.platform));
 }
 
 // The first scene holds the main object; its editor fields are set before it wakes.
+constexpr const char* kFirstScene = "Launch";
+
 void CreateFirstScene(const RunIdentity& identity, bool gameUpdate) {
-  auto scene = scenix::SceneManager::CreateScene("Launch");
+  auto scene = scenix::SceneManager::CreateScene(kFirstScene);
   scenix::SceneManager::SetActiveScene(scene);
   auto mainObject = scenix::GameObject::Create("Main");
   mainObject->SetActive(false);
@@ -146,9 +149,10 @@ int Run(const RunOptions& options) {
   // The worlds live for the run and go before the process tears its libraries down.
   scenix::PhysicsService physics;
   std::unique_ptr<render::RenderService> view = OpenView(options);
+  // The watch learns the host's own objects at the first launch, which the first scene's Main starts.
+  std::shared_ptr<ScriptWatch> watch = options.watch ? StartScriptWatch(options.gameDir, kFirstScene) : nullptr;
   CreateFirstScene(identity, options.gameUpdate);
   if (input) scenix::PlayInputTimeline(input);
-  std::shared_ptr<ScriptWatch> watch = options.watch ? StartScriptWatch(options.gameDir) : nullptr;
 
   auto next = std::chrono::steady_clock::now();
   long frame = 0;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/pack_lua.h"
+#include "app/watch_reload.h"
 #include "files/errors.h"
 #include "scenix/engine.h"
 #include "scenix/log.h"
@@ -107,16 +108,17 @@ bool ScriptWatch::CompileChanged() const {
 
 void ScriptWatch::Poll() {
   ReadEvents();
-  if (changed_.empty() || GF::Main::Inst()->ReEntering()) return;
+  if (changed_.empty() || GF::Main::Inst()->ReEntering() || WatchReload::Running()) return;
   if (CompileChanged()) {
-    scenix::Log::Info("gfhost --watch: re-entering Lua for {0}", fmt::join(changed_, ", "));
-    GF::Main::Inst()->ReEnterLua();
+    scenix::Log::Info("gfhost --watch: reloading the game for {0}", fmt::join(changed_, ", "));
+    WatchReload::Start();
   }
   changed_.clear();
 }
 
-std::shared_ptr<ScriptWatch> StartScriptWatch(const std::string& gameDir) {
+std::shared_ptr<ScriptWatch> StartScriptWatch(const std::string& gameDir, const std::string& firstScene) {
   auto watch = std::make_shared<ScriptWatch>(gameDir);
+  WatchReload::Install(firstScene);
   scenix::Engine::Get().AddFrameService([watch] { watch->Poll(); });
   return watch;
 }

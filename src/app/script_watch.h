@@ -1,7 +1,7 @@
 #pragma once
 // gfhost run --watch: the script roots watched through inotify. When scripts change, the changed files
 // are compiled first (not run); one that fails is logged and the running environment stays; otherwise
-// Lua is re-entered as Main.ReEnterLua does, and the changed files are logged. Checked once per frame.
+// the game is reloaded clean (watch_reload.h), and the changed files are logged. Checked once per frame.
 
 #include <map>
 #include <memory>
@@ -32,7 +32,7 @@ class ScriptWatch {
   std::set<std::string> changed_;       // files, relative to the game folder
 };
 
-// Starts the watch as a frame service for the life of the run.
-std::shared_ptr<ScriptWatch> StartScriptWatch(const std::string& gameDir);
+// Starts the watch as a frame service for the life of the run; firstScene is the scene the run started in.
+std::shared_ptr<ScriptWatch> StartScriptWatch(const std::string& gameDir, const std::string& firstScene);
 
 }  // namespace gfapp

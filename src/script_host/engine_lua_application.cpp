@@ -63,6 +63,8 @@ void BindEngineApplication(gflua::Env& env) {
       .StaticProperty("platform", &Application::platform, "the platform the host runs as")
       .StaticProperty("isEditor", &Application::isEditor, "whether the host runs as the editor")
       .StaticProperty("isPlaying", &Application::isPlaying, "whether the game is playing")
+      .StaticProperty("isBatchMode", &Application::isBatchMode,
+                      "whether the run is unattended: headless, without --window and without --watch")
       .StaticProperty("dataPath", &Application::dataPath, "the game's data folder")
       .StaticProperty("persistentDataPath", &Application::persistentDataPath, "the writable data folder")
       .StaticProperty("streamingAssetsPath", &Application::streamingAssetsPath, "the in-package assets folder");

@@ -24,6 +24,7 @@ struct ApplicationSettings {
   std::string streamingAssetsPath;  // the in-package assets directory as the engine reports it
   std::string persistentDataPath;   // the writable copy's root, without a trailing "/"
   std::string buildTarget;          // the editor's active build target ("" = none)
+  bool batchMode = true;            // an unattended run: no window, nobody editing its scripts
 };
 
 class Application {
@@ -41,6 +42,7 @@ class Application {
   static const std::string& streamingAssetsPath();
   static const std::string& persistentDataPath();
   static const std::string& buildTarget();
+  static bool isBatchMode() { return Settings().batchMode; }
 
   // Builds the settings of a game folder for an identity, the way the run command lays them out.
   static ApplicationSettings ForGame(const std::string& gameDir, RuntimePlatform platform,
