@@ -83,6 +83,8 @@ class FileUtils {
   static Bytes Zip(const Bytes& bytes);
   // Empty input gives ""; data that is not gzip raises GF::FormatError.
   static std::string Unzip(const Bytes& bytes);
+  // Unzip of outside input: a stream that inflates past `maxSize` bytes raises GF::FormatError.
+  static std::string Unzip(const Bytes& bytes, size_t maxSize);
   static Bytes UnzipBytes(const Bytes& bytes);
 
   // --- ZIP archives

@@ -75,16 +75,22 @@ size_t OutputSizeHint(const uint8_t* data, size_t size) {
   return std::clamp<size_t>(stated, 64, size * 1032);
 }
 
+// Inflates at most `maxSize` bytes: a stream that holds more is refused before it is all in memory.
 template <class Buffer>
-Buffer Decompress(const uint8_t* data, size_t size) {
+Buffer Decompress(const uint8_t* data, size_t size, size_t maxSize = std::numeric_limits<size_t>::max() - 1) {
   Buffer out;
   if (size == 0) return out;  // an empty stream holds no data
   Inflater inflater;
   z_stream& stream = inflater.stream;
-  out.resize(OutputSizeHint(data, size));
+  // One byte past the limit tells a stream of exactly maxSize bytes from a longer one.
+  const size_t cap = maxSize + 1;
+  out.resize(std::min(OutputSizeHint(data, size), cap));
   size_t consumed = 0, produced = 0;
   for (;;) {
-    if (produced == out.size()) out.resize(out.size() * 2);
+    if (produced == out.size()) {
+      if (out.size() == cap) throw FormatError(fmt::format("gzip: the data holds more than {0} bytes", maxSize));
+      out.resize(out.size() > cap / 2 ? cap : out.size() * 2);
+    }
     stream.next_in = const_cast<Bytef*>(data + consumed);
     stream.avail_in = Slice(size - consumed);
     stream.next_out = reinterpret_cast<Bytef*>(out.data()) + produced;
@@ -104,6 +110,7 @@ Buffer Decompress(const uint8_t* data, size_t size) {
                                     stream.msg ? stream.msg : zError(result)));
     }
   }
+  if (produced > maxSize) throw FormatError(fmt::format("gzip: the data holds more than {0} bytes", maxSize));
   out.resize(produced);
   return out;
 }
@@ -119,5 +126,9 @@ std::string FileUtils::Unzip(const Bytes& bytes) {
 }
 
 Bytes FileUtils::UnzipBytes(const Bytes& bytes) { return Decompress<Bytes>(bytes.data(), bytes.size()); }
+
+std::string FileUtils::Unzip(const Bytes& bytes, size_t maxSize) {
+  return SanitizeUtf8(Decompress<std::string>(bytes.data(), bytes.size(), maxSize));
+}
 
 }  // namespace GF::Utils

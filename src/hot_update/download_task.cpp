@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -57,6 +58,9 @@ scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) 
   std::int64_t lastReported = 0;
   Log::Error("{0}", "开始动态下载: [" + RemoteFile.Url + "]");
   Request = scenix::WebRequest::Get(RemoteFile.Url);
+  // The listed size bounds the file (ReceivingFile); the request's own bound must not cut a larger one.
+  if (RemoteFile.Size > 0)
+    Request->SetMaxBodySize(std::max(static_cast<std::uint64_t>(RemoteFile.Size), Request->maxBodySize()));
   _received = std::make_shared<BackgroundMd5>();
   std::string validator;
   const std::int64_t resumeFrom = PartialDownload::Resumable(ReceiveTo, RemoteFile.Size, validator);

@@ -10,6 +10,7 @@
 #include "hot_update/file_version_list.h"
 #include "hot_update/game_version.h"
 #include "hot_update/list_statement.h"
+#include "hot_update/signed_statement.h"
 #include "hot_update/update_settings.h"
 #include "hot_update/version.h"
 #include "hot_update/version_list_check.h"
@@ -24,9 +25,11 @@ using scenix::WebRequest;
 
 constexpr int kListTimeoutSeconds = 10;
 
-std::shared_ptr<WebRequest> ListRequest(const std::string& url) {
+// `maxSize`: the most bytes the answer's format can hold.
+std::shared_ptr<WebRequest> ListRequest(const std::string& url, std::uint64_t maxSize) {
   auto request = WebRequest::Get(url);
   request->timeout = kListTimeoutSeconds;
+  request->SetMaxBodySize(maxSize);
   return request;
 }
 
@@ -35,7 +38,7 @@ std::shared_ptr<WebRequest> ListRequest(const std::string& url) {
 scenix::Routine CheckStatement(std::string url, std::string version, std::vector<std::uint8_t> body,
                                std::shared_ptr<std::string> refusal) {
   const std::string statementUrl = url + ListStatement::Suffix;
-  auto request = ListRequest(statementUrl);
+  auto request = ListRequest(statementUrl, SignedStatement::MaxSize);
   co_yield request->SendWebRequest();
   if (request->result() != WebRequest::Result::Success) {
     *refusal = "it is not signed (" + statementUrl + ": " + request->error() + ")";
@@ -53,7 +56,7 @@ scenix::Routine FileVersionList::SyncRemote(ProgressText callback) {
     callback("开始同步远端文件");
     const std::string url = GameVersion::VersionListUrl(_remoteVersion);
     callback("远端地址：" + url);
-    auto request = ListRequest(url);
+    auto request = ListRequest(url, VersionListCheck::MaxServedSize);
     co_yield request->SendWebRequest();
     const bool fetched = request->result() == WebRequest::Result::Success;
     const std::string error = request->error();

@@ -25,6 +25,8 @@ namespace {
 using scenix::WebRequest;
 
 constexpr int kPointerTimeoutSeconds = 10;
+// "X.Y.Z" with white space around it; anything longer is no version.
+constexpr std::uint64_t kPlainPointerMaxSize = 256;
 
 std::optional<std::int64_t> WholeNumber(std::string_view text) {
   try {
@@ -97,6 +99,7 @@ scenix::Routine LatestPointer::FetchRoutine(std::string host, Callback callback)
                                       "latest/" + platform + (publicKey.empty() ? ".txt" : Suffix));
   auto request = WebRequest::Get(url);
   request->timeout = kPointerTimeoutSeconds;
+  request->SetMaxBodySize(publicKey.empty() ? kPlainPointerMaxSize : SignedStatement::MaxSize);
   co_yield request->SendWebRequest();
   const bool fetched = request->result() == WebRequest::Result::Success;
   const std::string error = request->error();

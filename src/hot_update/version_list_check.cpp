@@ -31,7 +31,7 @@ std::string VersionListCheck::ProblemOfBody(const std::vector<std::uint8_t>& bod
   text.clear();
   if (body.empty()) return "the answer is empty";
   try {
-    text = GF::Utils::FileUtils::Unzip(body);
+    text = GF::Utils::FileUtils::Unzip(body, MaxTextSize);
   } catch (const std::exception& e) {
     return fmt::format("the answer is not gzip ({0})", e.what());
   }

@@ -14,6 +14,11 @@ namespace HotUpdate {
 
 class VersionListCheck {
  public:
+  // The largest list taken, as served and unpacked: a list of 100,000 files is about 3 MiB of gzip and
+  // 10 MiB of text. An endless or inflating answer is refused at these sizes.
+  static constexpr std::uint64_t MaxServedSize = std::uint64_t{16} << 20;
+  static constexpr std::size_t MaxTextSize = std::size_t{64} << 20;
+
   // Why the compressed body of a fetched list is not usable, naming the line; "" when it is. `text`
   // receives the decompressed list.
   static std::string ProblemOfBody(const std::vector<std::uint8_t>& body, std::string& text);

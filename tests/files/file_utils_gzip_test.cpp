@@ -77,6 +77,20 @@ TEST(FileUtilsGzip, DataThatIsNotGzipRaisesAFormatError) {
   }
 }
 
+TEST(FileUtilsGzip, ABoundedUnzipRefusesAStreamThatInflatesPastIt) {
+  const std::string text(100'000, 'z');
+  const Bytes packed = FileUtils::Zip(text);
+  EXPECT_EQ(FileUtils::Unzip(packed, text.size()), text);
+  for (size_t bound : {text.size() - 1, size_t{1000}, size_t{0}}) {
+    SCOPED_TRACE(bound);
+    EXPECT_THROW(FileUtils::Unzip(packed, bound), GF::FormatError);
+  }
+  // Two members: the bound counts the whole output, not one member's.
+  Bytes joined = FileUtils::Zip(text);
+  joined.insert(joined.end(), packed.begin(), packed.end());
+  EXPECT_THROW(FileUtils::Unzip(joined, text.size() + 10), GF::FormatError);
+}
+
 TEST(FileUtilsGzip, UnzipDecodesMalformedUtf8AsReplacementCharacters) {
   EXPECT_EQ(FileUtils::Unzip(FileUtils::Zip(Bytes{'a', 0xFF, 'b'})), "a\xEF\xBF\xBD" "b");
   EXPECT_EQ(FileUtils::UnzipBytes(FileUtils::Zip(Bytes{'a', 0xFF, 'b'})), (Bytes{'a', 0xFF, 'b'}));

@@ -77,7 +77,8 @@ TEST_F(LatestPointerTest, OlderForeignOrForgedPointersAreRefused) {
       {"another key's", [&] { ServePointer("1.0.5", 1'800'000'200, "", stranger.secretKeyHex); },
        "the signature does not match"},
       {"the plain text", [&] { server.Serve(PointerPath(), "1.0.5"); }, "does not end in its signature"},
-      {"an endless line", [&] { server.Serve(PointerPath(), std::string(100'000, '1')); }, "longer than 4096 bytes"},
+      {"an endless answer", [&] { server.Serve(PointerPath(), std::string(100'000, '1')); },
+       "larger than the limit of 4096 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -81,6 +81,7 @@ TEST_F(SignedListTest, TamperedForeignOrMissingStatementsAreRefusedAndRetried) {
       {"a cut statement", list, good.substr(0, good.size() - 10), "not 128 hexadecimal digits"},
       {"a bare detached signature", list, ListSignature::Sign(list, keys.secretKeyHex), "does not end in its signature"},
       {"no statement", list, std::nullopt, "it is not signed ("},
+      {"an endless statement", list, std::string(1 << 20, 's'), "larger than the limit of 4096 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

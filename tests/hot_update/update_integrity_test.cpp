@@ -44,6 +44,8 @@ TEST_F(UpdateIntegrityTest, AnUnusableListIsAFailedFetchRetriedWithNothingWritte
       {"a line without fields", Gzip(a + "\nnot an entry"), "line 2 (\"not an entry\") has 1 field(s)"},
       {"a name listed twice", Gzip(a + "\n" + a), "names a.txt a second time"},
       {"no file at all", Gzip("\n\n"), "the list names no file"},
+      {"a list that inflates past its bound", Gzip(std::string(VersionListCheck::MaxTextSize + 1, '\n')),
+       "the data holds more than 67108864 bytes"},
   };
   Package("1.0.0", {{"a.txt", "old"}});
   for (const Case& c : cases) {
@@ -73,6 +75,19 @@ TEST_F(UpdateIntegrityTest, AnUnusableListIsAFailedFetchRetriedWithNothingWritte
   ASSERT_TRUE(StepUntil([&] { return finished == 1; }));
   EXPECT_EQ(Read("data/b.txt"), "b");
   EXPECT_EQ(Read("data/version.txt"), "1.0.1");
+}
+
+// An endless answer ends at the bound of the list format, as a failed fetch retried a second later.
+TEST_F(UpdateIntegrityTest, AnAnswerLongerThanAListCanBeIsCutAtItsBound) {
+  Package("1.0.0", {{"a.txt", "old"}});
+  server.ServeHeld(ListPath("1.0.1"), std::string(VersionListCheck::MaxServedSize + 1, 'x'), {});
+  scenix::LogCapture log;
+  auto list = std::make_shared<HotUpdate::FileVersionList>("1.0.1", "", false);
+  auto handle = GF::CoUtil::StartCoroutine(std::make_shared<scenix::Routine>(list->SyncRemote([](std::string) {})));
+  ASSERT_TRUE(StepUntil([&] { return Requests(ListPath("1.0.1")) >= 2; }));
+  EXPECT_TRUE(log.Contains("Get remote version list failed: "));
+  EXPECT_TRUE(log.Contains("larger than the limit of 16777216 bytes"));
+  GF::CoUtil::StopCoroutine(handle);
 }
 
 TEST(VersionListCheckText, BlankLinesAndALoneCarriageReturnAreSkippedAsTheParserSkipsThem) {
