@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 only=${2:-}
 build="$root/build/fuzz"
-targets=(fuzz_bundle_reader fuzz_bundle_config fuzz_version_list fuzz_unzip fuzz_android_package
+targets=(fuzz_bundle_reader fuzz_bundle_config fuzz_version_list fuzz_signed_statement fuzz_unzip fuzz_android_package
   fuzz_input_timeline fuzz_asset_manifest fuzz_asset_objecttemplate fuzz_asset_scene fuzz_asset_uipackage
   fuzz_asset_skinninganimation fuzz_yaml_reader)
 if [ -n "$only" ]; then
