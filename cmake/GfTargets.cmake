@@ -10,6 +10,15 @@ elseif(GF_SANITIZE STREQUAL "thread")
 elseif(NOT GF_SANITIZE STREQUAL "")
   message(FATAL_ERROR "GF_SANITIZE must be empty, address or thread")
 endif()
+# Sanitizer trees exist to run the tests: -O1 is what the sanitizers need, and line tables are enough
+# for their stack traces; both keep these trees quick to build.
+if(NOT GF_SANITIZE STREQUAL "")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-O1 -gline-tables-only)
+  else()
+    add_compile_options(-O1 -g1)
+  endif()
+endif()
 add_compile_options(${GF_SANITIZER_FLAGS})
 add_link_options(${GF_SANITIZER_FLAGS})
 
