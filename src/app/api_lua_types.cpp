@@ -151,7 +151,7 @@ void WriteFunction(std::string& out, const ApiClass& owner, const ApiMember& mem
   out += fmt::format("function {}{}{}({}) end\n\n", owner.name, method ? ":" : ".", member.info.name, names);
 }
 
-void WriteClass(std::string& out, const ApiClass& c) {
+void WriteClassAnnotations(std::string& out, const ApiClass& c) {
   out += "---@class " + c.name + (c.base.empty() ? "" : " : " + c.base) + "\n";
   for (const ApiMember& member : c.members) {
     if (!member.overloads.empty()) continue;
@@ -170,7 +170,7 @@ void WriteClass(std::string& out, const ApiClass& c) {
   }
 }
 
-void WriteEnum(std::string& out, const gflua::EnumInfo& e) {
+void WriteEnumAnnotations(std::string& out, const gflua::EnumInfo& e) {
   out += "---@enum " + e.name + "\n" + e.name + " = {\n";
   for (const auto& [name, value] : e.values) out += fmt::format("  {} = {},\n", name, value);
   out += "}\n\n";
@@ -183,8 +183,8 @@ std::string LuaTypeDefinitions(const gflua::Env& env) {
   std::string out = "---@meta\n-- Made by `gfhost types` from the host's bindings; regenerate rather than edit.\n\n";
   for (const std::string& ns : model.namespaces) out += ns + " = {}\n";
   out += "\n";
-  for (const ApiClass& c : model.classes) WriteClass(out, c);
-  for (const gflua::EnumInfo& e : model.enums) WriteEnum(out, e);
+  for (const ApiClass& c : model.classes) WriteClassAnnotations(out, c);
+  for (const gflua::EnumInfo& e : model.enums) WriteEnumAnnotations(out, e);
   return out;
 }
 

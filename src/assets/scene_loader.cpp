@@ -15,7 +15,7 @@ void SceneLoader::Register() { scenix::ComponentRegistry::Register<SceneLoader>(
 
 namespace {
 // Known before anything reads a scene, the packer's checks included, which run without the start-up wiring.
-const bool registered = (SceneLoader::Register(), true);
+const bool scene_loader_registered = (SceneLoader::Register(), true);
 }  // namespace
 
 void SceneLoader::Start() {

@@ -8,12 +8,13 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<LookAtCamera>("LookAtCamera")
-                             .Field("update", &LookAtCamera::update),
-                         scenix::ComponentRegistry::Register<AdaptiveDirection>("AdaptiveDirection")
-                             .Field("dir_1", &AdaptiveDirection::dir_1)
-                             .Field("dir_2", &AdaptiveDirection::dir_2),
-                         true);
+const bool camera_facing_registered =
+    (scenix::ComponentRegistry::Register<LookAtCamera>("LookAtCamera")
+         .Field("update", &LookAtCamera::update),
+     scenix::ComponentRegistry::Register<AdaptiveDirection>("AdaptiveDirection")
+         .Field("dir_1", &AdaptiveDirection::dir_1)
+         .Field("dir_2", &AdaptiveDirection::dir_2),
+     true);
 
 }  // namespace
 

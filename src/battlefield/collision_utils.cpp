@@ -6,7 +6,8 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<CollisionUtils>("GF.CollisionUtils"), true);
+const bool collision_utils_registered =
+    (scenix::ComponentRegistry::Register<CollisionUtils>("GF.CollisionUtils"), true);
 
 void Forward(const CollisionUtils::TriggerCall& call, scenix::Collider& other) {
   if (!call) return;

@@ -5,9 +5,10 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<HangPointActor>("HangPointActor"),
-                         scenix::ComponentRegistry::Register<HangPointBullet>("HangPointBullet"),
-                         scenix::ComponentRegistry::Register<HangPointMap>("HangPointMap"), true);
+const bool hang_point_registered =
+    (scenix::ComponentRegistry::Register<HangPointActor>("HangPointActor"),
+     scenix::ComponentRegistry::Register<HangPointBullet>("HangPointBullet"),
+     scenix::ComponentRegistry::Register<HangPointMap>("HangPointMap"), true);
 
 }  // namespace
 }  // namespace GF

@@ -6,10 +6,11 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<HUDCombatText>("HUDCombatText")
-                             .Field("textType", &HUDCombatText::textType)
-                             .Field("fontSize", &HUDCombatText::fontSize),
-                         true);
+const bool hud_combat_text_registered =
+    (scenix::ComponentRegistry::Register<HUDCombatText>("HUDCombatText")
+         .Field("textType", &HUDCombatText::textType)
+         .Field("fontSize", &HUDCombatText::fontSize),
+     true);
 
 template <class T>
 void SetIfChanged(const std::shared_ptr<T>& target, const std::string& value) {

@@ -9,10 +9,11 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<HUDLifebar>("HUDLifebar")
-                             .Field("scaleDef", &HUDLifebar::scaleDef)
-                             .Field("posOffset", &HUDLifebar::posOffset),
-                         true);
+const bool hud_lifebar_registered =
+    (scenix::ComponentRegistry::Register<HUDLifebar>("HUDLifebar")
+         .Field("scaleDef", &HUDLifebar::scaleDef)
+         .Field("posOffset", &HUDLifebar::posOffset),
+     true);
 
 void ScaleX(scenix::SpriteRenderer& bar, float x) {
   scenix::Transform& t = bar.transform();

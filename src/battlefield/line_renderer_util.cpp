@@ -11,14 +11,15 @@ namespace {
 
 using scenix::Vector3;
 
-const bool registered = (scenix::ComponentRegistry::Register<LineRendererUtil>("GF.LineRendererUtil")
-                             .Field("multi", &LineRendererUtil::multi)
-                             .Field("nodeCount", &LineRendererUtil::nodeCount)
-                             .Field("openMarchingAnts", &LineRendererUtil::openMarchingAnts)
-                             .Field("density", &LineRendererUtil::density)
-                             .Field("delay", &LineRendererUtil::delay)
-                             .Field("moveSpeed", &LineRendererUtil::moveSpeed),
-                         true);
+const bool line_renderer_util_registered =
+    (scenix::ComponentRegistry::Register<LineRendererUtil>("GF.LineRendererUtil")
+         .Field("multi", &LineRendererUtil::multi)
+         .Field("nodeCount", &LineRendererUtil::nodeCount)
+         .Field("openMarchingAnts", &LineRendererUtil::openMarchingAnts)
+         .Field("density", &LineRendererUtil::density)
+         .Field("delay", &LineRendererUtil::delay)
+         .Field("moveSpeed", &LineRendererUtil::moveSpeed),
+     true);
 
 }  // namespace
 

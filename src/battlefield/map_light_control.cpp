@@ -7,8 +7,9 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<MapLightControl>("MapLightControl"),
-                         scenix::ComponentRegistry::Register<EditorMapControl>("EditorMapControl"), true);
+const bool map_light_control_registered =
+    (scenix::ComponentRegistry::Register<MapLightControl>("MapLightControl"),
+     scenix::ComponentRegistry::Register<EditorMapControl>("EditorMapControl"), true);
 
 void SetAll(const std::vector<std::shared_ptr<scenix::Light>>& lights, bool on) {
   for (const auto& light : lights) {

@@ -17,13 +17,14 @@ constexpr float kArrival = 0.5f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-const bool registered = (scenix::ComponentRegistry::Register<MoveRoot>("MoveRoot")
-                             .Field("mass", &MoveRoot::mass)
-                             .Field("speed", &MoveRoot::speed)
-                             .Field("dir", &MoveRoot::dir)
-                             .Field("target", &MoveRoot::target)
-                             .Field("_mainTowerFallSpeed", &MoveRoot::_mainTowerFallSpeed),
-                         true);
+const bool move_root_registered =
+    (scenix::ComponentRegistry::Register<MoveRoot>("MoveRoot")
+         .Field("mass", &MoveRoot::mass)
+         .Field("speed", &MoveRoot::speed)
+         .Field("dir", &MoveRoot::dir)
+         .Field("target", &MoveRoot::target)
+         .Field("_mainTowerFallSpeed", &MoveRoot::_mainTowerFallSpeed),
+     true);
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<ParticlePlay>("ParticlePlay"), true);
+const bool particle_play_registered = (scenix::ComponentRegistry::Register<ParticlePlay>("ParticlePlay"), true);
 
 }  // namespace
 

@@ -17,15 +17,16 @@ using scenix::Vector3;
 
 constexpr float kTurnShare = 0.025f;
 
-const bool registered = (scenix::ComponentRegistry::Register<PlaneMoveBehavior>("PlaneMoveBehavior")
-                             .Field("targetPos", &PlaneMoveBehavior::targetPos)
-                             .Field("stopMove", &PlaneMoveBehavior::stopMove)
-                             .Field("speed", &PlaneMoveBehavior::speed)
-                             .Field("ppDis", &PlaneMoveBehavior::ppDis)
-                             .Field("maxHeight", &PlaneMoveBehavior::maxHeight)
-                             .Field("minHeight", &PlaneMoveBehavior::minHeight)
-                             .Field("towerPos", &PlaneMoveBehavior::towerPos),
-                         true);
+const bool plane_move_behavior_registered =
+    (scenix::ComponentRegistry::Register<PlaneMoveBehavior>("PlaneMoveBehavior")
+         .Field("targetPos", &PlaneMoveBehavior::targetPos)
+         .Field("stopMove", &PlaneMoveBehavior::stopMove)
+         .Field("speed", &PlaneMoveBehavior::speed)
+         .Field("ppDis", &PlaneMoveBehavior::ppDis)
+         .Field("maxHeight", &PlaneMoveBehavior::maxHeight)
+         .Field("minHeight", &PlaneMoveBehavior::minHeight)
+         .Field("towerPos", &PlaneMoveBehavior::towerPos),
+     true);
 
 // The engine's spherical interpolation of vectors: the direction turns by t of the angle between them
 // and the length moves linearly.

@@ -9,7 +9,7 @@
 namespace GF {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<TowerShowData>("TowerShowData"), true);
+const bool tower_show_data_registered = (scenix::ComponentRegistry::Register<TowerShowData>("TowerShowData"), true);
 
 void ShowEffect(const std::shared_ptr<scenix::ParticleSystem>& effect, bool shown) {
   if (scenix::IsAlive(effect)) effect->gameObject().SetActive(shown);

@@ -10,12 +10,13 @@ namespace {
 
 constexpr float kWrap = 100000;
 
-const bool registered = (scenix::ComponentRegistry::Register<UVMove>("UVMove")
-                             .Field("USpeed", &UVMove::USpeed)
-                             .Field("UCount", &UVMove::UCount)
-                             .Field("VSpeed", &UVMove::VSpeed)
-                             .Field("VCount", &UVMove::VCount),
-                         true);
+const bool uv_move_registered =
+    (scenix::ComponentRegistry::Register<UVMove>("UVMove")
+         .Field("USpeed", &UVMove::USpeed)
+         .Field("UCount", &UVMove::UCount)
+         .Field("VSpeed", &UVMove::VSpeed)
+         .Field("VCount", &UVMove::VCount),
+     true);
 
 float Advance(float value, float delta) {
   value += delta;

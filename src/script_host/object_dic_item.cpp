@@ -31,9 +31,10 @@ bool InFront(float dx, float dy, float yaw) {
 }
 
 // Templates name it like any engine component.
-const bool registered = (scenix::ComponentRegistry::Register<ObjectDicItem>("GF.ObjectDicItem")
-                             .Field("CanBeFound", &ObjectDicItem::CanBeFound),
-                         true);
+const bool object_dic_item_registered =
+    (scenix::ComponentRegistry::Register<ObjectDicItem>("GF.ObjectDicItem")
+         .Field("CanBeFound", &ObjectDicItem::CanBeFound),
+     true);
 
 }  // namespace
 

@@ -1,22 +1,18 @@
 // The pack command through the real binary: usage errors, a failed pack and a good one.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "gfhost_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int RunGfhost(const std::string& arguments) {
-  const std::string command = std::string(GF_GFHOST_BINARY) + " " + arguments + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using gftest::RunGfhost;
 
 class PackCommandTest : public ::testing::Test {
  protected:

@@ -6,13 +6,14 @@
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "files/file_utils_temp_dir.h"
+#include "files/text_bytes.h"
 
 using GF::Utils::Bytes;
 using GF::Utils::FileUtils;
 
 namespace {
 
-Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+using gftest::ToBytes;
 
 std::string SampleText() {
   std::string text;

@@ -11,6 +11,7 @@
 #include "scenix/application.h"
 #include "scenix/clock.h"
 #include "scenix/engine.h"
+#include "scenix/exception_report.h"
 #include "scenix/game_object.h"
 #include "scenix/log.h"
 #include "script_host/lua_module.h"
@@ -39,6 +40,7 @@ class LuaHostTest : public ::testing::Test {
     GF::CoUtil::CoMap.clear();
     GF::Seams() = {};
     GF::Resource::ResourceManager::BundleReads() = {};
+    scenix::SetExceptionReporter({});  // a launch installs the folding script-error reporter process-wide
     GlobalConfig::IsUsedBundle = true;
     GlobalConfig::IsGameUpdate = true;
     scenix::Log::SetConsoleOutput(true);

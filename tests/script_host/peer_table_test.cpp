@@ -121,8 +121,6 @@ TEST_F(PeerTables, ScriptsReachTheHostsPeerTablesToo) {
   EXPECT_EQ(greeting.As<std::string>(), "hello lua");
 }
 
-}  // namespace
-
 TEST_F(PeerTables, ScriptsGetSetAndReplaceThePeersTable) {
   Env().DoString(R"(
     peer = GF.LuaModule.Inst:CreatePeerTable("Sample.Hero", "from lua")
@@ -151,3 +149,5 @@ TEST_F(PeerTables, ScriptsGetSetAndReplaceThePeersTable) {
   EXPECT_EQ(peer->Get<std::string>(1), "first");
   EXPECT_EQ(peer->Get<std::string>("name"), std::nullopt);
 }
+
+}  // namespace

@@ -14,10 +14,11 @@
 namespace gpuskin {
 namespace {
 
-const bool registered = (scenix::ComponentRegistry::Register<GPUSkinningPlayerMono>("GPUSkinningPlayerMono")
-                             .Field("anim", &GPUSkinningPlayerMono::anim)
-                             .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip),
-                         true);
+const bool gpu_skinning_player_registered =
+    (scenix::ComponentRegistry::Register<GPUSkinningPlayerMono>("GPUSkinningPlayerMono")
+         .Field("anim", &GPUSkinningPlayerMono::anim)
+         .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip),
+     true);
 
 }  // namespace
 

@@ -22,7 +22,7 @@ b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
 Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 // The transform as a 2D pose: its position without z and its turn about z.
-b2Transform PoseOf(const Transform& t) {
+b2Transform B2PoseOf(const Transform& t) {
   const Vector3 p = t.position();
   return b2Transform(b2Vec2(p.x, p.y), b2Rot(t.eulerAngles().z / kDegrees));
 }
@@ -30,7 +30,7 @@ b2Transform PoseOf(const Transform& t) {
 // The collider's pose in its body's frame; identity for a collider on the body's own object.
 b2Transform PoseOnBody(const Transform& collider, const Transform& body) {
   if (&collider == &body) return b2Transform(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
-  return b2MulT(PoseOf(body), PoseOf(collider));
+  return b2MulT(B2PoseOf(body), B2PoseOf(collider));
 }
 
 bool SamePose(const b2Transform& a, const b2Transform& b) {
@@ -44,7 +44,10 @@ Vector2 ScaleOf(const Transform& t) {
   return {s.x, s.y};
 }
 
-// A collider's shape settings; a change of any rebuilds its fixtures.
+}  // namespace
+
+// A collider's shape settings; a change of any rebuilds its fixtures. Outside the anonymous namespace,
+// since the world's slots hold one.
 struct Key2D {
   Collider2DShape shape = Collider2DShape::Box;
   bool trigger = false;
@@ -66,6 +69,8 @@ struct Key2D {
            radius == o.radius && points == o.points;
   }
 };
+
+namespace {
 
 bool OnLayer(const Collider2D& collider, int layerMask) {
   return (layerMask & (1 << collider.gameObject().layer())) != 0;
@@ -153,7 +158,7 @@ struct World2D::Impl {
     } else {
       b2BodyDef def;
       def.type = b2_staticBody;
-      const b2Transform pose = PoseOf(c.transform());
+      const b2Transform pose = B2PoseOf(c.transform());
       def.position = pose.p;
       def.angle = pose.q.GetAngle();
       slot.own = world.CreateBody(&def);
@@ -252,7 +257,7 @@ void World2D::Add(Rigidbody2D& body) {
   Impl::BodySlot slot{&body};
   b2BodyDef def;
   def.type = Impl::TypeOf(body.bodyType);
-  const b2Transform pose = PoseOf(body.transform());
+  const b2Transform pose = B2PoseOf(body.transform());
   def.position = pose.p;
   def.angle = pose.q.GetAngle();
   def.gravityScale = body.gravityScale;
@@ -306,7 +311,7 @@ void World2D::Push() {
       w.Attach(slot);
     } else if (moved) {
       if (slot.own) {
-        const b2Transform pose = PoseOf(t);
+        const b2Transform pose = B2PoseOf(t);
         slot.own->SetTransform(pose.p, pose.q.GetAngle());
       }
       slot.seen = t.changeCount();
@@ -331,7 +336,7 @@ void World2D::Push() {
     if (b.remass) w.ApplyMass(b);
     const Transform& t = body.transform();
     if (t.changeCount() != b.seen) {
-      const b2Transform pose = PoseOf(t);
+      const b2Transform pose = B2PoseOf(t);
       b.b2->SetTransform(pose.p, pose.q.GetAngle());
       b.b2->SetAwake(true);
       b.seen = t.changeCount();

@@ -26,7 +26,7 @@ Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
-btTransform PoseOf(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
+btTransform BtPoseOf(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
   switch (key.shape) {
@@ -172,9 +172,9 @@ struct World3D::Impl {
     const Transform& own = slot.collider->transform();
     const Transform& body = slot.body->transform();
     if (&own == &body) return btTransform(btQuaternion::getIdentity(), ToBt(slot.key.center));
-    btTransform pose = PoseOf(own);
+    btTransform pose = BtPoseOf(own);
     pose.setOrigin(pose * ToBt(slot.key.center));
-    return PoseOf(body).inverseTimes(pose);
+    return BtPoseOf(body).inverseTimes(pose);
   }
 
   // A child moved within its body (not with it): its place in the compound follows.
@@ -194,7 +194,7 @@ struct World3D::Impl {
 
   void PlaceObject(ColliderSlot& slot) {
     const Transform& t = slot.collider->transform();
-    btTransform pose = PoseOf(t);
+    btTransform pose = BtPoseOf(t);
     pose.setOrigin(pose * ToBt(slot.key.center));
     slot.object->setWorldTransform(pose);
     slot.seen = t.changeCount();
@@ -247,7 +247,7 @@ struct World3D::Impl {
     b.rigid->setDamping(DampingFor(b.drag, lastStep), DampingFor(b.angularDrag, lastStep));
     b.rigid->setAngularFactor(b.freezeRotation ? 0.0f : 1.0f);
     b.rigid->updateInertiaTensor();
-    b.rigid->setWorldTransform(PoseOf(body.transform()));
+    b.rigid->setWorldTransform(BtPoseOf(body.transform()));
     b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
     b.seen = body.transform().changeCount();
     // A body with no shape of its own falls, but touches nothing.
@@ -379,7 +379,7 @@ void World3D::Push() {
     }
     const Transform& t = body.transform();
     if (t.changeCount() != b.seen) {
-      b.rigid->setWorldTransform(PoseOf(t));
+      b.rigid->setWorldTransform(BtPoseOf(t));
       b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
       if (!b.kinematic) b.rigid->activate();
       b.seen = t.changeCount();
@@ -542,7 +542,7 @@ bool World3D::RaycastOne(const Collider& collider, const Ray& ray, float maxDist
   const btVector3 to = origin + ToBt(ray.direction) * length;
   RayCollector collector(origin, to, Physics::AllLayers, true, false, &collider);
   collector.resolve = [&collider](const btCollisionObject*, int) { return const_cast<Collider*>(&collider); };
-  btTransform pose = PoseOf(collider.transform());
+  btTransform pose = BtPoseOf(collider.transform());
   pose.setOrigin(pose * ToBt(slot.key.center));
   btCollisionObject probe;
   probe.setCollisionShape(slot.shape.get());
@@ -559,7 +559,7 @@ Bounds World3D::ColliderBounds(const Collider& collider) {
   Push();
   if (collider.slot_ < 0) return {};
   const Impl::ColliderSlot& slot = impl_->SlotOf(collider);
-  btTransform pose = PoseOf(collider.transform());
+  btTransform pose = BtPoseOf(collider.transform());
   pose.setOrigin(pose * ToBt(slot.key.center));
   btVector3 low, high;
   slot.shape->getAabb(pose, low, high);

@@ -9,17 +9,18 @@
 namespace scenix {
 namespace {
 
-physics_detail::World3D* World() {
+physics_detail::World3D* ActiveWorld3D() {
   PhysicsService* service = PhysicsService::Current();
   return service ? &service->world3D() : nullptr;
 }
 
 }  // namespace
 
-Collider::~Collider() { physics_detail::SyncMembership(World(), *this, slot_ >= 0, false); }
+Collider::~Collider() { physics_detail::SyncMembership(ActiveWorld3D(), *this, slot_ >= 0, false); }
 
 void Collider::Sync() {
-  physics_detail::SyncMembership(World(), *this, slot_ >= 0, enabled() && physics_detail::BelongsInWorld(*this));
+  physics_detail::SyncMembership(ActiveWorld3D(), *this, slot_ >= 0,
+                                 enabled() && physics_detail::BelongsInWorld(*this));
 }
 
 std::shared_ptr<Rigidbody> Collider::attachedRigidbody() const {
@@ -28,12 +29,12 @@ std::shared_ptr<Rigidbody> Collider::attachedRigidbody() const {
 }
 
 Bounds Collider::bounds() const {
-  auto* world = World();
+  auto* world = ActiveWorld3D();
   return world && slot_ >= 0 ? world->ColliderBounds(*this) : Bounds{};
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const {
-  auto* world = World();
+  auto* world = ActiveWorld3D();
   return world && slot_ >= 0 && world->RaycastOne(*this, ray, maxDistance, hitInfo);
 }
 

@@ -9,17 +9,18 @@
 namespace scenix {
 namespace {
 
-physics_detail::World2D* World() {
+physics_detail::World2D* ActiveWorld2D() {
   PhysicsService* service = PhysicsService::Current();
   return service ? &service->world2D() : nullptr;
 }
 
 }  // namespace
 
-Collider2D::~Collider2D() { physics_detail::SyncMembership(World(), *this, slot_ >= 0, false); }
+Collider2D::~Collider2D() { physics_detail::SyncMembership(ActiveWorld2D(), *this, slot_ >= 0, false); }
 
 void Collider2D::Sync() {
-  physics_detail::SyncMembership(World(), *this, slot_ >= 0, enabled() && physics_detail::BelongsInWorld(*this));
+  physics_detail::SyncMembership(ActiveWorld2D(), *this, slot_ >= 0,
+                                 enabled() && physics_detail::BelongsInWorld(*this));
 }
 
 std::shared_ptr<Rigidbody2D> Collider2D::attachedRigidbody() const {
@@ -28,7 +29,7 @@ std::shared_ptr<Rigidbody2D> Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {
-  auto* world = World();
+  auto* world = ActiveWorld2D();
   return world && slot_ >= 0 && world->OverlapPoint(*this, point);
 }
 

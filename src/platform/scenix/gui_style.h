@@ -8,17 +8,11 @@
 #include <string_view>
 
 #include "scenix/color.h"
+#include "scenix/text_anchor.h"
 #include "scenix/texture2d.h"
 #include "scenix/vector.h"
 
 namespace scenix {
-
-// The engine's values.
-enum class TextAnchor {
-  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-  LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
-};
 
 struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;

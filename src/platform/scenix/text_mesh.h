@@ -9,12 +9,10 @@
 #include "scenix/asset_types.h"
 #include "scenix/color.h"
 #include "scenix/component.h"
+#include "scenix/text_anchor.h"
 
 namespace scenix {
 
-enum class TextAnchor {
-  UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
-};
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
 class TextMesh final : public Component {

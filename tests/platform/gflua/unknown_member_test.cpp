@@ -15,18 +15,18 @@ using ::testing::HasSubstr;
 
 enum class Phase { Began = 0, Ended = 1 };
 
-struct Node {
+struct DepthNode {
   int Depth() const { return 1; }
 };
-struct Leaf : Node {};  // no fields anywhere in its chain: instances look methods up directly
+struct Leaf : DepthNode {};  // no fields anywhere in its chain: instances look methods up directly
 struct Clock {
   float time = 0.5f;
   static float Scale() { return 1.0f; }
 };
 
 void Bind(gflua::Env& env) {
-  env.Class<Node>("GF.Scene.Node").Constructor<>().Method("Depth", &Node::Depth);
-  env.Class<Leaf>("GF.Scene.Leaf").Base<Node>().Constructor<>();
+  env.Class<DepthNode>("GF.Scene.Node").Constructor<>().Method("Depth", &DepthNode::Depth);
+  env.Class<Leaf>("GF.Scene.Leaf").Base<DepthNode>().Constructor<>();
   env.Class<Clock>("Time").Constructor<>().Field("time", &Clock::time).Static("Scale", &Clock::Scale);
   env.Enum<Phase>("GF.Scene.Phase", {{"Began", Phase::Began}, {"Ended", Phase::Ended}});
 }
@@ -82,7 +82,7 @@ TEST(UnknownMembersStrict, ClassesBindAtNamesThatAreAlreadyNamespacesAndScriptsA
   gflua::Env env;
   env.SetStrictMembers(true);
   env.Class<Leaf>("Tree.Leaf").Constructor<>();
-  env.Class<Node>("Tree").Constructor<>().Method("Depth", &Node::Depth);  // "Tree" was a namespace
+  env.Class<DepthNode>("Tree").Constructor<>().Method("Depth", &DepthNode::Depth);  // "Tree" was a namespace
   EXPECT_EQ(Eval(env, "return Tree():Depth()").As<int>(), 1);
   EXPECT_TRUE(Eval(env, "return Tree.Leaf() ~= nil").As<bool>());
   env.DoString("Tree.cache = {} GF = { Mine = 1 }");

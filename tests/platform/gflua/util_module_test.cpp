@@ -51,15 +51,15 @@ TEST(UtilityModule, AnErrorInsideTheFunctionCarriesItsPlace) {
   EXPECT_THROW(steps.Reset(), gflua::LuaError);
 }
 
-struct Node {
-  explicit Node(std::string n) : name(std::move(n)) {}
-  static std::shared_ptr<Node> Make(const std::string& name) { return std::make_shared<Node>("made " + name); }
+struct MadeNode {
+  explicit MadeNode(std::string n) : name(std::move(n)) {}
+  static std::shared_ptr<MadeNode> Make(const std::string& name) { return std::make_shared<MadeNode>("made " + name); }
   std::string name;
 };
 
 TEST(ClassFactories, CallingTheClassTableRunsTheFactory) {
   gflua::Env env;
-  env.Class<Node>("Scene.Node").Factory(&Node::Make).Field("name", &Node::name);
+  env.Class<MadeNode>("Scene.Node").Factory(&MadeNode::Make).Field("name", &MadeNode::name);
   EXPECT_EQ(Eval(env, "return Scene.Node('a').name").As<std::string>(), "made a");
   EXPECT_THAT(LuaErrorOf(env, "Scene.Node({})"), HasSubstr("string expected"));
 }
