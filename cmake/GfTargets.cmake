@@ -1,6 +1,11 @@
 # Helpers that give every target of the project the same warnings and sanitizer flags.
 
 set(GF_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# GCC spares the file a compile starts from this warning about types of internal linkage; in a batch every
+# source but the batch file is an included one, so it fires at sound code.
+if(GF_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND GF_WARNINGS -Wno-subobject-linkage)
+endif()
 
 set(GF_SANITIZER_FLAGS "")
 if(GF_SANITIZE STREQUAL "address")
