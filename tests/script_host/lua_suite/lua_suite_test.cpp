@@ -15,10 +15,9 @@ constexpr const char* kScriptRoot = "Game/Assets/Game/Scripts/LuaScripts/Game";
 
 struct SuiteFile {
   const char* name;
-  // Why the file fails inside the host today, or null when it passes.
-  const char* expectedFailure = nullptr;
-  // Why the file is not run today (it passes, too slowly for the test run), or null.
-  const char* deferred = nullptr;
+  // Where and why the file fails inside the host today, or null when it passes.
+  const char* failsAt = nullptr;
+  const char* why = nullptr;
 };
 
 class LuaSuite : public ::testing::TestWithParam<SuiteFile> {
@@ -32,7 +31,6 @@ class LuaSuite : public ::testing::TestWithParam<SuiteFile> {
 };
 
 TEST_P(LuaSuite, PassesAsInPlainLua) {
-  if (GetParam().deferred != nullptr) GTEST_SKIP() << GetParam().deferred;
   const std::string name = GetParam().name;
   scratch.Write(std::string(kScriptRoot) + "/Bootstrap.lua",
                 "require('LuaSuiteRun').Run('" + name + "')\nApplication.Quit()\n");
@@ -42,23 +40,25 @@ TEST_P(LuaSuite, PassesAsInPlainLua) {
                             scratch.Path("data"),
                         scratch.Path("out.txt"), scratch.Path(kScriptRoot));
   const bool passed = run.code == 0 && run.output.find("LuaSuiteRun: " + name + " passed") != std::string::npos;
-  if (GetParam().expectedFailure == nullptr) {
+  if (GetParam().failsAt == nullptr) {
     EXPECT_TRUE(passed) << run.output;
   } else {
-    EXPECT_FALSE(passed) << name << " passes now: remove its expected failure (" << GetParam().expectedFailure << ")";
+    EXPECT_FALSE(passed) << name << " passes now: remove its expected failure (" << GetParam().why << ")";
+    EXPECT_NE(run.output.find(GetParam().failsAt), std::string::npos)
+        << "expected to fail at " << GetParam().failsAt << ":\n"
+        << run.output;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LuaSuite,
-    ::testing::Values(SuiteFile{"gc.lua", "the collector settings, until issue 32 lands"}, SuiteFile{"db.lua"},
-                      SuiteFile{"calls.lua"}, SuiteFile{"strings.lua"}, SuiteFile{"literals.lua"},
+    ::testing::Values(SuiteFile{"gc.lua", "gc.lua:474: assertion failed",
+                                "a full collection leaves the heap 1.09 KB above where it began, 1 KB allowed"},
+                      SuiteFile{"db.lua"}, SuiteFile{"calls.lua"}, SuiteFile{"strings.lua"}, SuiteFile{"literals.lua"},
                       SuiteFile{"tpack.lua"}, SuiteFile{"attrib.lua"}, SuiteFile{"gengc.lua"}, SuiteFile{"locals.lua"},
-                      SuiteFile{"constructs.lua"}, SuiteFile{"code.lua"},
-                      SuiteFile{"big.lua", nullptr,
-                                "over a minute while every few kilobytes run a whole collection, until issue 32 lands"},
-                      SuiteFile{"cstack.lua"}, SuiteFile{"nextvar.lua"}, SuiteFile{"pm.lua"}, SuiteFile{"utf8.lua"},
-                      SuiteFile{"api.lua"}, SuiteFile{"events.lua"}, SuiteFile{"vararg.lua"}, SuiteFile{"closure.lua"},
+                      SuiteFile{"constructs.lua"}, SuiteFile{"code.lua"}, SuiteFile{"big.lua"}, SuiteFile{"cstack.lua"},
+                      SuiteFile{"nextvar.lua"}, SuiteFile{"pm.lua"}, SuiteFile{"utf8.lua"}, SuiteFile{"api.lua"},
+                      SuiteFile{"events.lua"}, SuiteFile{"vararg.lua"}, SuiteFile{"closure.lua"},
                       SuiteFile{"coroutine.lua"}, SuiteFile{"goto.lua"}, SuiteFile{"errors.lua"}, SuiteFile{"math.lua"},
                       SuiteFile{"sort.lua"}, SuiteFile{"bitwise.lua"}, SuiteFile{"verybig.lua"},
                       SuiteFile{"files.lua"}),
