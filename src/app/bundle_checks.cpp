@@ -38,15 +38,20 @@ fs::file_time_type NewestFileIn(const fs::path& folder) {
   return newest;
 }
 
+// The pack command for the platform this run plays.
+std::string PackCommand(const RunOptions& options) {
+  return fmt::format("gfhost pack {0}{1}", options.gameDir,
+                     options.platform == "linux" ? "" : " --platform " + options.platform);
+}
+
 }  // namespace
 
 void RequirePackedBundles(const RunOptions& options) {
   std::error_code error;
   if (fs::is_regular_file(ManifestOf(options), error)) return;
-  throw GF::Error(fmt::format("{0} has no bundles for {1} yet (no {2}); run `gfhost pack {0}{3}` first",
-                              options.gameDir, options.platform,
-                              fs::relative(ManifestOf(options), options.gameDir).string(),
-                              options.platform == "linux" ? "" : " --platform " + options.platform));
+  throw GF::Error(fmt::format("{0} has no bundles for {1} yet (no {2}); run `{3}` first", options.gameDir,
+                              options.platform, fs::relative(ManifestOf(options), options.gameDir).string(),
+                              PackCommand(options)));
 }
 
 void WarnOfScriptsNewerThanTheBundles(const RunOptions& options) {
@@ -63,8 +68,8 @@ void WarnOfScriptsNewerThanTheBundles(const RunOptions& options) {
   }
   if (count == 0) return;
   scenix::Log::Warning("gfhost: {0} script file(s) changed after the bundles were packed ({1}{2}); this run plays "
-                       "the packed ones: run `gfhost pack {3}` to play the edits",
-                       count, fmt::join(newer, ", "), count > newer.size() ? ", ..." : "", options.gameDir);
+                       "the packed ones: run `{3}` to play the edits",
+                       count, fmt::join(newer, ", "), count > newer.size() ? ", ..." : "", PackCommand(options));
 }
 
 }  // namespace gfapp

@@ -40,7 +40,10 @@ void AddToolRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
                                          std::to_string(gfapp::kSteppedRunSeed) + ")");
   cmd.add_flag("--strict", run.strict, "Any Lua error in a hook, callback or routine ends the run with exit 1");
   cmd.add_flag("--watch", run.watch,
-               "Development identities: compile changed scripts and re-enter Lua (a broken edit keeps the running one)");
+               "Development identities: compile changed scripts and reload the game clean (a broken edit keeps the "
+               "running one)");
+  cmd.add_option("--log-level", run.logLevel, "The least level the console shows: info, warning or error (default info)")
+      ->check(CLI::IsMember({"info", "warning", "error"}));
 }
 
 // CLI11's number checks let "nan" and "inf" through: every comparison with them is false.

@@ -111,6 +111,12 @@ std::shared_ptr<scenix::InputTimeline> LoadInputTimelines(const RunOptions& opti
   return merged;
 }
 
+scenix::LogLevel ConsoleLevel(const std::string& name) {
+  if (name == "warning") return scenix::LogLevel::Warning;
+  if (name == "error") return scenix::LogLevel::Error;
+  return scenix::LogLevel::Info;
+}
+
 }  // namespace
 
 void ReportFatal() {
@@ -119,6 +125,7 @@ void ReportFatal() {
 }
 
 int Run(const RunOptions& options) {
+  scenix::Log::SetConsoleLevel(ConsoleLevel(options.logLevel));
   RunIdentity identity = ResolveIdentity(options);
   if (options.watch && identity.useBundles) {
     throw std::invalid_argument("--watch reloads project files: it needs a development identity, not --bundles");

@@ -29,6 +29,7 @@ struct RunOptions {
   std::optional<double> step;         // --step: game seconds per frame, whatever the wall clock
   std::optional<std::uint64_t> seed;  // --seed: the engine's random seed
   bool strict = false;                // --strict: a Lua error ends the run with exit 1
+  std::string logLevel = "info";      // --log-level: the least level the console shows
   bool watch = false;                 // --watch: re-enter Lua when a script changes (project files only)
 
   // What the emulated device answers (the rest comes from ProjectSettings/host.json, see device_settings.h).

@@ -19,6 +19,7 @@ void ConnectLuaHost(StartupSeams& seams, std::function<void()> onLaunchFailure) 
       LuaModule::Inst()->LaunchLua();
     } catch (const std::exception& e) {
       scenix::Log::Error("LuaModule LaunchLua failed: {0}", e.what());
+      ScriptErrors::CountLogged();
       if (onLaunchFailure) onLaunchFailure();
     }
   };

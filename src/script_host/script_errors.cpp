@@ -73,6 +73,8 @@ void ScriptErrors::Report(std::exception_ptr error, std::string_view context) {
   if (now - occurrence.lastLog >= kRepeatLogInterval) LogRepeats(found->first, occurrence, now);
 }
 
+void ScriptErrors::CountLogged() { ++State().total; }
+
 std::int64_t ScriptErrors::Count() { return State().total; }
 
 std::int64_t ScriptErrors::RepeatCount() { return State().repeats; }

@@ -16,6 +16,8 @@ class ScriptErrors {
   static void Install();
   // One exception: a Lua error is counted (and folded when it repeats); any other is logged.
   static void Report(std::exception_ptr error, std::string_view context = {});
+  // One Lua error its caller has logged itself (a start that failed): counted, not logged again.
+  static void CountLogged();
   // Lua errors so far, repeats included, and how many of them were repeats.
   static std::int64_t Count();
   static std::int64_t RepeatCount();

@@ -56,6 +56,30 @@ TEST_F(RunErrorsTest, AScriptEditedAfterThePackIsWarnedOfOnce) {
       << run.output;
 }
 
+TEST_F(RunErrorsTest, TheStaleBundleWarningNamesThePackCommandOfThePlatform) {
+  for (const std::string platform : {"linux", "android"}) {
+    ASSERT_EQ(RunGfhost("pack " + scratch.Path("Game") + " --platform " + platform), 0);
+    const auto packed = std::filesystem::last_write_time(scratch.Path(std::string(kGameRoot) + "Bootstrap.lua"));
+    scratch.Write(std::string(kGameRoot) + "Later.lua", "return true\n");
+    std::filesystem::last_write_time(scratch.Path(std::string(kGameRoot) + "Later.lua"),
+                                     packed + std::chrono::seconds(5));
+    const std::string pack = "gfhost pack " + scratch.Path("Game") + (platform == "linux" ? "" : " --platform android");
+    const gftest::GfhostOutcome run = Gfhost("run " + scratch.Path("Game") + " --platform " + platform +
+                                             " --bundles --step 0.05 --frames 2 --data-dir " + scratch.Path("data"));
+    EXPECT_NE(run.output.find("run `" + pack + "` to play the edits"), std::string::npos) << run.output;
+    std::filesystem::remove(scratch.Path(std::string(kGameRoot) + "Later.lua"));
+  }
+}
+
+TEST_F(RunErrorsTest, AStartThatFailsCountsItsErrorInTheSummary) {
+  scratch.Write(std::string(kGameRoot) + "Bootstrap.lua", "return (\n");
+  const gftest::GfhostOutcome run =
+      Gfhost("run " + scratch.Path("Game") + " --step 0.05 --unlimited --frames 5 --data-dir " + scratch.Path("data"));
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.output.find("LuaModule LaunchLua failed: "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(", 1 Lua error(s) (0 repeated)"), std::string::npos) << run.output;
+}
+
 TEST_F(RunErrorsTest, AModuleMissingFromTheBundleNamesTheAssetAndTheBundle) {
   scratch.Write(std::string(kGameRoot) + "Bootstrap.lua", "require 'Missing.Module'\n");
   ASSERT_EQ(RunGfhost("pack " + scratch.Path("Game")), 0);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace render {
@@ -11,6 +12,11 @@ namespace render {
 void ThrowSdlError(const char* what) { throw RenderError(std::string(what) + ": " + SDL_GetError()); }
 
 SdlContext::SdlContext(bool video) {
+  // Without a display SDL tries its video drivers one by one, and the Wayland one prints its own complaint
+  // about XDG_RUNTIME_DIR before the host can say what is missing. A driver the user names is tried.
+  if (video && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    throw RenderError("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
   OpenSdlLibraries();
   // SDL installs signal handlers of its own unless told not to; the run loop owns SIGINT and SIGTERM.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -14,6 +14,7 @@ struct LogState {
   int next_id = 1;
   bool enabled = true;
   bool console = true;
+  LogLevel consoleLeast = LogLevel::Info;
 };
 
 LogState& State() {
@@ -36,7 +37,7 @@ void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   LogEntry entry{level, std::string(text)};
-  if (state.console) {
+  if (state.console && level >= state.consoleLeast) {
     // Written by length: a text may hold NUL bytes (a Lua string does).
     std::fputs(Prefix(level), stderr);
     std::fwrite(entry.text.data(), 1, entry.text.size(), stderr);
@@ -51,6 +52,11 @@ void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 void Log::SetConsoleOutput(bool enabled) {
   std::lock_guard lock(State().mutex);
   State().console = enabled;
+}
+
+void Log::SetConsoleLevel(LogLevel least) {
+  std::lock_guard lock(State().mutex);
+  State().consoleLeast = least;
 }
 
 int Log::AddSink(Sink sink) {

@@ -42,6 +42,8 @@ class Log {
 
   // Standard error printing is on by default; headless tools and tests may turn it off.
   static void SetConsoleOutput(bool enabled);
+  // The least level standard error shows (default Info); sinks receive every entry.
+  static void SetConsoleLevel(LogLevel least);
 
   // Returns an id for RemoveSink. Sinks run on the thread that writes.
   static int AddSink(Sink sink);
