@@ -151,11 +151,22 @@ void WriteFunction(std::string& out, const ApiClass& owner, const ApiMember& mem
   out += fmt::format("function {}{}{}({}) end\n\n", owner.name, method ? ":" : ".", member.info.name, names);
 }
 
+// The argument names a callback field's description begins with ("function(id, bytes) called ...").
+std::string FieldCallbackNames(const std::string& description) {
+  for (const std::string_view lead : {"function(", "fn("}) {
+    if (!description.starts_with(lead)) continue;
+    const std::size_t close = description.find(')');
+    if (close != std::string::npos) return description.substr(0, close + 1);
+  }
+  return {};
+}
+
 void WriteClassAnnotations(std::string& out, const ApiClass& c) {
   out += "---@class " + c.name + (c.base.empty() ? "" : " : " + c.base) + "\n";
   for (const ApiMember& member : c.members) {
     if (!member.overloads.empty()) continue;
-    out += fmt::format("---@field {} {}{}\n", member.info.name, LuaType(member.type, ""),
+    const std::string type = LuaType(member.type, FieldCallbackNames(member.description));
+    out += fmt::format("---@field {} {}{}\n", member.info.name, type,
                        member.description.empty() ? "" : " " + member.description);
   }
   for (const ApiMember& member : c.members) {

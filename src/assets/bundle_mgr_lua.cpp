@@ -25,10 +25,10 @@ void BindBundleMgr(gflua::Env& env) {
           "relPath  gives one reference back on the dependencies")
       .Static("UnloadBundle", &BundleMgr::UnloadBundle, "relPath  unloads an asset's bundle at once")
       .Static("IsLoaded",
-              [](const std::string& relPath) {
+              [](const std::string& bundleName) {
                 BundleMgr::Bundle bundle;
-                return BundleMgr::TryGet(relPath, bundle);
-              }, "relPath -> boolean  whether an asset's bundle is loaded")
+                return BundleMgr::TryGet(bundleName, bundle);
+              }, "bundleName -> boolean  whether the bundle of that name (not an asset path) is loaded")
       .StaticProperty("BundleRefInfos", [] {
         std::vector<std::shared_ptr<Info>> infos;
         for (const auto& [name, info] : BundleMgr::BundleRefInfos()) infos.push_back(std::make_shared<Info>(info));

@@ -26,7 +26,8 @@ void BindLines(gflua::Env& env) {
   using Util = LineRendererUtil;
   env.Class<Util>("GF.LineRendererUtil")
       .Base<scenix::MonoBehaviour>()
-      .Method("SetStartTarget", &Util::SetStartTarget, "[trans]  the transform the line starts at")
+      .Method("SetStartTarget", &Util::SetStartTarget,
+              "[trans]  sets every point of the line to the transform's position, once, and startPos to it")
       .Method("SetFollowTarget", &Util::SetFollowTarget, "[trans]  the transform the line follows")
       .Method("Clear", &Util::Clear, "stops following, disables itself and the line, and zeroes its points")
       .Method("GetLineRenderer", &Util::GetLineRenderer, "-> LineRenderer  the line renderer it drives")

@@ -58,9 +58,9 @@ void BindMoveRoot(gflua::Env& env) {
   env.Class<CollisionUtils>("GF.CollisionUtils")
       .Base<scenix::MonoBehaviour>()
       .Method("SetTriggerEnterCall", &CollisionUtils::SetTriggerEnterCall,
-          "[luaFunc]  the function called when a trigger is entered")
+          "[luaFunc(other)]  the function called with the other collider when a trigger is entered")
       .Method("SetTriggerExitCall", &CollisionUtils::SetTriggerExitCall,
-          "[luaFunc]  the function called when a trigger is left");
+          "[luaFunc(other)]  the function called with the other collider when a trigger is left");
 }
 
 template <class T>

@@ -32,7 +32,7 @@ void BindVersion(gflua::Env& env) {
       .Static("GetInAppVersion", &Version::GetInAppVersion, "-> HotUpdate.Version  the version of the in-package copy")
       .Static("NeedUpdate", [](const VersionPtr& local, const VersionPtr& remote) {
         return Version::NeedUpdate(local, remote);
-      }, "[local [, remote]] -> boolean  whether the remote version is newer")
+      }, "[localVersion [, remote]] -> boolean  whether the remote version is newer")
       // Both versions are required: nil is a Lua error, not a null the comparison would read.
       .Static("Less", &Version::Less, "a, b -> boolean  whether a is lower than b")
       .Static("LessOrEqual", &Version::LessOrEqual, "a, b -> boolean  whether a is lower than or equal to b")
@@ -65,7 +65,8 @@ void BindHotUpdate(gflua::Env& env) {
           "remoteVersion -> string  the version list's address for a version")
       .Static("CheckUpdate", &GameVersion::CheckUpdate, "url, body [, callback(text)]  posts the update check")
       .Static("Update", &GameVersion::Update,
-          "targetVersion, updateHost [, callback(ok)]  updates the files to a version")
+          "targetVersion, updateHost [, callback(text)]  updates the files to a version; the callback receives each "
+          "progress text")
       .Static("FetchLatest", &LatestPointer::Fetch,
           "updateHost [, callback(err, version)]  the server's newest version (signed games: verified, never older)")
       .Static("SetLocalVersion", &GameVersion::SetLocalVersion, "version  writes the local version as Main.Sub.Fix")

@@ -40,7 +40,8 @@ void BindCameraControl(gflua::Env& env) {
       .Field("transPosition", &C::transPosition, "the position panned to");
   env.Class<UICompatibility>("UICompatibility")
       .Base<scenix::MonoBehaviour>()
-      .Method("SetCompatibility", &UICompatibility::SetCompatibility, "[enabled]  adapts the UI to the screen");
+      .Method("SetCompatibility", &UICompatibility::SetCompatibility,
+              "[enabled]  switches the gesture recognizer's UI mode");
 }
 
 }  // namespace GF::Input

@@ -19,7 +19,8 @@ void BindNetworkManager(gflua::Env& env) {
   env.Class<NetworkManager>("GF.Utils.NetworkManager")
       .StaticProperty("Inst", [] { return NetworkManager::Inst().shared_from_this(); }, "the one network manager")
       .Method("Get", &NetworkManager::Get,
-          "url [, callback(text)]  an HTTP GET; the callback receives the body, or nil on failure")
+          "url [, callback(err, body)]  an HTTP GET; the callback receives nil and the body on success, the "
+          "status line and the body on failure")
       .Field("PostTimeout", &NetworkManager::PostTimeout, "seconds a request may take");
 }
 

@@ -28,11 +28,11 @@ void BindServices(gflua::Env& env) {
       .Property(
           "FBLoginSuc", [](const FaceBookController& c) { return static_cast<bool>(c.FBLoginSuc); },
           [](FaceBookController& c, std::function<void(std::string)> callback) { c.FBLoginSuc = std::move(callback); },
-          "called with the token after a login succeeds")
+          "called with the user id after a login succeeds")
       .Property(
           "FBLoginFail", [](const FaceBookController& c) { return static_cast<bool>(c.FBLoginFail); },
           [](FaceBookController& c, std::function<void()> callback) { c.FBLoginFail = std::move(callback); },
-          "called with the reason after a login fails")
+          "called, with no argument, after a login fails or is cancelled")
       .Method("Login", &FaceBookController::Login, "starts a login");
   env.Class<ThinkingAnalyicsInit>("ThinkingAnalyicsInit").Base<scenix::MonoBehaviour>();
 }

@@ -16,10 +16,13 @@ namespace GF::Resource::UI {
 
 void BindPaneUtils(gflua::Env& env) {
   env.Class<PaneUtils>("PaneUtils")
-      .StaticField("PlayClip", &PaneUtils::PlayClip, "the hook that plays a toolkit sound")
-      .StaticField("LoadAssetAtPath", &PaneUtils::LoadAssetAtPath, "the hook that loads a toolkit asset by path")
-      .StaticField("GetPeerTable", &PaneUtils::GetPeerTable, "the hook that finds a component's peer table")
-      .StaticField("CreatePeerTable", &PaneUtils::CreatePeerTable, "the hook that creates a component's peer table")
+      .StaticField("PlayClip", &PaneUtils::PlayClip, "function(clip, volumeScale) the hook that plays a toolkit sound")
+      .StaticField("LoadAssetAtPath", &PaneUtils::LoadAssetAtPath,
+                   "function(path, type) -> Object the hook that loads a toolkit asset by path")
+      .StaticField("GetPeerTable", &PaneUtils::GetPeerTable,
+                   "function(table, component, url) -> LuaPeerTable the hook that finds a component's peer table")
+      .StaticField("CreatePeerTable", &PaneUtils::CreatePeerTable,
+                   "function(luaPath, target) -> LuaPeerTable the hook that creates a component's peer table")
       .StaticProperty("registerFont", [] { return PaneUtils::registerFont(); }, "the hook that registers a font")
       .Static("SetExtension", &PaneUtils::SetExtension,
           "url, baseType [, luaClass]  binds a toolkit item to a Lua class as its extension")

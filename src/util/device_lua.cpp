@@ -27,7 +27,7 @@ void BindDevice(gflua::Env& env) {
       .Static("IsWin", &DeviceUtils::IsWin, "-> boolean  true on Windows")
       .Static("IsIos", &DeviceUtils::IsIos, "-> boolean  true on iOS")
       .Static("IsEditorMode", &DeviceUtils::IsEditorMode,
-          "-> boolean  true in development mode (editor without bundles)")
+          "-> boolean  the engine's in-editor flag: true in every editor identity, with or without bundles")
       .Static("GetPlatformStr", &DeviceUtils::GetPlatformStr, "-> string  the platform name used in bundle paths")
       .Static("GetDevice", &DeviceUtils::GetDevice, "-> string  the device model")
       .Static("GetDeviceOS", &DeviceUtils::GetDeviceOS, "-> string  the operating system and its version")
@@ -39,7 +39,8 @@ void BindDevice(gflua::Env& env) {
       .Static("GetDeviceAdId", [](std::function<void(std::string)> cb) { DeviceUtils::GetDeviceAdId(std::move(cb)); },
           "[callback(adId)]  asks for the advertising identifier; the callback receives it")
       .Static("GetLocalIP", [](int Addfam) { return DeviceUtils::GetLocalIP(Addfam); },
-          "addressFamily -> string|nil  the first local address of a family (2: IPv4, 23: IPv6)");
+          "addressFamily -> string|nil  a local address of an Ethernet or wireless interface that is up (0: IPv4, "
+          "1: IPv6; other values give \"\"); \"\" outside the editor, nil for IPv6 where the system has none");
   env.Class<GraphicUtils>("GF.Utils.GraphicUtils")
       .Static("IsSupportTextrueFormat", &GraphicUtils::IsSupportTextrueFormat,
           "format -> boolean  whether the GPU supports a texture format")

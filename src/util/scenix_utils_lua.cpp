@@ -55,10 +55,11 @@ void BindScenixUtils(gflua::Env& env) {
       .Static("GetCustomData", &U::GetCustomData,
           "key [, defaultValue] -> string  a value of the \"CustomData\" store, or the default")
       .Static("SetCustomData", &U::SetCustomData,
-          "key [, value]  stores a value in the \"CustomData\" store (nil removes it)")
+          "key [, value]  stores a value in the \"CustomData\" store; nil leaves the stored value as it is")
       .Static("AppendAllText", &U::AppendAllText, "path [, text]  appends text to a file")
       .Static("RaycastLine", &U::RaycastLine,
-          "worldPosition, direction -> RaycastHit  the first 3D physics hit along the line between two points")
+          "worldPosition, direction -> RaycastHit  the first 3D physics hit of a ray from a point in a direction, of "
+          "unlimited length (an empty hit when there is none)")
       .Static("PhysicsRaycast", &U::PhysicsRaycast, "ray -> RaycastHit  the first 3D physics hit of a ray")
       .Static("Get", [](GameObject* go, std::string subnode, gflua::StackValue type) {
         return U::Get(go, subnode, ComponentTypeArg(type));
@@ -86,7 +87,8 @@ void BindScenixUtils(gflua::Env& env) {
       .Static("SetObjTag", &U::SetObjTag, "[go], tag  sets the tag of a scene node")
       .Static("NormalizeTransform", &U::NormalizeTransform,
           "transform  resets a transform's local position, rotation and scale")
-      .Static("IsSceneNode", &IsSceneNode, "value -> boolean  true for a live scene node or component")
+      .Static("IsSceneNode", &IsSceneNode,
+          "value -> boolean  true for a scene node (GameObject), a destroyed one too; false for a component")
       .Static("IsNull", [](gflua::StackValue value) { return value.IsNull(); },
           "value -> boolean  true for nil and destroyed engine objects");
 }

@@ -92,7 +92,7 @@ void BindNode(gflua::Env& env) {
                     .shared();
               }, "key, [value], depth, fileId, classId -> YAML.Node  adds a child node")
       .Method("Find", [](Node& n, std::string name) { return Shared(n.Find(name)); },
-          "name -> YAML.Node  the first node below named so")
+          "name -> YAML.Node  this node or the first below it, in pre-order, whose trimmed name is name")
       .Method("Find",
               [](Node& n, std::string name, gflua::Ref list) {
                 if (!list.IsTable()) throw gflua::Error("YAML.Node.Find: the list must be a table");
@@ -100,7 +100,9 @@ void BindNode(gflua::Env& env) {
                 n.Find(name, found);
                 auto next = static_cast<lua_Integer>(list.Length());
                 for (const Node* node : found) list.Set(++next, node->shared());
-              }, "name, list -> YAML.Node  collects every node below named so into a Lua list; returns the first")
+              },
+              "name, list  appends this node and every node below whose name is exactly name to a Lua list; "
+              "answers nil")
       .Method("AttributeForGenerateCode", [](Node& n) { return SharedAll(n.AttributeForGenerateCode()); },
           "-> YAML.Node[]  the attribute nodes in the order code generation reads them")
       .Method("Parse", &Node::Parse, "parses the node's text into children");
@@ -127,7 +129,7 @@ void BindYaml(gflua::Env& env) {
   BindNode(env);
   env.Class<YAMLClassIDReference>("YAMLClassIDReference")
       .Static("GetClassIDReference", &YAMLClassIDReference::GetClassIDReference,
-          "[name] -> string  the class id the engine gives a component name");
+          "[id] -> string  the class name the engine gives a class id (\"None\" for an unknown id or nil)");
 }
 
 }  // namespace GF::Utils
