@@ -516,8 +516,8 @@ function EditorMapControl:CloseLight() end
 function EditorMapControl:OpenLight() end
 
 ---@class FaceBookController : MonoBehaviour
----@field FBLoginFail boolean called with the reason after a login fails
----@field FBLoginSuc boolean called with the token after a login succeeds
+---@field FBLoginFail boolean called, with no argument, after a login fails or is cancelled
+---@field FBLoginSuc boolean called with the user id after a login succeeds
 ---@field Instance FaceBookController the one login controller
 FaceBookController = {}
 
@@ -567,12 +567,12 @@ function GF.CoUtil.SuspendCoroutine(handle) end
 ---@class GF.CollisionUtils : MonoBehaviour
 GF.CollisionUtils = {}
 
---- the function called when a trigger is entered
----@param luaFunc? fun(arg1: Collider)
+--- the function called with the other collider when a trigger is entered
+---@param luaFunc? fun(other: Collider)
 function GF.CollisionUtils:SetTriggerEnterCall(luaFunc) end
 
---- the function called when a trigger is left
----@param luaFunc? fun(arg1: Collider)
+--- the function called with the other collider when a trigger is left
+---@param luaFunc? fun(other: Collider)
 function GF.CollisionUtils:SetTriggerExitCall(luaFunc) end
 
 ---@class GF.IYieldObject : YieldInstruction
@@ -856,7 +856,7 @@ function GF.LineRendererUtil:GetLineRenderer() end
 ---@param trans? Transform
 function GF.LineRendererUtil:SetFollowTarget(trans) end
 
---- the transform the line starts at
+--- sets every point of the line to the transform's position, once, and startPos to it
 ---@param trans? Transform
 function GF.LineRendererUtil:SetStartTarget(trans) end
 
@@ -966,10 +966,10 @@ GF.Resource.Bundle.BundleMgr = {}
 ---@return string[]
 function GF.Resource.Bundle.BundleMgr.GetDependencies(relPath) end
 
---- whether an asset's bundle is loaded
----@param relPath string
+--- whether the bundle of that name (not an asset path) is loaded
+---@param bundleName string
 ---@return boolean
-function GF.Resource.Bundle.BundleMgr.IsLoaded(relPath) end
+function GF.Resource.Bundle.BundleMgr.IsLoaded(bundleName) end
 
 --- gives one reference back on an asset's bundle
 ---@param relPath string
@@ -1377,9 +1377,9 @@ function GF.Resource.UI.PanePackage.UnIgnoreResBundle(pkgName) end
 
 ---@class GF.SocketDriver : MonoBehaviour
 ---@field Inst GF.SocketDriver the one socket driver
----@field ON_ACCEPT fun(arg1: integer, arg2: integer) function(listenId, newId) called for an accepted connection
----@field ON_CONNECT fun(arg1: integer, arg2: boolean) function(id, succeeded) called when a connect finishes
----@field ON_READ fun(arg1: integer, arg2: string|nil) function(id, bytes) called with a chunk; bytes is nil when the connection ended or failed
+---@field ON_ACCEPT fun(listenId: integer, newId: integer) function(listenId, newId) called for an accepted connection
+---@field ON_CONNECT fun(id: integer, succeeded: boolean) function(id, succeeded) called when a connect finishes
+---@field ON_READ fun(id: integer, bytes: string|nil) function(id, bytes) called with a chunk; bytes is nil when the connection ended or failed
 GF.SocketDriver = {}
 
 --- closes and forgets the id; nothing more comes
@@ -1471,7 +1471,7 @@ function GF.Utils.DeviceUtils.GetGraphicsDeviceName() end
 ---@return string
 function GF.Utils.DeviceUtils.GetLocalCode() end
 
---- the first local address of a family (2: IPv4, 23: IPv6)
+--- a local address of an Ethernet or wireless interface that is up (0: IPv4, 1: IPv6; other values give ""); "" outside the editor, nil for IPv6 where the system has none
 ---@param addressFamily integer
 ---@return string|nil
 function GF.Utils.DeviceUtils.GetLocalIP(addressFamily) end
@@ -1508,7 +1508,7 @@ function GF.Utils.DeviceUtils.IsAndroid() end
 ---@return boolean
 function GF.Utils.DeviceUtils.IsEditor() end
 
---- true in development mode (editor without bundles)
+--- the engine's in-editor flag: true in every editor identity, with or without bundles
 ---@return boolean
 function GF.Utils.DeviceUtils.IsEditorMode() end
 
@@ -1764,9 +1764,9 @@ function GF.Utils.MathUtils.TryGetIntersectPointV3(a, b, c, d) end
 ---@field Inst GF.Utils.NetworkManager the one network manager
 GF.Utils.NetworkManager = {}
 
---- an HTTP GET; the callback receives the body, or nil on failure
+--- an HTTP GET; the callback receives nil and the body on success, the status line and the body on failure
 ---@param url string
----@param callback? fun(text: string|nil, arg2: string)
+---@param callback? fun(err: string|nil, body: string)
 function GF.Utils.NetworkManager:Get(url, callback) end
 
 ---@class GF.Utils.ScenixUtils
@@ -1829,7 +1829,7 @@ function GF.Utils.ScenixUtils.GetPlayerData(key, defaultValue) end
 ---@return boolean
 function GF.Utils.ScenixUtils.IsNull(value) end
 
---- true for a live scene node or component
+--- true for a scene node (GameObject), a destroyed one too; false for a component
 ---@param value? any
 ---@return boolean
 function GF.Utils.ScenixUtils.IsSceneNode(value) end
@@ -1856,7 +1856,7 @@ function GF.Utils.ScenixUtils.PhysicsRaycast(ray) end
 --- quits the application
 function GF.Utils.ScenixUtils.QuitGame() end
 
---- the first 3D physics hit along the line between two points
+--- the first 3D physics hit of a ray from a point in a direction, of unlimited length (an empty hit when there is none)
 ---@param worldPosition Vector3
 ---@param direction Vector3
 ---@return RaycastHit
@@ -1865,7 +1865,7 @@ function GF.Utils.ScenixUtils.RaycastLine(worldPosition, direction) end
 --- unloads engine assets nothing references
 function GF.Utils.ScenixUtils.ResourcesUnloadUnusedAssets() end
 
---- stores a value in the "CustomData" store (nil removes it)
+--- stores a value in the "CustomData" store; nil leaves the stored value as it is
 ---@param key string
 ---@param value? string|nil
 function GF.Utils.ScenixUtils.SetCustomData(key, value) end
@@ -2175,10 +2175,10 @@ function HotUpdate.GameVersion.FetchLatest(updateHost, callback) end
 ---@param version string
 function HotUpdate.GameVersion.SetLocalVersion(version) end
 
---- updates the files to a version
+--- updates the files to a version; the callback receives each progress text
 ---@param targetVersion string
 ---@param updateHost string
----@param callback? fun(ok: string)
+---@param callback? fun(text: string)
 function HotUpdate.GameVersion.Update(targetVersion, updateHost, callback) end
 
 --- the version server's address
@@ -2234,10 +2234,10 @@ function HotUpdate.Version.Less(a, b) end
 function HotUpdate.Version.LessOrEqual(a, b) end
 
 --- whether the remote version is newer
----@param arg1? HotUpdate.Version
+---@param localVersion? HotUpdate.Version
 ---@param remote? HotUpdate.Version
 ---@return boolean
-function HotUpdate.Version.NeedUpdate(arg1, remote) end
+function HotUpdate.Version.NeedUpdate(localVersion, remote) end
 
 ---@class HotUpdate.VersionUtil
 ---@field InAppVersion HotUpdate.Version the in-package version
@@ -2564,10 +2564,10 @@ function Overlay.HasButton(caption) end
 function Overlay.RowTexts() end
 
 ---@class PaneUtils
----@field CreatePeerTable fun(arg1: string, arg2: GF.Resource.UI.PaneBase): LuaPeerTable the hook that creates a component's peer table
----@field GetPeerTable fun(arg1: any, arg2: paneui.UIComponent, arg3: string): LuaPeerTable the hook that finds a component's peer table
----@field LoadAssetAtPath fun(arg1: string, arg2: string): Object the hook that loads a toolkit asset by path
----@field PlayClip fun(arg1: AudioClip, arg2: number) the hook that plays a toolkit sound
+---@field CreatePeerTable fun(luaPath: string, target: GF.Resource.UI.PaneBase): LuaPeerTable function(luaPath, target) -> LuaPeerTable the hook that creates a component's peer table
+---@field GetPeerTable fun(table: any, component: paneui.UIComponent, url: string): LuaPeerTable function(table, component, url) -> LuaPeerTable the hook that finds a component's peer table
+---@field LoadAssetAtPath fun(path: string, type: string): Object function(path, type) -> Object the hook that loads a toolkit asset by path
+---@field PlayClip fun(clip: AudioClip, volumeScale: number) function(clip, volumeScale) the hook that plays a toolkit sound
 ---@field registerFont paneui.DynamicFont the hook that registers a font
 PaneUtils = {}
 
@@ -3507,7 +3507,7 @@ function Transform:Translate(translation, relativeTo) end
 ---@class UICompatibility : MonoBehaviour
 UICompatibility = {}
 
---- adapts the UI to the screen
+--- switches the gesture recognizer's UI mode
 ---@param enabled? boolean
 function UICompatibility:SetCompatibility(enabled) end
 
@@ -3656,10 +3656,10 @@ function YAML.Node:AddNode(key, value, depth, fileId, classId) end
 ---@return YAML.Node[]
 function YAML.Node:AttributeForGenerateCode() end
 
---- the first node below named so
+--- this node or the first below it, in pre-order, whose trimmed name is name
 ---@param name string
 ---@return YAML.Node
----@overload fun(self: YAML.Node, name: string, list?: any): YAML.Node
+---@overload fun(self: YAML.Node, name: string, list?: any)
 function YAML.Node:Find(name) end
 
 --- parses the node's text into children
@@ -3668,10 +3668,10 @@ function YAML.Node:Parse() end
 ---@class YAMLClassIDReference
 YAMLClassIDReference = {}
 
---- the class id the engine gives a component name
----@param name? string|nil
+--- the class name the engine gives a class id ("None" for an unknown id or nil)
+---@param id? string|nil
 ---@return string
-function YAMLClassIDReference.GetClassIDReference(name) end
+function YAMLClassIDReference.GetClassIDReference(id) end
 
 ---@class YieldInstruction
 YieldInstruction = {}
@@ -3767,8 +3767,8 @@ paneui.UIImage = {}
 
 ---@class paneui.UIList : paneui.UIComponent
 ---@field defaultItem string the address each row is made from by default
----@field itemProvider fun(arg1: integer): string function(index) -> address of the row's item, or ""
----@field itemRenderer fun(arg1: integer, arg2: paneui.UIObject) function(index, item) that fills a row
+---@field itemProvider fun(index: integer): string function(index) -> address of the row's item, or ""
+---@field itemRenderer fun(index: integer, item: paneui.UIObject) function(index, item) that fills a row
 ---@field lineGap number the space between rows
 ---@field numItems integer the number of rows; setting it makes and renders them
 ---@overload fun(): paneui.UIList
