@@ -72,6 +72,30 @@ bool IsClass(const ApiModel& model, const std::string& name) {
   return std::any_of(model.classes.begin(), model.classes.end(), [&](const ApiClass& c) { return c.name == name; });
 }
 
+// What scripts reach on a class table: its static members and methods, and its bases' (the class table
+// inherits them: GameObject.DontDestroyOnLoad is Object's).
+void AddClassFields(FieldNode& node, const ApiModel& model, const ApiClass& cls) {
+  for (const ApiClass* c = &cls; c != nullptr;) {
+    for (const ApiMember& member : c->members) {
+      if (member.info.kind == Kind::Constructor || member.info.kind == Kind::Property) continue;
+      // Class.Method(object, ...) reaches methods too.
+      FieldNode& field = node.At(member.info.name);
+      if (member.info.kind != Kind::StaticProperty) continue;
+      field.writable = member.info.writable;
+      std::string type = member.type;
+      if (type.ends_with("|nil")) type.resize(type.size() - 4);
+      if (IsClass(model, type)) {
+        AddInstanceFields(field, model, type);
+      } else {
+        field.open = true;
+      }
+    }
+    auto base = std::find_if(model.classes.begin(), model.classes.end(),
+                             [&](const ApiClass& other) { return !c->base.empty() && other.name == c->base; });
+    c = base == model.classes.end() ? nullptr : &*base;
+  }
+}
+
 void AddTableKeys(FieldNode& node, lua_State* L, int index) {
   index = lua_absindex(L, index);
   lua_pushnil(L);
@@ -121,23 +145,7 @@ void AddOtherGlobals(FieldNode& root, const gflua::Env& env) {
 std::string LuacheckStandard(const gflua::Env& env) {
   const ApiModel model = ReadApi(env);
   FieldNode root;
-  for (const ApiClass& c : model.classes) {
-    FieldNode& node = root.At(c.name);
-    for (const ApiMember& member : c.members) {
-      if (member.info.kind == Kind::Constructor || member.info.kind == Kind::Property) continue;
-      // Class.Method(object, ...) reaches methods too.
-      FieldNode& field = node.At(member.info.name);
-      if (member.info.kind != Kind::StaticProperty) continue;
-      field.writable = member.info.writable;
-      std::string type = member.type;
-      if (type.ends_with("|nil")) type.resize(type.size() - 4);
-      if (IsClass(model, type)) {
-        AddInstanceFields(field, model, type);
-      } else {
-        field.open = true;
-      }
-    }
-  }
+  for (const ApiClass& c : model.classes) AddClassFields(root.At(c.name), model, c);
   for (const gflua::EnumInfo& e : model.enums) {
     FieldNode& node = root.At(e.name);
     for (const auto& [name, value] : e.values) node.At(name);

@@ -56,7 +56,8 @@ TEST(ApiFiles, LuacheckFlagsAMisspelledHostMember) {
   gftest::ScratchDir scratch;
   ASSERT_TRUE(gfapp::WriteHostApiFiles(scratch.Path()));
   scratch.Write("good.lua", "local dt = Time.deltaTime\nGF.Resource.ResourceManager.LoadSharedText(tostring(dt))\n"
-                            "print(Camera.main.transform.position, Vector3.zero, Color.red)\n");
+                            "print(Camera.main.transform.position, Vector3.zero, Color.red)\n"
+                            "GameObject.DontDestroyOnLoad(GameObject.Find('kept'))\n");
   scratch.Write("bad.lua", "local dt = Time.detlaTime\nGF.Resource.ResourceManager.LoadSharedTxt(tostring(dt))\n");
   auto lint = [&](const std::string& file) {
     const std::string command = "luacheck --no-color --formatter plain --config " + scratch.Path(gfapp::kLintFile) +
