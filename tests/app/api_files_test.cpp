@@ -46,7 +46,7 @@ TEST(ApiFiles, CallbacksShowTheirShapes) {
   EXPECT_NE(files[0].second.find("---@param fn? fun(x: number, y: number)\n"
                                  "function GF.Input.GestureListener:OnDoubleTapEvent(op, fn) end"),
             std::string::npos);
-  EXPECT_NE(files[0].second.find("---@field ON_READ fun(arg1: integer, arg2: string|nil)"), std::string::npos);
+  EXPECT_NE(files[0].second.find("---@field ON_READ fun(id: integer, bytes: string|nil)"), std::string::npos);
   EXPECT_NE(files[1].second.find("`GF.SocketDriver.ON_READ`: `fun(integer, string|nil)`"), std::string::npos);
 }
 
