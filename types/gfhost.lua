@@ -247,6 +247,15 @@ function AudioSource:UnPause() end
 Behaviour = {}
 
 ---@class Bounds
+---@field center Vector3 the middle of the box
+---@field extents Vector3 half the size
+---@field size Vector3 the size
+---@field min Vector3 the lowest corner
+---@field max Vector3 the highest corner
+---@field Contains fun(self: Bounds, point: Vector3): boolean whether a point is inside
+---@field Intersects fun(self: Bounds, other: Bounds): boolean whether two boxes overlap
+---@field IntersectRay fun(self: Bounds, ray: Ray): boolean, number whether and where a ray enters
+---@field Encapsulate fun(self: Bounds, pointOrBounds: Vector3|Bounds) grows to hold a point or box
 ---@overload fun(center: Vector3, size: Vector3): Bounds
 Bounds = {}
 
@@ -2761,6 +2770,12 @@ function PlayerPrefs.SetString(key, value) end
 
 ---@class Quaternion
 ---@field identity Quaternion no rotation
+---@field x number the x part
+---@field y number the y part
+---@field z number the z part
+---@field w number the w part
+---@field eulerAngles Vector3 the rotation as Euler angles in degrees
+---@field normalized Quaternion the rotation with length 1
 ---@overload fun(x: number, y: number, z: number, w: number): Quaternion
 Quaternion = {}
 
@@ -4148,4 +4163,120 @@ tween.Ease = {
   OutSine = 8,
   InOutSine = 9,
 }
+
+--- a vector of 2 numbers; + - * / and == (within 1e-5) combine them
+---@class Vector2
+---@field x number the x part
+---@field y number the y part
+---@field Magnitude fun(self: Vector2): number the length
+---@field SqrMagnitude fun(self: Vector2): number the squared length
+---@field Normalized fun(self: Vector2): Vector2 a vector of length 1 in the same direction
+---@field Clone fun(self: Vector2): Vector2 a copy
+---@field New fun(...: number): Vector2 a new vector (missing parts are 0)
+---@field Distance fun(a: Vector2, b: Vector2): number the distance between two points
+---@field Dot fun(a: Vector2, b: Vector2): number the dot product
+---@field Lerp fun(a: Vector2, b: Vector2, t: number): Vector2 the point a fraction t of the way from a to b
+---@field zero Vector2 a fresh vector each time
+---@field one Vector2 a fresh vector each time
+---@field up Vector2 a fresh vector each time
+---@field down Vector2 a fresh vector each time
+---@field left Vector2 a fresh vector each time
+---@field right Vector2 a fresh vector each time
+---@overload fun(x?: number, y?: number): Vector2
+Vector2 = {}
+
+--- a vector of 3 numbers; + - * / and == (within 1e-5) combine them
+---@class Vector3
+---@field x number the x part
+---@field y number the y part
+---@field z number the z part
+---@field Magnitude fun(self: Vector3): number the length
+---@field SqrMagnitude fun(self: Vector3): number the squared length
+---@field Normalized fun(self: Vector3): Vector3 a vector of length 1 in the same direction
+---@field Clone fun(self: Vector3): Vector3 a copy
+---@field New fun(...: number): Vector3 a new vector (missing parts are 0)
+---@field Distance fun(a: Vector3, b: Vector3): number the distance between two points
+---@field Dot fun(a: Vector3, b: Vector3): number the dot product
+---@field Lerp fun(a: Vector3, b: Vector3, t: number): Vector3 the point a fraction t of the way from a to b
+---@field zero Vector3 a fresh vector each time
+---@field one Vector3 a fresh vector each time
+---@field up Vector3 a fresh vector each time
+---@field down Vector3 a fresh vector each time
+---@field left Vector3 a fresh vector each time
+---@field right Vector3 a fresh vector each time
+---@field forward Vector3 a fresh vector each time
+---@field back Vector3 a fresh vector each time
+---@field Cross fun(a: Vector3, b: Vector3): Vector3 the cross product
+---@overload fun(x?: number, y?: number, z?: number): Vector3
+Vector3 = {}
+
+--- a vector of 4 numbers; + - * / and == (within 1e-5) combine them
+---@class Vector4
+---@field x number the x part
+---@field y number the y part
+---@field z number the z part
+---@field w number the w part
+---@field Magnitude fun(self: Vector4): number the length
+---@field SqrMagnitude fun(self: Vector4): number the squared length
+---@field Normalized fun(self: Vector4): Vector4 a vector of length 1 in the same direction
+---@field Clone fun(self: Vector4): Vector4 a copy
+---@field New fun(...: number): Vector4 a new vector (missing parts are 0)
+---@field Distance fun(a: Vector4, b: Vector4): number the distance between two points
+---@field Dot fun(a: Vector4, b: Vector4): number the dot product
+---@field Lerp fun(a: Vector4, b: Vector4, t: number): Vector4 the point a fraction t of the way from a to b
+---@field zero Vector4 a fresh vector each time
+---@field one Vector4 a fresh vector each time
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Vector4
+Vector4 = {}
+
+--- RGBA, four numbers in 0..1; + - * / and == (within 1e-5) combine them
+---@class Color
+---@field r number red
+---@field g number green
+---@field b number blue
+---@field a number alpha
+---@field New fun(r: number, g: number, b: number, a?: number): Color a new colour (a defaults to 1)
+---@field Lerp fun(a: Color, b: Color, t: number): Color the colour a fraction t (clamped to 0..1) from a to b
+---@field white Color a fresh colour each time
+---@field black Color a fresh colour each time
+---@field red Color a fresh colour each time
+---@field green Color a fresh colour each time
+---@field blue Color a fresh colour each time
+---@field yellow Color a fresh colour each time
+---@field cyan Color a fresh colour each time
+---@field magenta Color a fresh colour each time
+---@field gray Color a fresh colour each time
+---@field grey Color a fresh colour each time
+---@field clear Color a fresh colour each time
+---@overload fun(r: number, g: number, b: number, a?: number): Color
+Color = {}
+
+--- a half-line from an origin; the direction is normalised
+---@class Ray
+---@field origin Vector3 where the ray starts
+---@field direction Vector3 the direction, of length 1
+---@field GetPoint fun(self: Ray, distance: number): Vector3 the point at a distance along the ray
+---@field New fun(origin: Vector3, direction: Vector3): Ray a new ray
+---@overload fun(origin: Vector3, direction: Vector3): Ray
+Ray = {}
+
+--- what a 3D physics ray cast hit (a table the host fills; a miss has no collider)
+---@class RaycastHit
+---@field point Vector3 where the ray hit
+---@field normal Vector3 the surface normal there
+---@field distance number the distance from the ray's origin
+---@field collider Collider|nil the collider hit
+---@field transform Transform|nil the transform of the object hit
+---@field rigidbody Rigidbody|nil the rigid body of the object hit
+RaycastHit = {}
+
+--- what a 2D physics ray cast hit (a table the host fills)
+---@class RaycastHit2D
+---@field point Vector2 where the ray hit
+---@field normal Vector2 the surface normal there
+---@field distance number the distance from the ray's origin
+---@field fraction number the distance as a fraction of the cast's length
+---@field collider Collider2D|nil the collider hit
+---@field transform Transform|nil the transform of the object hit
+RaycastHit2D = {}
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/api_files.h"
+#include "app/api_value_types.h"
 #include "app/api_model.h"
 
 namespace gfapp {
@@ -169,6 +170,7 @@ void WriteClassAnnotations(std::string& out, const ApiClass& c) {
     out += fmt::format("---@field {} {}{}\n", member.info.name, type,
                        member.description.empty() ? "" : " " + member.description);
   }
+  if (const ValueType* value = FindValueType(c.name)) out += ValueFieldAnnotations(*value);
   for (const ApiMember& member : c.members) {
     if (member.info.kind != gflua::MemberInfo::Kind::Constructor) continue;
     for (const ApiFunction& overload : member.overloads) out += "---@overload " + FunType(overload, "", c.name) + "\n";
@@ -196,6 +198,9 @@ std::string LuaTypeDefinitions(const gflua::Env& env) {
   out += "\n";
   for (const ApiClass& c : model.classes) WriteClassAnnotations(out, c);
   for (const gflua::EnumInfo& e : model.enums) WriteEnumAnnotations(out, e);
+  std::vector<std::string> classNames;
+  for (const ApiClass& c : model.classes) classNames.push_back(c.name);
+  out += ValueTypeAnnotations(classNames);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/api_files.h"
+#include "app/api_value_types.h"
 #include "app/api_model.h"
 
 namespace gfapp {
@@ -68,6 +69,7 @@ void WriteClass(std::string& out, const ApiClass& c) {
       if (Order(member.info.kind) == order) WriteMember(out, c, member);
     }
   }
+  if (const ValueType* value = FindValueType(c.name)) out += ValueFieldReference(*value);
   out += "\n";
 }
 
@@ -98,6 +100,9 @@ std::string ApiReference(const gflua::Env& env) {
       if (NamespaceOf(e.name) == section) WriteEnum(out, e);
     }
   }
+  std::vector<std::string> classNames;
+  for (const ApiClass& c : model.classes) classNames.push_back(c.name);
+  out += ValueTypeReference(classNames);
   return out;
 }
 

@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/api_files.h"
 #include "common/scratch_dir.h"
@@ -48,6 +55,59 @@ TEST(ApiFiles, CallbacksShowTheirShapes) {
             std::string::npos);
   EXPECT_NE(files[0].second.find("---@field ON_READ fun(id: integer, bytes: string|nil)"), std::string::npos);
   EXPECT_NE(files[1].second.find("`GF.SocketDriver.ON_READ`: `fun(integer, string|nil)`"), std::string::npos);
+}
+
+// The type text of an annotation line ("---@param name TYPE doc", "---@field name TYPE doc",
+// "---@return TYPE"), parentheses kept whole.
+std::string AnnotatedType(const std::string& line) {
+  std::size_t at = line.find(' ');
+  if (!line.starts_with("---@return")) at = line.find(' ', at + 1);
+  if (at == std::string::npos) return {};
+  std::string type;
+  int depth = 0;
+  for (char c : line.substr(at + 1)) {
+    if (c == ' ' && depth == 0) break;
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    type += c;
+  }
+  return type;
+}
+
+// Every class name a type annotation uses is defined by a ---@class or ---@enum of the file.
+TEST(ApiFiles, EveryTypeAnAnnotationNamesIsDefined) {
+  const std::string types = gfapp::HostApiFiles()[0].second;
+  std::set<std::string> defined{"number", "integer", "string", "boolean", "any", "nil", "table", "function", "fun",
+                                "self"};
+  std::vector<std::string> annotations;
+  std::istringstream lines(types);
+  for (std::string line; std::getline(lines, line);) {
+    for (const char* tag : {"---@class ", "---@enum "}) {
+      if (line.starts_with(tag)) defined.insert(line.substr(std::strlen(tag), line.find(' ', std::strlen(tag)) -
+                                                                                std::strlen(tag)));
+    }
+    if (line.starts_with("---@param ") || line.starts_with("---@field ") || line.starts_with("---@return ")) {
+      annotations.push_back(AnnotatedType(line));
+    }
+  }
+  std::set<std::string> undefined;
+  for (const std::string& type : annotations) {
+    for (std::size_t at = 0; at < type.size();) {
+      if (!std::isalpha(static_cast<unsigned char>(type[at])) && type[at] != '_') {
+        ++at;
+        continue;
+      }
+      std::size_t end = at;
+      while (end < type.size() && (std::isalnum(static_cast<unsigned char>(type[end])) || type[end] == '_' ||
+                                   type[end] == '.')) {
+        ++end;
+      }
+      const std::string name = type.substr(at, end - at);
+      const bool parameterName = end < type.size() && (type[end] == ':' || type[end] == '?');
+      if (!parameterName && !defined.contains(name)) undefined.insert(name);
+      at = end;
+    }
+  }
+  EXPECT_TRUE(undefined.empty()) << fmt::format("{}", fmt::join(undefined, ", "));
 }
 
 // The lint standard flags a misspelled host member and passes the right one (luacheck is part of the
