@@ -2163,11 +2163,11 @@ HangPointMap = {}
 ---@class HotUpdate.GameVersion
 HotUpdate.GameVersion = {}
 
---- posts the update check
+--- posts the JSON to the update check; the callback receives "" or the error text, and the answer's body
 ---@param url string
----@param body string
----@param callback? fun(text: string, arg2: string)
-function HotUpdate.GameVersion.CheckUpdate(url, body, callback) end
+---@param json string
+---@param callback? fun(err: string, body: string)
+function HotUpdate.GameVersion.CheckUpdate(url, json, callback) end
 
 --- removes a broken update's files
 function HotUpdate.GameVersion.CleanHotUpdateRes() end

@@ -63,7 +63,9 @@ void BindHotUpdate(gflua::Env& env) {
           "remoteVersion -> string  the update server's address for a version")
       .Static("VersionListUrl", &GameVersion::VersionListUrl,
           "remoteVersion -> string  the version list's address for a version")
-      .Static("CheckUpdate", &GameVersion::CheckUpdate, "url, body [, callback(text)]  posts the update check")
+      .Static("CheckUpdate", &GameVersion::CheckUpdate,
+          "url, json [, callback(err, body)]  posts the JSON to the update check; the callback receives \"\" or "
+          "the error text, and the answer's body")
       .Static("Update", &GameVersion::Update,
           "targetVersion, updateHost [, callback(text)]  updates the files to a version; the callback receives each "
           "progress text")

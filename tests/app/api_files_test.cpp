@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "app/api_files.h"
+#include "app/api_model.h"
+#include "gflua/env.h"
+#include "script_host/lua_bindings.h"
 #include "common/scratch_dir.h"
 
 namespace {
@@ -108,6 +111,48 @@ TEST(ApiFiles, EveryTypeAnAnnotationNamesIsDefined) {
     }
   }
   EXPECT_TRUE(undefined.empty()) << fmt::format("{}", fmt::join(undefined, ", "));
+}
+
+// The arguments inside the first parentheses of text: "fun(string, string): boolean" has 2, "cb()" 0.
+std::size_t ArgumentCount(const std::string& text) {
+  const std::size_t open = text.find('(');
+  if (open == std::string::npos) return std::string::npos;
+  std::size_t count = 0;
+  int depth = 0;
+  bool any = false;
+  for (std::size_t at = open + 1; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '(') ++depth;
+    if (c == ')' && depth-- == 0) break;
+    if (c == ',' && depth == 0) ++count;
+    if (c != ' ') any = true;
+  }
+  return any ? count + 1 : 0;
+}
+
+// A callback parameter's doc names each argument its shape passes, as callback(err, body) does for
+// fun(string, string): the language server and the reference show those names.
+TEST(ApiFiles, CallbackDocsNameEveryArgumentTheirShapePasses) {
+  gflua::Env env;
+  GF::RegisterBindings(env);
+  std::vector<std::string> mismatches;
+  for (const gfapp::ApiClass& c : gfapp::ReadApi(env).classes) {
+    for (const gfapp::ApiMember& member : c.members) {
+      for (const gfapp::ApiFunction& function : member.overloads) {
+        for (std::size_t i = 0; i < function.params.size() && i < function.doc.params.size(); ++i) {
+          const std::string& shape = function.params[i].type;
+          if (!shape.starts_with("fun(")) continue;
+          const std::string& doc = function.doc.params[i].name;
+          // A callback that receives nothing may be documented by its name alone.
+          const std::size_t named = ArgumentCount(doc);
+          if (named != ArgumentCount(shape) && !(named == std::string::npos && ArgumentCount(shape) == 0)) {
+            mismatches.push_back(c.name + "." + member.info.name + ": " + doc + " for " + shape);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(mismatches.empty()) << fmt::format("{}", fmt::join(mismatches, "\n"));
 }
 
 // The lint standard flags a misspelled host member and passes the right one (luacheck is part of the
