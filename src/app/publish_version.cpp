@@ -58,11 +58,15 @@ void CheckPublishVersion(const std::string& version) {
   const std::vector<std::string_view> pieces = SplitAtDots(version);
   if (pieces.size() != 3 || !std::all_of(pieces.begin(), pieces.end(), IsDecimal))
     refuse("is not X.Y.Z (three decimal numbers, nothing else)");
+  std::string canonical;
   try {
-    HotUpdate::Version parsed(version);
+    canonical = HotUpdate::Version(version).Canonical();
   } catch (const GF::Error& e) {
     refuse(e.what());
   }
+  // Clients build the addresses and check the statements from the numbers: "01.2.3" would be asked for
+  // as 1.2.3 and never found.
+  if (canonical != version) refuse("write it as " + canonical + " (no leading zeros)");
 }
 
 void CheckPackageVersion(const std::string& inPackageRoot, const std::string& version, bool force) {

@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(BadVersions, PublishRefusalTest,
                                            Refusal{"2.5.1/x", "X.Y.Z"}, Refusal{"2.5.1\\x", "X.Y.Z"},
                                            Refusal{" 2.5.1", "X.Y.Z"}, Refusal{"2.5.1.", "X.Y.Z"},
                                            Refusal{"2.5.1.4", "X.Y.Z"}, Refusal{"2.5.1-beta", "X.Y.Z"},
-                                           Refusal{"99999999999.0.0", "Int32"}));
+                                           Refusal{"99999999999.0.0", "Int32"},
+                                           Refusal{"02.5.1", "write it as 2.5.1"}));
 
 TEST_F(PublishTest, ThePackageMustBeThatVersionPackedAndNotEmpty) {
   const auto failure = [this](const std::string& version, bool force, const std::string& expected) {
