@@ -16,6 +16,7 @@
 #include "app/update_progress.h"
 #include "app/wiring.h"
 #include "hot_update/update_settings.h"
+#include "paneui/load_errors.h"
 #include "physics/physics_service.h"
 #include "scenix/application.h"
 #include "scenix/clock.h"
@@ -145,6 +146,7 @@ int Run(const RunOptions& options) {
                     identity.useBundles ? "bundles" : "project files");
 
   WireStartup();
+  paneui::LoadErrors::Reset();
   ConfigureServices(options);
   ShowUpdateProgressOnTerminal();
   std::signal(SIGINT, OnInterrupt);
@@ -167,8 +169,9 @@ int Run(const RunOptions& options) {
     // Set from the frame count rather than advanced, so that no rounding accumulates.
     if (steppedClock) steppedClock->Set(static_cast<double>(++frame) * *options.step);
     engine.Step();
-    if (options.strict && GF::ScriptErrors::Count() > 0) {
-      scenix::Log::Error("gfhost: --strict: a Lua error ends the run");
+    if (options.strict && GF::ScriptErrors::Count() + paneui::LoadErrors::Count() > 0) {
+      scenix::Log::Error("gfhost: --strict: {0} ends the run",
+                         GF::ScriptErrors::Count() > 0 ? "a Lua error" : "a UI package error");
       fatal = true;
       break;
     }
@@ -177,9 +180,11 @@ int Run(const RunOptions& options) {
   engine.SendApplicationQuit();
   scenix::PlayerPrefs::Save();
   GF::ScriptErrors::FlushRepeats();
-  scenix::Log::Info("gfhost: stopped after {0} frames, {1:.2f} s of game time, {2} Lua error(s) ({3} repeated)",
-                    scenix::Time::frameCount(), scenix::Time::time(), GF::ScriptErrors::Count(),
-                    GF::ScriptErrors::RepeatCount());
+  scenix::Log::Info(
+      "gfhost: stopped after {0} frames, {1:.2f} s of game time, {2} Lua error(s) ({3} repeated), {4} UI package "
+      "error(s)",
+      scenix::Time::frameCount(), scenix::Time::time(), GF::ScriptErrors::Count(), GF::ScriptErrors::RepeatCount(),
+      paneui::LoadErrors::Count());
   return fatal ? 1 : 0;
 }
 

@@ -14,6 +14,7 @@
 #include "gpuskin/gpu_skinning_json.h"
 #include "hot_update/update_staging.h"
 #include "input/input_components.h"
+#include "paneui/stage.h"
 #include "scenix/input.h"
 #include "scenix/overlay.h"
 #include "script_host/lua_startup.h"
@@ -44,6 +45,7 @@ void WireStartup() {
   GF::RequireConnected(seams);
   // Input: the recognizer asks the UI toolkit about touches; the overlay's clicks come from the pointer.
   GF::Input::ConnectUiTouchTarget();
+  paneui::Stage::AttachToEngine();
   scenix::Overlay::SetPointerSource([] {
     scenix::Vector3 p = scenix::Input::mousePosition();
     return scenix::OverlayPointer{true, {p.x, p.y}, scenix::Input::GetMouseButtonDown(0),

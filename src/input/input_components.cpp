@@ -7,7 +7,6 @@
 #include "input/ui_compatibility.h"
 #include "paneui/root.h"
 #include "scenix/component_registry.h"
-#include "scenix/screen.h"
 
 namespace GF::Input {
 
@@ -51,13 +50,10 @@ void RegisterInputComponents() {
 }
 
 void ConnectUiTouchTarget() {
+  // The same hit test that delivers touches to the widgets, at the same point.
   gesture::SetUiTouchTargetQuery([](const scenix::Vector2& point) {
-    // Screen pixels from the bottom-left corner; the UI root measures from its top-left corner, scaled
-    // to the screen.
     const auto& root = paneui::UIRoot::inst();
-    float sx = root->width() / static_cast<float>(scenix::Screen::width());
-    float sy = root->height() / static_cast<float>(scenix::Screen::height());
-    return root->HitTest({point.x * sx, (static_cast<float>(scenix::Screen::height()) - point.y) * sy}) != nullptr;
+    return root->HitTest(root->ScreenToRoot(point)) != nullptr;
   });
 }
 

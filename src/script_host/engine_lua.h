@@ -46,6 +46,8 @@ void BindEngineOverlay(gflua::Env& env);
 void BindEngineAssets(gflua::Env& env);
 // The UI toolkit's classes under paneui.
 void BindEngineUI(gflua::Env& env);
+// Buttons, lists, scroll panes, controllers (after the components).
+void BindEngineUIWidgets(gflua::Env& env);
 // Input, Touch, TouchPhase.
 void BindEngineInput(gflua::Env& env);
 // Camera and Screen (rays come with the ray casts).

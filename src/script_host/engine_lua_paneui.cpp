@@ -1,7 +1,7 @@
 // The UI toolkit for the scripts (namespace paneui), with the peer members every component carries.
 //
 //   local window = GF.Resource.UI.PaneManager.Show("Login", "LoginWindow")
-//   window:GetContentPane():GetChild("_btnLogin"):FireClick()
+//   window:GetContentPane():GetChild("_btnLogin"):OnClick(function(context) print(context.x, context.y) end)
 //   local list = paneui.UIList()
 //   list.defaultItem = paneui.UIPackage.GetItemURL("Bag", "Slot")
 //   list.itemRenderer = function(index, slot) slot.text = items[index + 1].name end
@@ -13,7 +13,6 @@
 
 #include "gflua/gflua.h"
 #include "paneui/fonts.h"
-#include "paneui/list.h"
 #include "paneui/package.h"
 #include "paneui/root.h"
 #include "script_host/component_peer.h"
@@ -23,7 +22,6 @@
 namespace GF {
 namespace {
 
-using paneui::UIButton;
 using paneui::UIComponent;
 using paneui::UIObject;
 
@@ -43,7 +41,23 @@ void BindObjects(gflua::Env& env) {
       .Property("packageItem", [](const UIObject& o) { return o.packageItem(); }, "the package item it was made from")
       .Property("isDisposed", &UIObject::isDisposed, "whether it was disposed")
       .Method("Dispose", &UIObject::Dispose, "disposes the object")
-      .Method("RemoveFromParent", &UIObject::RemoveFromParent, "removes it from its parent");
+      .Method("RemoveFromParent", &UIObject::RemoveFromParent, "removes it from its parent")
+      .Property("touchable", &UIObject::touchable, &UIObject::SetTouchable, "whether touches stop at it")
+      .Property("enabled", &UIObject::enabled, &UIObject::SetEnabled, "false: it and its children get no input")
+      .Field("color", &UIObject::color, "the tint it is drawn with")
+      .Field("alpha", &UIObject::alpha, "its opacity, 0 to 1")
+      .Method("AddEventListener", [](UIObject& o, const std::string& type, UIObject::Listener listener) {
+        o.AddEventListener(type, std::move(listener));
+      }, "type, [listener(context)]  adds a function called on an event (\"onClick\", \"onTouchBegin\", ...)")
+      .Method("RemoveEventListeners", [](UIObject& o, const std::string& type) { o.RemoveEventListeners(type); },
+          "type  removes every listener of an event")
+      .Method("OnClick", [](UIObject& o, UIObject::Listener listener) {
+        o.AddEventListener(paneui::events::kClick, std::move(listener));
+      }, "[listener(context)]  adds a function called on a click (nil adds none)")
+      .Method("LocalToRoot", [](const UIObject& o, float x, float y) { return o.LocalToRoot({x, y}); },
+          "x, y -> Vector2  a point of the object in root coordinates")
+      .Method("RootToLocal", [](const UIObject& o, float x, float y) { return o.RootToLocal({x, y}); },
+          "x, y -> Vector2  a root point in the object's coordinates");
   env.Class<paneui::UITextField>("paneui.UITextField").Base<UIObject>();
   env.Class<paneui::UIImage>("paneui.UIImage")
       .Base<UIObject>()
@@ -73,33 +87,34 @@ void BindComponents(gflua::Env& env) {
       .Method("CallLua", [](const UIComponent& c, const std::string& name, gflua::Rest args) {
         if (auto peer = ComponentPeer::TableOf(c)) peer->Call(name, args);
         return false;
-      }, "name, ... -> boolean  calls a function of the peer table");
-  env.Class<UIButton>("paneui.UIButton")
-      .Base<UIComponent>()
-      .Constructor("a new button")
-      .Field("sound", &UIButton::sound, "the sound a click plays")
-      .Field("soundVolumeScale", &UIButton::soundVolumeScale, "the click sound's volume")
-      .Method("OnClick", &UIButton::AddClickListener,
-          "[listener(context)]  adds a function called on a click (nil adds none)")
-      .Method("FireClick", &UIButton::FireClick, "clicks the button");
-  env.Class<paneui::UIList>("paneui.UIList")
-      .Base<UIComponent>()
-      .Constructor("a new, empty list")
-      .Field("defaultItem", &paneui::UIList::defaultItem, "the address each row is made from by default")
-      .Field("lineGap", &paneui::UIList::lineGap, "the space between rows")
-      .Field("itemRenderer", &paneui::UIList::itemRenderer, "function(index, item) that fills a row")
-      .Field("itemProvider", &paneui::UIList::itemProvider, "function(index) -> address of the row's item, or \"\"")
-      .Property("numItems", &paneui::UIList::numItems, &paneui::UIList::SetNumItems,
-          "the number of rows; setting it makes and renders them");
+      }, "name, ... -> boolean  calls a function of the peer table")
+      .Method("AddController", &UIComponent::AddController, "name -> paneui.Controller  a controller of the component")
+      .Method("GetController", [](const UIComponent& c, const std::string& name) { return c.GetController(name); },
+          "name -> paneui.Controller  a controller by its name")
+      .Method("EnableScrolling", &UIComponent::EnableScrolling,
+          "direction -> paneui.ScrollPane  makes the children scrollable content")
+      .Property("scrollPane", &UIComponent::scrollPane, "its scroll pane, or nil")
+      .Property("clipChildren", &UIComponent::clipChildren, &UIComponent::SetClipChildren,
+          "whether children show only inside it");
   env.Class<paneui::EventContext>("paneui.EventContext")
-      .Property("sender", &paneui::EventContext::sender, "the object the event came from")
+      .Property("sender", &paneui::EventContext::sender, "the object whose listener runs")
+      .Property("initiator", &paneui::EventContext::initiator, "the object the event began at")
       .Property("type", &paneui::EventContext::type, "the event (\"onClick\")")
+      .Property("x", [](const paneui::EventContext& c) { return c.input().position.x; }, "the input's root x")
+      .Property("y", [](const paneui::EventContext& c) { return c.input().position.y; }, "the input's root y")
+      .Method("LocalPosition", &paneui::EventContext::LocalPosition, "-> Vector2  the input in the sender's coordinates")
+      .Property("touchId", [](const paneui::EventContext& c) { return c.input().touchId; }, "the finger, -1 for the mouse")
+      .Property("button", [](const paneui::EventContext& c) { return c.input().button; }, "the mouse button")
+      .Property("item", [](const paneui::EventContext& c) { return c.item; }, "the list item of onClickItem")
+      .Property("data", [](const paneui::EventContext& c) { return c.data; }, "the event's value (an index, a text)")
       .Method("StopPropagation", &paneui::EventContext::StopPropagation, "the later listeners are not told");
   env.Class<paneui::UIRoot>("paneui.UIRoot")
       .Base<UIComponent>()
       .StaticProperty("inst", [] { return paneui::UIRoot::inst(); }, "the UI root")
       .Method("HitTest", [](const paneui::UIRoot& root, float x, float y) { return root.HitTest({x, y}); },
-          "x, y -> paneui.UIObject  the top object at a point");
+          "x, y -> paneui.UIObject  the top touchable object at a root point")
+      .Method("ScreenToRoot", [](const paneui::UIRoot& root, float x, float y) { return root.ScreenToRoot({x, y}); },
+          "x, y -> Vector2  a screen position (pixels from the bottom left) in root coordinates");
 }
 
 void BindPackages(gflua::Env& env) {
@@ -148,6 +163,7 @@ void BindPackages(gflua::Env& env) {
 void BindEngineUI(gflua::Env& env) {
   BindObjects(env);
   BindComponents(env);
+  BindEngineUIWidgets(env);
   BindPackages(env);
 }
 

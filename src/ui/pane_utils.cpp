@@ -4,6 +4,7 @@
 
 #include "assets/resource_manager.h"
 #include "files/errors.h"
+#include "paneui/button.h"
 #include "paneui/object_factory.h"
 #include "paneui/sounds.h"
 #include "script_host/component_peer.h"

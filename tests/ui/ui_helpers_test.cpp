@@ -1,5 +1,6 @@
 // PaneUtils and the window manager's helpers: sounds, extensions, fonts, module paths, widgets.
 
+#include "paneui/button.h"
 #include "scenix/player_prefs.h"
 #include "shell/main.h"
 #include "window_fixture.h"

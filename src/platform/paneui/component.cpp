@@ -3,27 +3,45 @@
 #include <algorithm>
 #include <utility>
 
+#include "paneui/controller.h"
 #include "paneui/object_factory.h"
 #include "paneui/package.h"
 #include "paneui/root.h"
-#include "paneui/sounds.h"
 
 namespace paneui {
 
+void UIComponent::Insert(const std::shared_ptr<UIObject>& child) {
+  // After every sibling of the same or a lower order: the newest is drawn on top of its order.
+  auto at = std::upper_bound(children_.begin(), children_.end(), child->sortingOrder(),
+                             [](int order, const auto& sibling) { return order < sibling->sortingOrder(); });
+  children_.insert(at, child);
+}
+
 void UIComponent::AddChild(const std::shared_ptr<UIObject>& child) {
-  if (!child || child.get() == this) return;
+  if (!child || child.get() == this || child->isDisposing()) return;
   if (auto owner = child->parent(); owner && owner.get() != this) owner->RemoveChild(child);
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end()) children_.erase(it);
-  children_.push_back(child);
+  Insert(child);
   child->parent_ = std::static_pointer_cast<UIComponent>(shared_from_this());
 }
 
 void UIComponent::RemoveChild(const std::shared_ptr<UIObject>& child) {
+  if (!child || child->parent_.lock().get() != this) return;
+  child->parent_.reset();
+  // While this component disposes, its children leave one by one; the list is dropped once at the end,
+  // so that a window of many children goes in linear time.
+  if (disposing_) return;
   auto it = std::find(children_.begin(), children_.end(), child);
+  if (it != children_.end()) children_.erase(it);
+}
+
+void UIComponent::Resort(const UIObject& child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
   if (it == children_.end()) return;
-  (*it)->parent_.reset();
+  auto held = *it;
   children_.erase(it);
+  Insert(held);
 }
 
 std::shared_ptr<UIObject> UIComponent::GetChild(std::string_view name) const {
@@ -38,11 +56,29 @@ std::shared_ptr<UIObject> UIComponent::GetChildAt(int index) const {
   return children_[static_cast<std::size_t>(index)];
 }
 
-std::vector<std::shared_ptr<UIObject>> UIComponent::ChildrenInDrawOrder() const {
-  std::vector<std::shared_ptr<UIObject>> ordered = children_;
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const auto& a, const auto& b) { return a->sortingOrder() < b->sortingOrder(); });
-  return ordered;
+std::shared_ptr<Controller> UIComponent::AddController(std::string controllerName) {
+  if (auto existing = GetController(controllerName)) return existing;
+  auto controller = std::make_shared<Controller>();
+  controller->name = std::move(controllerName);
+  controllers_.push_back(controller);
+  return controller;
+}
+
+std::shared_ptr<Controller> UIComponent::GetController(std::string_view controllerName) const {
+  for (const auto& controller : controllers_) {
+    if (controller->name == controllerName) return controller;
+  }
+  return nullptr;
+}
+
+const std::shared_ptr<ScrollPane>& UIComponent::EnableScrolling(ScrollDirection direction) {
+  if (!scrollPane_) scrollPane_ = std::make_shared<ScrollPane>(*this, direction);
+  clipChildren_ = true;
+  return scrollPane_;
+}
+
+void UIComponent::HandleEvent(EventContext& context) {
+  if (scrollPane_) scrollPane_->Handle(context);
 }
 
 void UIComponent::MakeFullScreen() {
@@ -70,8 +106,15 @@ void UIComponent::Dispose() {
   disposing_ = true;
   const auto self = shared_from_this();  // alive until the end, whoever held it
   const auto children = children_;
+  struct DropChildrenAtEnd {
+    UIComponent& component;
+    ~DropChildrenAtEnd() { component.children_.clear(); }
+  };
   try {
-    for (const auto& child : children) child->Dispose();
+    {
+      DropChildrenAtEnd drop{*this};
+      for (const auto& child : children) child->Dispose();
+    }
     RunDisposeHooks();
   } catch (...) {
     UIObject::Dispose();
@@ -81,34 +124,25 @@ void UIComponent::Dispose() {
 }
 
 void UIComponent::RunDisposeHooks() {
-  auto peer = std::exchange(peer_, nullptr);
-  auto disposed = std::exchange(onDispose, nullptr);
   onConstruct = nullptr;
-  if (peer) {
+  if (peer_) {
     struct ReleaseAtEnd {
-      ScriptPeer& peer;
-      ~ReleaseAtEnd() { peer.Release(); }
-    } release{*peer};
-    peer->CallWithComponent("Dtor", std::static_pointer_cast<UIComponent>(shared_from_this()));
+      std::shared_ptr<ScriptPeer>& slot;
+      ~ReleaseAtEnd() {
+        const auto peer = slot;
+        if (peer) peer->Release();
+        slot = nullptr;
+      }
+    } release{peer_};
+    peer_->CallWithComponent("Dtor", std::static_pointer_cast<UIComponent>(shared_from_this()));
   }
-  if (disposed) disposed();
-}
-
-void UIButton::AddClickListener(ClickListener listener) {
-  if (listener) clickListeners_.push_back(std::move(listener));
-}
-
-void UIButton::FireClick() {
-  if (!sound.empty()) {
-    if (auto item = UIPackage::GetItemByURL(sound)) {
-      if (auto clip = item->audio()) Sounds::PlayOneShot(clip, soundVolumeScale);
-    }
-  }
-  const auto listeners = clickListeners_;  // a listener may add others
-  auto context = std::make_shared<EventContext>(shared_from_this(), "onClick");
-  for (const auto& listener : listeners) {
-    listener(context);
-    if (context->isPropagationStopped()) break;
+  if (onDispose) {
+    struct ClearAtEnd {
+      std::function<void()>& slot;
+      ~ClearAtEnd() { slot = nullptr; }
+    } clear{onDispose};
+    const auto disposed = onDispose;  // the callback may replace itself
+    disposed();
   }
 }
 

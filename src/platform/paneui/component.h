@@ -2,8 +2,9 @@
 // Components: objects with ordered, named children, built from a package item. A component may carry
 // the script half of its behaviour (a ScriptPeer): at the end of its construction from a package the
 // children whose names begin with "_" are bound into the peer, the peer's "Ctor" runs and then the
-// construct callback; at its disposal, after its children, the peer's "Dtor" runs, the peer is released
-// and the dispose callback runs.
+// construct callback; at its disposal, after its children, the peer's "Dtor" runs (the peer still set,
+// so "Dtor" reaches its instance), the peer is released and cleared, and the dispose callback runs
+// before it is cleared too.
 
 #include <functional>
 #include <memory>
@@ -11,11 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "paneui/event_context.h"
 #include "paneui/object.h"
+#include "paneui/scroll_pane.h"
 
 namespace paneui {
 
+class Controller;
 class UIComponent;
 
 // The script half of a component; the host's script layer implements it.
@@ -40,8 +42,27 @@ class UIComponent : public UIObject {
   std::shared_ptr<UIObject> GetChildAt(int index) const;
   int numChildren() const { return static_cast<int>(children_.size()); }
   const std::vector<std::shared_ptr<UIObject>>& children() const { return children_; }
-  // Children in the order they are drawn: by sorting order, then by the order they were added.
-  std::vector<std::shared_ptr<UIObject>> ChildrenInDrawOrder() const;
+  // Children in the order they are drawn: by sorting order, then by the order they were added. The
+  // child list is kept in that order, so this is the list itself.
+  const std::vector<std::shared_ptr<UIObject>>& ChildrenInDrawOrder() const { return children_; }
+  // Moves a child whose sorting order changed to its place.
+  void Resort(const UIObject& child);
+
+  // A clipping component shows and hits its children only inside its own rectangle.
+  bool clipChildren() const { return clipChildren_; }
+  void SetClipChildren(bool clip) { clipChildren_ = clip; }
+  UIComponent* AsComponent() override { return this; }
+  // The component's controllers (tabs, toggles): a new one with no pages, or the one of that name.
+  std::shared_ptr<Controller> AddController(std::string controllerName);
+  std::shared_ptr<Controller> GetController(std::string_view controllerName) const;
+  const std::vector<std::shared_ptr<Controller>>& controllers() const { return controllers_; }
+
+  // Makes the children scrollable content (and clips them); null until then.
+  const std::shared_ptr<ScrollPane>& EnableScrolling(ScrollDirection direction);
+  const std::shared_ptr<ScrollPane>& scrollPane() const { return scrollPane_; }
+  // Where the children's origin lies in this component: minus the scroll position of a scroll pane.
+  scenix::Vector2 contentOffset() const { return contentOffset_; }
+  void SetContentOffset(scenix::Vector2 offset) { contentOffset_ = offset; }
 
   // Fills the screen: the root's size at the root's origin.
   void MakeFullScreen();
@@ -60,28 +81,20 @@ class UIComponent : public UIObject {
   // Children first, then the peer and the dispose callback.
   void Dispose() override;
 
+ protected:
+  void HandleEvent(EventContext& context) override;
+
  private:
   void RunDisposeHooks();
 
+  void Insert(const std::shared_ptr<UIObject>& child);
+
   std::vector<std::shared_ptr<UIObject>> children_;
   std::shared_ptr<ScriptPeer> peer_;
-};
-
-// A component that can be clicked: it plays its sound item (when it has one) and runs its listeners,
-// each told of the click ("onClick", sent by the button).
-class UIButton final : public UIComponent {
- public:
-  using ClickListener = std::function<void(const std::shared_ptr<EventContext>& context)>;
-
-  // The address of the sound item played on a click; empty for none.
-  std::string sound;
-  float soundVolumeScale = 1.0f;
-
-  void AddClickListener(ClickListener listener);
-  void FireClick();
-
- private:
-  std::vector<ClickListener> clickListeners_;
+  std::shared_ptr<ScrollPane> scrollPane_;
+  std::vector<std::shared_ptr<Controller>> controllers_;
+  bool clipChildren_ = false;
+  scenix::Vector2 contentOffset_;
 };
 
 }  // namespace paneui

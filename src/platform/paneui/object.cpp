@@ -1,5 +1,7 @@
 #include "paneui/object.h"
 
+#include <algorithm>
+
 #include "paneui/component.h"
 
 namespace paneui {
@@ -10,14 +12,72 @@ void UIObject::SetPosition(float x, float y) {
 }
 
 void UIObject::SetSize(float width, float height) {
-  width_ = width < 0 ? 0 : width;
-  height_ = height < 0 ? 0 : height;
+  width = width < 0 ? 0 : width;
+  height = height < 0 ? 0 : height;
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  OnSizeChanged();
+}
+
+void UIObject::SetSortingOrder(int order) {
+  if (order == sortingOrder_) return;
+  sortingOrder_ = order;
+  if (auto owner = parent()) owner->Resort(*this);
+}
+
+void UIObject::AddEventListener(std::string_view type, Listener listener) {
+  if (listener) listeners_.push_back({std::string(type), std::move(listener)});
+}
+
+void UIObject::RemoveEventListeners(std::string_view type) {
+  std::erase_if(listeners_, [&](const Listening& l) { return l.type == type; });
+}
+
+bool UIObject::HasEventListener(std::string_view type) const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listening& l) { return l.type == type; });
+}
+
+void UIObject::Dispatch(const std::shared_ptr<EventContext>& context) {
+  HandleEvent(*context);
+  if (context->isPropagationStopped() || listeners_.empty()) return;
+  std::vector<Listener> told;  // a listener may add or remove others
+  for (const auto& l : listeners_) {
+    if (l.type == context->type()) told.push_back(l.listener);
+  }
+  for (const auto& listener : told) {
+    listener(context);
+    if (context->isPropagationStopped()) return;
+  }
+}
+
+std::shared_ptr<EventContext> SendEvent(const std::shared_ptr<UIObject>& target, std::string_view type,
+                                        InputInfo input) {
+  auto context = std::make_shared<EventContext>(target, std::string(type), input);
+  if (target && !target->isDisposed()) target->Dispatch(context);
+  return context;
+}
+
+std::shared_ptr<EventContext> BubbleEvent(const std::shared_ptr<UIObject>& initiator, std::string_view type,
+                                          InputInfo input) {
+  auto context = std::make_shared<EventContext>(initiator, std::string(type), input);
+  for (std::shared_ptr<UIObject> at = initiator; at && !context->isPropagationStopped(); at = at->parent()) {
+    if (at->isDisposed()) break;
+    context->SetSender(at);
+    at->Dispatch(context);
+  }
+  return context;
+}
+
+scenix::Vector2 EventContext::LocalPosition() const {
+  return sender_ ? sender_->RootToLocal(input_.position) : input_.position;
 }
 
 void UIObject::Dispose() {
   if (disposed_) return;
   disposing_ = true;
   RemoveFromParent();
+  listeners_.clear();
   disposed_ = true;
 }
 
@@ -28,14 +88,28 @@ void UIObject::RemoveFromParent() {
 scenix::Vector2 UIObject::LocalToRoot(scenix::Vector2 local) const {
   scenix::Vector2 point{local.x + x_, local.y + y_};
   for (auto owner = parent(); owner; owner = owner->parent()) {
-    point.x += owner->x();
-    point.y += owner->y();
+    point.x += owner->x() + owner->contentOffset().x;
+    point.y += owner->y() + owner->contentOffset().y;
   }
   return point;
 }
 
+scenix::Vector2 UIObject::RootToLocal(scenix::Vector2 root) const {
+  const scenix::Vector2 origin = LocalToRoot({0, 0});
+  return {root.x - origin.x, root.y - origin.y};
+}
+
 bool UIObject::ContainsLocal(scenix::Vector2 local) const {
   return local.x >= 0 && local.y >= 0 && local.x < width_ && local.y < height_;
+}
+
+bool UIObject::Contains(const UIObject* other) const {
+  if (other == nullptr) return false;
+  if (other == this) return true;
+  for (auto at = other->parent(); at; at = at->parent()) {
+    if (at.get() == this) return true;
+  }
+  return false;
 }
 
 }  // namespace paneui

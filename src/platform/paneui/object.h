@@ -3,10 +3,15 @@
 // top left, y growing downwards. An object belongs to at most one parent; disposing it takes it out of
 // its parent, and a disposed object is never used again.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "paneui/event_context.h"
 #include "scenix/asset_types.h"
+#include "scenix/color.h"
 #include "scenix/vector.h"
 
 namespace paneui {
@@ -24,6 +29,9 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   std::string name;
   // Text fields show it; buttons show it as their title.
   std::string text;
+  // The tint the object is drawn with (white leaves it as it is) and its opacity, 0 to 1.
+  scenix::Color color{1, 1, 1, 1};
+  float alpha = 1;
 
   bool visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
@@ -35,9 +43,27 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   void SetSize(float width, float height);
   // Siblings with a higher order are drawn above (and hit before) those with a lower one.
   int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
+
+  // Touches pass through an untouchable object (its children are still hit); a disabled object and
+  // everything inside it get no input at all.
+  bool touchable() const { return touchable_; }
+  void SetTouchable(bool touchable) { touchable_ = touchable; }
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  // Listeners by event type (events::kClick, ...), told in the order they were added.
+  using Listener = std::function<void(const std::shared_ptr<EventContext>& context)>;
+  void AddEventListener(std::string_view type, Listener listener);
+  void RemoveEventListeners(std::string_view type);
+  bool HasEventListener(std::string_view type) const;
+  // This object's part of an event: its own reaction (HandleEvent), then its listeners.
+  void Dispatch(const std::shared_ptr<EventContext>& context);
 
   std::shared_ptr<UIComponent> parent() const { return parent_.lock(); }
+  // Null for objects that hold no children; saves a cast on every hit test.
+  virtual UIComponent* AsComponent() { return nullptr; }
+  const UIComponent* AsComponent() const { return const_cast<UIObject*>(this)->AsComponent(); }
   // The item this object was made from; null for objects made in code.
   const std::shared_ptr<PackageItem>& packageItem() const { return packageItem_; }
   void SetPackageItem(std::shared_ptr<PackageItem> item) { packageItem_ = std::move(item); }
@@ -50,9 +76,20 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
 
   // The point in root coordinates (the sum of the parents' positions).
   scenix::Vector2 LocalToRoot(scenix::Vector2 local) const;
+  scenix::Vector2 RootToLocal(scenix::Vector2 root) const;
   bool ContainsLocal(scenix::Vector2 local) const;
+  // Widgets that place their content (lists, scroll panes) do it here, once per frame when asked
+  // through Stage::RequestLayout.
+  virtual void LayOut() {}
+  // Whether `other` is this object or lies inside it.
+  bool Contains(const UIObject* other) const;
 
  protected:
+  // What the object itself does about an event before its listeners hear it (a button goes down).
+  virtual void HandleEvent(EventContext&) {}
+  // Position and size changes, for widgets that lay out their content.
+  virtual void OnSizeChanged() {}
+
   bool disposing_ = false;
 
  private:
@@ -60,13 +97,27 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
 
   std::weak_ptr<UIComponent> parent_;
   std::shared_ptr<PackageItem> packageItem_;
+  struct Listening {
+    std::string type;
+    Listener listener;
+  };
+  std::vector<Listening> listeners_;
   bool visible_ = true;
+  bool touchable_ = true;
+  bool enabled_ = true;
   bool disposed_ = false;
   float x_ = 0, y_ = 0, width_ = 0, height_ = 0;
   int sortingOrder_ = 0;
 };
 
-class UITextField final : public UIObject {};
+// Sends an event from `initiator` up through its parents to the root, until a listener stops it.
+std::shared_ptr<EventContext> BubbleEvent(const std::shared_ptr<UIObject>& initiator, std::string_view type,
+                                          InputInfo input = {});
+// The same, told to `target` alone.
+std::shared_ptr<EventContext> SendEvent(const std::shared_ptr<UIObject>& target, std::string_view type,
+                                        InputInfo input = {});
+
+class UITextField : public UIObject {};
 
 // Shows one image item's texture.
 class UIImage final : public UIObject {

@@ -2,8 +2,9 @@
 
 #include <map>
 
+#include "paneui/button.h"
+#include "paneui/load_errors.h"
 #include "paneui/ui_address.h"
-#include "scenix/log.h"
 
 namespace paneui {
 namespace {
@@ -43,7 +44,7 @@ std::shared_ptr<UIComponent> NewComponent(const PackageItem& item) {
 
 void LogMissing(const PackageItem& item, const scenix::UIPackageDescription::Child& child, const std::string& ref) {
   auto package = item.owner();
-  scenix::Log::Error("UIPackage {0}: the child {1} of {2} names the item {3}, which no added package has",
+  LoadErrors::Log("UIPackage {0}: the child {1} of {2} names the item {3}, which no added package has",
                      package ? package->name() : "?", child.name, item.name(), ref);
 }
 
@@ -69,6 +70,10 @@ void Describe(UIObject& object, PackageItem& item, const scenix::UIPackageDescri
     auto shown = package ? package->ResolveItem(child.image) : nullptr;
     if (shown) {
       image->texture = shown->texture();
+      // Unsized, it covers its texture, so that it is hit where it is drawn.
+      if (image->width() <= 0 && image->height() <= 0 && image->texture) {
+        image->SetSize(static_cast<float>(image->texture->width), static_cast<float>(image->texture->height));
+      }
     } else {
       LogMissing(item, child, child.image);
     }
@@ -120,7 +125,7 @@ std::shared_ptr<UIObject> ObjectFactory::NewObject(const std::shared_ptr<Package
   }
   if (item->kind() != "component" && item->kind() != "button") return nullptr;
   if (nesting >= kDeepestNesting) {
-    scenix::Log::Error("UIPackage: the item {0} nests itself", item->name());
+    LoadErrors::Log("UIPackage: the item {0} nests itself", item->name());
     return nullptr;
   }
   NestingGuard guard;

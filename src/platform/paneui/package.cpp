@@ -5,8 +5,8 @@
 
 #include "paneui/error.h"
 #include "paneui/object_factory.h"
+#include "paneui/load_errors.h"
 #include "paneui/ui_address.h"
-#include "scenix/log.h"
 
 namespace paneui {
 namespace {
@@ -89,7 +89,7 @@ std::shared_ptr<UIPackage> UIPackage::AddPackage(const Bundle& description, cons
   if (!description) throw Error("UIPackage.AddPackage: the description bundle is null");
   auto found = DescriptionIn(description);
   if (!found) {
-    scenix::Log::Error("UIPackage.AddPackage: the bundle {0} holds no UI package description", description->path());
+    LoadErrors::Log("UIPackage.AddPackage: the bundle {0} holds no UI package description", description->path());
     return nullptr;
   }
   return Register(std::make_shared<UIPackage>(found, description, resources ? resources : description, "", nullptr));
@@ -101,7 +101,7 @@ std::shared_ptr<UIPackage> UIPackage::FromFolder(const std::string& assetPath, A
   auto found = std::dynamic_pointer_cast<scenix::UIPackageDescription>(
       loader(assetPath + "/package.json", scenix::AssetType::UIPackage));
   if (!found) {
-    scenix::Log::Error("UIPackage.AddPackage: {0}/package.json is not a UI package description", assetPath);
+    LoadErrors::Log("UIPackage.AddPackage: {0}/package.json is not a UI package description", assetPath);
     return nullptr;
   }
   return std::make_shared<UIPackage>(found, nullptr, nullptr, assetPath, std::move(loader));
@@ -244,7 +244,7 @@ std::shared_ptr<scenix::Object> UIPackage::LoadResource(const std::string& file,
   } else if (scenix::IsAlive(resourceBundle_)) {
     object = resourceBundle_->LoadAsset(ResourceObjectName(name(), file));
   }
-  if (!object) scenix::Log::Error("UIPackage {0}: the resource {1} cannot be loaded", name(), file);
+  if (!object) LoadErrors::Log("UIPackage {0}: the resource {1} cannot be loaded", name(), file);
   return object;
 }
 

@@ -1,5 +1,11 @@
 #include "paneui/root.h"
 
+#include <algorithm>
+
+#include "paneui/error.h"
+#include "paneui/stage.h"
+#include "scenix/screen.h"
+
 namespace paneui {
 namespace {
 
@@ -19,24 +25,84 @@ std::shared_ptr<UIRoot>& Slot() {
 
 const std::shared_ptr<UIRoot>& UIRoot::inst() { return Slot(); }
 
-void UIRoot::Reset() { Slot() = NewRoot(); }
+void UIRoot::Reset() {
+  Slot() = NewRoot();
+  Stage::Reset();
+}
+
+void UIRoot::SetDesignResolution(float width, float height, ScaleMode mode) {
+  if (!(width > 0 && height > 0)) throw Error("UIRoot: the design resolution must be positive");
+  designWidth_ = width;
+  designHeight_ = height;
+  scaleMode_ = mode;
+  FitTo(static_cast<float>(scenix::Screen::width()), static_cast<float>(scenix::Screen::height()));
+}
+
+ScreenMapping UIRoot::MappingFor(float screenWidth, float screenHeight) const {
+  ScreenMapping m;
+  if (screenWidth <= 0 || screenHeight <= 0) return m;
+  const float across = screenWidth / designWidth_;
+  const float down = screenHeight / designHeight_;
+  switch (scaleMode_) {
+    case ScaleMode::Stretch:
+      m.scaleX = across;
+      m.scaleY = down;
+      break;
+    case ScaleMode::FitWidth:
+      m.scaleX = m.scaleY = across;
+      break;
+    case ScaleMode::FitHeight:
+      m.scaleX = m.scaleY = down;
+      break;
+    case ScaleMode::FitInside:
+      m.scaleX = m.scaleY = std::min(across, down);
+      m.offsetX = (screenWidth - designWidth_ * m.scaleX) / 2;
+      m.offsetY = (screenHeight - designHeight_ * m.scaleY) / 2;
+      break;
+  }
+  return m;
+}
+
+ScreenMapping UIRoot::FitTo(float screenWidth, float screenHeight) {
+  const ScreenMapping m = MappingFor(screenWidth, screenHeight);
+  if (screenWidth <= 0 || screenHeight <= 0) return m;
+  switch (scaleMode_) {
+    case ScaleMode::Stretch:
+    case ScaleMode::FitInside:
+      SetSize(designWidth_, designHeight_);
+      break;
+    case ScaleMode::FitWidth:
+    case ScaleMode::FitHeight:
+      SetSize(screenWidth / m.scaleX, screenHeight / m.scaleY);
+      break;
+  }
+  return m;
+}
+
+scenix::Vector2 UIRoot::ScreenToRoot(scenix::Vector2 screenBottomLeft) const {
+  const auto height = static_cast<float>(scenix::Screen::height());
+  const ScreenMapping m = MappingFor(static_cast<float>(scenix::Screen::width()), height);
+  return m.ToRoot({screenBottomLeft.x, height - screenBottomLeft.y});
+}
 
 std::shared_ptr<UIObject> TopmostAt(const UIComponent& component, scenix::Vector2 point) {
-  const auto ordered = component.ChildrenInDrawOrder();
+  const auto& ordered = component.ChildrenInDrawOrder();
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
     const auto& child = *it;
-    if (!child->visible() || child->isDisposing()) continue;
+    if (!child->visible() || !child->enabled() || child->isDisposing()) continue;
     const scenix::Vector2 local{point.x - child->x(), point.y - child->y()};
-    if (auto* inner = dynamic_cast<const UIComponent*>(child.get())) {
-      if (auto hit = TopmostAt(*inner, local)) return hit;
+    const bool inside = child->ContainsLocal(local);
+    if (const UIComponent* inner = child->AsComponent(); inner && (inside || !inner->clipChildren())) {
+      const scenix::Vector2 offset = inner->contentOffset();
+      if (auto hit = TopmostAt(*inner, {local.x - offset.x, local.y - offset.y})) return hit;
     }
-    if (child->ContainsLocal(local)) return child;
+    if (inside && child->touchable()) return child;
   }
   return nullptr;
 }
 
-std::shared_ptr<UIObject> UIRoot::HitTest(scenix::Vector2 screenPoint) const {
-  return TopmostAt(*this, {screenPoint.x - x(), screenPoint.y - y()});
+std::shared_ptr<UIObject> UIRoot::HitTest(scenix::Vector2 rootPoint) const {
+  return TopmostAt(*this, {rootPoint.x - x(), rootPoint.y - y()});
 }
 
 }  // namespace paneui

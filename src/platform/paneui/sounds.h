@@ -17,6 +17,9 @@ class Sounds {
   static bool HasPlayer();
   // Raises paneui::Error when no player is installed; a null clip plays nothing.
   static void PlayOneShot(const std::shared_ptr<scenix::AudioClip>& clip, float volumeScale = 1.0f);
+  // The same for sounds that only accompany something (a click): no player, or one that fails, is
+  // logged once (until a player is installed again) and the caller goes on.
+  static void PlayBestEffort(const std::shared_ptr<scenix::AudioClip>& clip, float volumeScale = 1.0f);
 };
 
 }  // namespace paneui

@@ -1,13 +1,31 @@
 #include "paneui/visit.h"
 
+#include <algorithm>
+
 namespace paneui {
 
-void VisitInDrawOrder(const UIComponent& root, const DrawVisitor& visit, scenix::Vector2 origin) {
+ClipRect ClipRect::Intersect(const ClipRect& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+bool ClipRect::Overlaps(float x, float y, float width, float height) const {
+  return x < right && y < bottom && x + width > left && y + height > top;
+}
+
+void VisitInDrawOrder(const UIComponent& root, const DrawVisitor& visit, scenix::Vector2 origin, const ClipRect& clip) {
+  const scenix::Vector2 offset = root.contentOffset();
   for (const auto& child : root.ChildrenInDrawOrder()) {
     if (!child->visible() || child->isDisposing()) continue;
-    const scenix::Vector2 at{origin.x + child->x(), origin.y + child->y()};
-    visit(*child, at);
-    if (auto* inner = dynamic_cast<const UIComponent*>(child.get())) VisitInDrawOrder(*inner, visit, at);
+    const scenix::Vector2 at{origin.x + offset.x + child->x(), origin.y + offset.y + child->y()};
+    const UIComponent* inner = child->AsComponent();
+    // A component may hold children outside its own rectangle, unless it clips them.
+    if (!clip.Overlaps(at.x, at.y, child->width(), child->height()) && (!inner || inner->clipChildren())) continue;
+    visit(*child, at, clip);
+    if (!inner) continue;
+    const ClipRect within =
+        inner->clipChildren() ? clip.Intersect({at.x, at.y, at.x + child->width(), at.y + child->height()}) : clip;
+    VisitInDrawOrder(*inner, visit, at, within);
   }
 }
 

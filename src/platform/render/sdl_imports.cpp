@@ -70,6 +70,7 @@ GF_SDL_IMPORT(Sdl, int, SDL_RenderGeometry,
                const int* indices, int indexCount),
               (renderer, texture, vertices, vertexCount, indices, indexCount))
 GF_SDL_IMPORT(Sdl, void, SDL_RenderPresent, (SDL_Renderer * renderer), (renderer))
+GF_SDL_IMPORT(Sdl, int, SDL_RenderSetClipRect, (SDL_Renderer * renderer, const SDL_Rect* rect), (renderer, rect))
 GF_SDL_IMPORT(Sdl, SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value))
 GF_SDL_IMPORT(Sdl, int, SDL_SetRenderDrawBlendMode, (SDL_Renderer * renderer, SDL_BlendMode mode), (renderer, mode))
 GF_SDL_IMPORT(Sdl, int, SDL_SetRenderDrawColor, (SDL_Renderer * renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a),

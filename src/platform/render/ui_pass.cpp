@@ -1,11 +1,14 @@
-// The UI over the scene: the root's objects in draw order, scaled from root coordinates to the target.
-// Images show their texture stretched over their rectangle, buttons a panel under their title, text
-// fields their text in the registered default font (DejaVu Sans when none is registered).
+// The UI over the scene: the root's objects in draw order, mapped from root units onto the target by
+// the root's scale mode, each clipped to its clipping parents. Images show their texture stretched over
+// their rectangle, buttons a panel under their title coloured by their state, text fields their text in
+// the registered default font (DejaVu Sans when none is registered). Tints and opacity multiply.
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "paneui/button.h"
 #include "paneui/fonts.h"
 #include "paneui/root.h"
 #include "paneui/visit.h"
@@ -15,13 +18,59 @@ namespace render {
 namespace {
 
 constexpr int kUiTextSize = 20;
-const scenix::Color kButtonFill{0.22f, 0.36f, 0.62f, 0.9f};
 const scenix::Color kUiText{1, 1, 1, 1};
+
+struct UiFrame {
+  Painter& painter;
+  paneui::ScreenMapping mapping;
+  std::shared_ptr<scenix::Font> font;
+  int textSize;
+  SDL_Rect clipSet{};
+  bool clipping = false;
+};
 
 std::shared_ptr<scenix::Font> UiFont() {
   auto registered = paneui::FontManager::GetFont(paneui::kDefaultFontName);
   return registered && registered->HasFont() ? registered->nativeFont : nullptr;
 }
+
+// A button's panel by its state; a button with children shows them, shaded by the same state.
+scenix::Color ButtonFill(paneui::UIButton::State state) {
+  switch (state) {
+    case paneui::UIButton::State::Over:
+      return {0.30f, 0.46f, 0.76f, 0.9f};
+    case paneui::UIButton::State::Down:
+      return {0.14f, 0.24f, 0.44f, 0.95f};
+    case paneui::UIButton::State::Disabled:
+      return {0.40f, 0.40f, 0.40f, 0.7f};
+    case paneui::UIButton::State::Selected:
+      return {0.86f, 0.60f, 0.16f, 0.95f};
+    case paneui::UIButton::State::Up:
+      break;
+  }
+  return {0.22f, 0.36f, 0.62f, 0.9f};
+}
+
+// The tint an object is drawn with: its own colour and opacity times those of its parents, darker
+// inside a pressed button and grey inside a disabled one.
+scenix::Color Tint(const paneui::UIObject& object) {
+  scenix::Color tint{object.color.r, object.color.g, object.color.b, object.color.a * object.alpha};
+  for (auto owner = object.parent(); owner; owner = owner->parent()) {
+    tint = {tint.r * owner->color.r, tint.g * owner->color.g, tint.b * owner->color.b,
+            tint.a * owner->color.a * owner->alpha};
+    if (auto* button = dynamic_cast<const paneui::UIButton*>(owner.get())) {
+      const auto state = button->state();
+      if (state == paneui::UIButton::State::Down) tint = {tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, tint.a};
+      if (state == paneui::UIButton::State::Disabled) {
+        const float grey = (tint.r + tint.g + tint.b) / 3;
+        tint = {grey, grey, grey, tint.a * 0.7f};
+      }
+    }
+  }
+  return tint;
+}
+
+scenix::Color Times(const scenix::Color& a, const scenix::Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // A button shows its title in its "title" child, as the toolkit's buttons do; a button without children
 // is drawn as a plain panel with its title.
@@ -31,17 +80,54 @@ const std::string* ButtonTitle(const paneui::UIObject& text) {
   return dynamic_cast<const paneui::UIButton*>(owner.get()) ? &owner->text : nullptr;
 }
 
-void DrawImage(Painter& painter, const paneui::UIImage& image, SDL_FRect rect, float sx, float sy) {
-  SDL_Texture* texture = painter.textures.Get(image.texture);
+void DrawImage(UiFrame& frame, const paneui::UIImage& image, SDL_FRect rect) {
+  SDL_Texture* texture = frame.painter.textures.Get(image.texture);
   if (!texture) return;
   // An image given no size shows at its texture's.
   if (image.width() <= 0 && image.height() <= 0) {
-    rect.w = static_cast<float>(image.texture->width) * sx;
-    rect.h = static_cast<float>(image.texture->height) * sy;
+    rect.w = static_cast<float>(image.texture->width) * frame.mapping.scaleX;
+    rect.h = static_cast<float>(image.texture->height) * frame.mapping.scaleY;
   }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderCopyF(painter.renderer, texture, nullptr, &rect);
+  const scenix::Color tint = Tint(image);
+  const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  SDL_RenderCopyF(frame.painter.renderer, texture, nullptr, &rect);
+}
+
+void SetClip(UiFrame& frame, const paneui::ClipRect& clip) {
+  if (clip.IsUnbounded()) {
+    if (frame.clipping) SDL_RenderSetClipRect(frame.painter.renderer, nullptr);
+    frame.clipping = false;
+    return;
+  }
+  const auto topLeft = frame.mapping.ToScreen({clip.left, clip.top});
+  const auto bottomRight = frame.mapping.ToScreen({clip.right, clip.bottom});
+  const SDL_Rect rect{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                      std::max(0, static_cast<int>(std::ceil(bottomRight.x - topLeft.x))),
+                      std::max(0, static_cast<int>(std::ceil(bottomRight.y - topLeft.y)))};
+  if (frame.clipping && SDL_RectEquals(&rect, &frame.clipSet)) return;
+  SDL_RenderSetClipRect(frame.painter.renderer, &rect);
+  frame.clipSet = rect;
+  frame.clipping = true;
+}
+
+void DrawObject(UiFrame& frame, const paneui::UIObject& object, scenix::Vector2 at) {
+  const auto corner = frame.mapping.ToScreen(at);
+  const SDL_FRect rect{corner.x, corner.y, object.width() * frame.mapping.scaleX,
+                       object.height() * frame.mapping.scaleY};
+  if (auto* image = dynamic_cast<const paneui::UIImage*>(&object)) {
+    DrawImage(frame, *image, rect);
+  } else if (auto* button = dynamic_cast<const paneui::UIButton*>(&object); button && button->numChildren() == 0) {
+    FillRect(frame.painter, rect, Times(ButtonFill(button->state()), Tint(object)));
+    DrawTextIn(frame.painter, object.text, frame.font, frame.textSize, rect, true, Times(kUiText, Tint(object)));
+  } else if (button && button->state() == paneui::UIButton::State::Selected) {
+    FillRect(frame.painter, rect, Times(ButtonFill(button->state()), {1, 1, 1, 0.35f}));
+  } else if (dynamic_cast<const paneui::UITextField*>(&object)) {
+    const std::string* title = ButtonTitle(object);
+    DrawTextIn(frame.painter, title ? *title : object.text, frame.font, frame.textSize, rect, title != nullptr,
+               Times(kUiText, Tint(object)));
+  }
 }
 
 }  // namespace
@@ -49,22 +135,14 @@ void DrawImage(Painter& painter, const paneui::UIImage& image, SDL_FRect rect, f
 void DrawUI(Painter& painter, int targetWidth, int targetHeight) {
   const auto& root = paneui::UIRoot::inst();
   if (!root || root->width() <= 0 || root->height() <= 0) return;
-  const float sx = static_cast<float>(targetWidth) / root->width();
-  const float sy = static_cast<float>(targetHeight) / root->height();
-  const auto font = UiFont();
-  const int textSize = std::max(1, static_cast<int>(static_cast<float>(kUiTextSize) * sy + 0.5f));
-  paneui::VisitInDrawOrder(*root, [&](const paneui::UIObject& object, scenix::Vector2 at) {
-    const SDL_FRect rect{at.x * sx, at.y * sy, object.width() * sx, object.height() * sy};
-    if (auto* image = dynamic_cast<const paneui::UIImage*>(&object)) {
-      DrawImage(painter, *image, rect, sx, sy);
-    } else if (auto* button = dynamic_cast<const paneui::UIButton*>(&object); button && button->numChildren() == 0) {
-      FillRect(painter, rect, kButtonFill);
-      DrawTextIn(painter, object.text, font, textSize, rect, true, kUiText);
-    } else if (dynamic_cast<const paneui::UITextField*>(&object)) {
-      const std::string* title = ButtonTitle(object);
-      DrawTextIn(painter, title ? *title : object.text, font, textSize, rect, title != nullptr, kUiText);
-    }
-  });
+  UiFrame frame{painter, root->MappingFor(static_cast<float>(targetWidth), static_cast<float>(targetHeight)), UiFont(),
+                0};
+  frame.textSize = std::max(1, static_cast<int>(static_cast<float>(kUiTextSize) * frame.mapping.scaleY + 0.5f));
+  paneui::VisitInDrawOrder(*root, [&](const paneui::UIObject& object, scenix::Vector2 at, const paneui::ClipRect& clip) {
+    SetClip(frame, clip);
+    DrawObject(frame, object, at);
+  }, {root->x(), root->y()});
+  SetClip(frame, {});
 }
 
 }  // namespace render

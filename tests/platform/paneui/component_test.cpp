@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "paneui/button.h"
 #include "paneui/error.h"
 #include "paneui/visit.h"
 #include "paneui_fixture.h"
@@ -101,8 +102,19 @@ TEST_F(ToolkitTest, DisposalGoesChildrenFirstThenDtorReleaseAndTheDisposeCallbac
   auto root = paneui::UIRoot::inst();
   root->AddChild(parent);
 
+  // "Dtor" still reaches the peer through the component, and the dispose callback is still set.
+  std::vector<bool> seenDuringHooks;
+  parent->onConstruct = nullptr;
+  auto* recording = dynamic_cast<RecordingPeer*>(parent->peer().get());
+  recording->onCall = [&] { seenDuringHooks.push_back(parent->peer() != nullptr); };
+  auto disposed = parent->onDispose;
+  parent->onDispose = [&, disposed] {
+    seenDuringHooks.push_back(parent->onDispose != nullptr);
+    disposed();
+  };
   parent->Dispose();
   EXPECT_THAT(events, ElementsAre("child disposed", "Dtor parent", "release", "parent disposed"));
+  EXPECT_THAT(seenDuringHooks, ElementsAre(true, true));
   EXPECT_TRUE(parent->isDisposed() && child->isDisposed());
   EXPECT_EQ(parent->peer(), nullptr);
   EXPECT_EQ(parent->onDispose, nullptr);
@@ -134,8 +146,19 @@ TEST_F(ToolkitTest, AClickPlaysTheButtonSoundAtFullVolumeThenTellsListenersUntil
     context->StopPropagation();
   });
   ok->AddClickListener([&](const auto&) { events.push_back("not told"); });
-  EXPECT_THROW(ok->FireClick(), paneui::Error);  // no player installed
+  window->AddEventListener(paneui::events::kClick, [&](const auto&) { events.push_back("window not told"); });
 
+  // Without a sound player the click still reaches its listeners; the missing player is logged once.
+  {
+    scenix::LogCapture log;
+    ok->FireClick();
+    ok->FireClick();
+    EXPECT_EQ(log.Count(scenix::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(scenix::LogLevel::Warning, "no UI sound player"));
+  }
+  EXPECT_THAT(events, ElementsAre("onClick from _btnOk", "onClick from _btnOk"));
+
+  events.clear();
   const auto click = common->GetItem("click")->audio();
   paneui::Sounds::SetPlayer([&](const std::shared_ptr<scenix::AudioClip>& clip, float volume) {
     events.push_back(std::string(clip == click ? "click" : "other") + " at " + std::to_string(volume));
@@ -196,7 +219,7 @@ TEST_F(ToolkitTest, TheDrawWalkGoesBackToFrontWithRootPositionsAndSkipsHiddenObj
   root->AddChild(window);
 
   std::vector<std::string> drawn;
-  paneui::VisitInDrawOrder(*root, [&](const paneui::UIObject& object, scenix::Vector2 at) {
+  paneui::VisitInDrawOrder(*root, [&](const paneui::UIObject& object, scenix::Vector2 at, const paneui::ClipRect&) {
     drawn.push_back(object.name + "@" + std::to_string(static_cast<int>(at.x)) + "," +
                     std::to_string(static_cast<int>(at.y)));
   });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,10 +118,12 @@ class RecordingPeer : public paneui::ScriptPeer {
   }
   void CallWithComponent(const std::string& function, const std::shared_ptr<paneui::UIComponent>& component) override {
     events_.push_back(function + " " + component->name);
+    if (onCall) onCall();
   }
   void Release() override { events_.push_back("release"); }
 
   std::map<std::string, std::shared_ptr<paneui::UIObject>> bound;
+  std::function<void()> onCall;
 
  private:
   std::vector<std::string>& events_;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "paneui/component.h"
+#include "paneui/button.h"
 #include "paneui/object.h"
 #include "render_fixture.h"
 #include "scenix/gui.h"
