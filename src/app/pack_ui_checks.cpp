@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "app/pack_ui_widget_checks.h"
 #include "paneui/ui_address.h"
 
 namespace gfapp::pack {
@@ -14,7 +15,8 @@ namespace {
 using Package = scenix::UIPackageDescription;
 
 const std::set<std::string, std::less<>> kItemKinds = {"component", "button", "image", "sound"};
-const std::set<std::string, std::less<>> kChildKinds = {"component", "button", "text", "image"};
+const std::set<std::string, std::less<>> kChildKinds = {"component", "button", "text",     "image",
+                                                        "input",     "list",   "progress", "slider"};
 
 bool SafeRelativeFile(const std::string& file) {
   if (file.empty() || file.find('\\') != std::string::npos) return false;
@@ -56,6 +58,7 @@ std::vector<ChildReference> ReferencesOf(const Package::Child& child) {
   if (!child.item.empty()) references.push_back({"item", &child.item});
   if (!child.image.empty()) references.push_back({"image", &child.image});
   if (!child.sound.empty()) references.push_back({"sound", &child.sound});
+  if (!child.defaultItem.empty()) references.push_back({"defaultItem", &child.defaultItem});
   return references;
 }
 
@@ -88,12 +91,15 @@ void CheckItem(const Package& package, const Package::Item& item, std::vector<st
   for (const auto& record : package.dependencies) {
     if (auto it = record.find("name"); it != record.end()) dependencies.insert(it->second);
   }
+  CheckItemWidgets(item, where, reasons);
   for (const auto& child : item.children) {
     const std::string at = fmt::format("{0}, child \"{1}\"", where, child.name);
     if (child.name.empty()) reasons.push_back(where + ": every child needs a \"name\"");
     if (child.item.empty() && !child.kind.empty() && !kChildKinds.count(child.kind))
       reasons.push_back(
-          fmt::format("{0}: \"kind\" must be component, button, text or image, not \"{1}\"", at, child.kind));
+          fmt::format("{0}: \"kind\" must be component, button, text, image, input, list, progress or slider, "
+                      "not \"{1}\"",
+                      at, child.kind));
     for (const auto& [field, value] : ReferencesOf(child)) {
       const Reference ref = Split(*value);
       if (ref.package.empty() || ref.package == package.packageName) {

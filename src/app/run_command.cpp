@@ -136,6 +136,7 @@ int Run(const RunOptions& options) {
     WarnOfScriptsNewerThanTheBundles(options);
   }
   auto input = LoadInputTimelines(options);
+  const UIScreen uiScreen = UIScreenSettings(options);
   ConfigureApplication(options, identity);
   HotUpdate::UpdateSettings::SetRunOverride(options.updateServer);
   if (const std::string problem = HotUpdate::UpdateSettings::PublicKeyProblem(); !problem.empty()) {
@@ -147,6 +148,7 @@ int Run(const RunOptions& options) {
 
   WireStartup();
   paneui::LoadErrors::Reset();
+  paneui::UIRoot::inst()->SetDesignResolution(uiScreen.width, uiScreen.height, uiScreen.mode);
   ConfigureServices(options);
   ShowUpdateProgressOnTerminal();
   std::signal(SIGINT, OnInterrupt);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -108,6 +109,33 @@ std::vector<std::string> InputTimelineFiles(const RunOptions& options) {
   }
   for (std::string& name : names) name = (std::filesystem::path(options.gameDir) / name).lexically_normal().string();
   return names;
+}
+
+UIScreen UIScreenSettings(const RunOptions& options) {
+  static const std::map<std::string, paneui::ScaleMode> kModes{{"stretch", paneui::ScaleMode::Stretch},
+                                                               {"fitWidth", paneui::ScaleMode::FitWidth},
+                                                               {"fitHeight", paneui::ScaleMode::FitHeight},
+                                                               {"fitInside", paneui::ScaleMode::FitInside}};
+  const auto settings = ReadHostSettings(options.gameDir);
+  UIScreen screen;
+  if (auto it = settings.find("uiDesignResolution"); it != settings.end()) {
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+        !((*it)[0].get<double>() > 0) || !((*it)[1].get<double>() > 0)) {
+      throw std::invalid_argument(
+          "ProjectSettings/host.json: \"uiDesignResolution\" must be [width, height], both positive");
+    }
+    screen.width = (*it)[0].get<float>();
+    screen.height = (*it)[1].get<float>();
+  }
+  if (auto it = settings.find("uiScaleMode"); it != settings.end()) {
+    auto mode = it->is_string() ? kModes.find(it->get<std::string>()) : kModes.end();
+    if (mode == kModes.end()) {
+      throw std::invalid_argument(
+          "ProjectSettings/host.json: \"uiScaleMode\" must be stretch, fitWidth, fitHeight or fitInside");
+    }
+    screen.mode = mode->second;
+  }
+  return screen;
 }
 
 }  // namespace gfapp

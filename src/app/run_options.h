@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "paneui/root.h"
 #include "scenix/application.h"
 
 namespace gfapp {
@@ -82,5 +83,15 @@ std::string DefaultDataDir(const std::string& gameDir);
 // name or a list of them, relative to the game folder). Throws std::invalid_argument for a setting that
 // is neither.
 std::vector<std::string> InputTimelineFiles(const RunOptions& options);
+
+// The UI root's design size and scale mode: "uiDesignResolution" ([width, height]) and "uiScaleMode"
+// ("stretch", "fitWidth", "fitHeight" or "fitInside") of ProjectSettings/host.json, 1136 x 640 stretched
+// by default. A malformed value raises std::invalid_argument.
+struct UIScreen {
+  float width = paneui::UIRoot::kDefaultWidth;
+  float height = paneui::UIRoot::kDefaultHeight;
+  paneui::ScaleMode mode = paneui::ScaleMode::Stretch;
+};
+UIScreen UIScreenSettings(const RunOptions& options);
 
 }  // namespace gfapp

@@ -102,8 +102,10 @@ void BindComponents(gflua::Env& env) {
       .Property("type", &paneui::EventContext::type, "the event (\"onClick\")")
       .Property("x", [](const paneui::EventContext& c) { return c.input().position.x; }, "the input's root x")
       .Property("y", [](const paneui::EventContext& c) { return c.input().position.y; }, "the input's root y")
-      .Method("LocalPosition", &paneui::EventContext::LocalPosition, "-> Vector2  the input in the sender's coordinates")
-      .Property("touchId", [](const paneui::EventContext& c) { return c.input().touchId; }, "the finger, -1 for the mouse")
+      .Method("LocalPosition", &paneui::EventContext::LocalPosition,
+          "-> Vector2  the input in the sender's coordinates")
+      .Property("touchId", [](const paneui::EventContext& c) { return c.input().touchId; },
+          "the finger, -1 for the mouse")
       .Property("button", [](const paneui::EventContext& c) { return c.input().button; }, "the mouse button")
       .Property("item", [](const paneui::EventContext& c) { return c.item; }, "the list item of onClickItem")
       .Property("data", [](const paneui::EventContext& c) { return c.data; }, "the event's value (an index, a text)")

@@ -46,8 +46,9 @@ scenix::Vector2 UIList::ItemStep() const { return {itemSize_.x + columnGap, item
 
 void UIList::Place(UIObject& item, int index) const {
   if (virtual_ || layout_ == Layout::Grid) {
-    const auto step = virtual_ ? ItemStep() : scenix::Vector2{shown_.front().object->width() + columnGap,
-                                                               shown_.front().object->height() + lineGap};
+    const auto step = virtual_ ? ItemStep()
+                               : scenix::Vector2{shown_.front().object->width() + columnGap,
+                                                 shown_.front().object->height() + lineGap};
     const int row = RowOf(index);
     const int column = layout_ == Layout::Grid ? index % columns_ : 0;
     if (layout_ == Layout::Row) {
@@ -136,8 +137,8 @@ void UIList::RefreshView(bool rerender) {
   const auto step = ItemStep();
   const bool across = layout_ == Layout::Row;
   const int rows = layout_ == Layout::Grid ? (count_ + columns_ - 1) / columns_ : count_;
-  const float length = std::max(0.0f, static_cast<float>(rows) * (across ? step.x : step.y) -
-                                           (across ? columnGap : lineGap));
+  const float length =
+      std::max(0.0f, static_cast<float>(rows) * (across ? step.x : step.y) - (across ? columnGap : lineGap));
   const float breadth = layout_ == Layout::Grid ? static_cast<float>(columns_) * step.x - columnGap
                                                 : (across ? itemSize_.y : itemSize_.x);
   scrollPane()->SetContentSize(across ? scenix::Vector2{length, breadth} : scenix::Vector2{breadth, length});

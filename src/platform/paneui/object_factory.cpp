@@ -3,8 +3,12 @@
 #include <map>
 
 #include "paneui/button.h"
+#include "paneui/list.h"
 #include "paneui/load_errors.h"
+#include "paneui/progress.h"
+#include "paneui/text_input.h"
 #include "paneui/ui_address.h"
+#include "paneui/widget_description.h"
 
 namespace paneui {
 namespace {
@@ -86,6 +90,7 @@ void Describe(UIObject& object, PackageItem& item, const scenix::UIPackageDescri
       LogMissing(item, child, child.sound);
     }
   }
+  DescribeWidget(object, item, child);
 }
 
 }  // namespace
@@ -105,6 +110,10 @@ std::shared_ptr<UIObject> ObjectFactory::NewObject(std::string_view kind) {
   if (kind == "button") return std::make_shared<UIButton>();
   if (kind == "text") return std::make_shared<UITextField>();
   if (kind == "image") return std::make_shared<UIImage>();
+  if (kind == "input") return std::make_shared<UITextInput>();
+  if (kind == "list") return std::make_shared<UIList>();
+  if (kind == "progress") return std::make_shared<UIProgressBar>();
+  if (kind == "slider") return std::make_shared<UISlider>();
   return nullptr;
 }
 
@@ -133,6 +142,7 @@ std::shared_ptr<UIObject> ObjectFactory::NewObject(const std::shared_ptr<Package
   component->name = item->name();
   component->SetPackageItem(item);
   component->SetSize(described.width, described.height);
+  PrepareComponent(*component, described);
   component->ConstructFromResource();
   return component;
 }
@@ -143,6 +153,7 @@ void BuildChildren(UIComponent& component, PackageItem& item) {
     if (!object) continue;
     Describe(*object, item, child);
     component.AddChild(object);
+    BindToController(component, object, item, child);
   }
 }
 

@@ -22,7 +22,9 @@ enum class ScaleMode { Stretch, FitWidth, FitHeight, FitInside };
 struct ScreenMapping {
   float scaleX = 1, scaleY = 1;
   float offsetX = 0, offsetY = 0;
-  scenix::Vector2 ToScreen(scenix::Vector2 root) const { return {offsetX + root.x * scaleX, offsetY + root.y * scaleY}; }
+  scenix::Vector2 ToScreen(scenix::Vector2 root) const {
+    return {offsetX + root.x * scaleX, offsetY + root.y * scaleY};
+  }
   scenix::Vector2 ToRoot(scenix::Vector2 screen) const {
     return {(screen.x - offsetX) / scaleX, (screen.y - offsetY) / scaleY};
   }

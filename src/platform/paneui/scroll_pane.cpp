@@ -92,7 +92,9 @@ void ScrollPane::ScrollToView(float x, float y, float width, float height) {
   SetPosition(target.x, target.y);
 }
 
-void ScrollPane::ScrollToView(const UIObject& child) { ScrollToView(child.x(), child.y(), child.width(), child.height()); }
+void ScrollPane::ScrollToView(const UIObject& child) {
+  ScrollToView(child.x(), child.y(), child.width(), child.height());
+}
 
 void ScrollPane::Handle(EventContext& context) {
   const auto& type = context.type();
@@ -145,8 +147,8 @@ void ScrollPane::Drag(const EventContext& context) {
     if (!Along(axis)) continue;
     const float moved = PaneAxis(at, axis) - PaneAxis(lastTouch_, axis);
     if (dt > 0) PaneAxis(velocity_, axis) = 0.5f * PaneAxis(velocity_, axis) + 0.5f * (-moved / dt);
-    PaneAxis(target, axis) =
-        PaneResisted(PaneAxis(posAtStart_, axis) - (PaneAxis(at, axis) - PaneAxis(touchStart_, axis)), PaneAxis(max, axis));
+    PaneAxis(target, axis) = PaneResisted(
+        PaneAxis(posAtStart_, axis) - (PaneAxis(at, axis) - PaneAxis(touchStart_, axis)), PaneAxis(max, axis));
   }
   if (dt > 0) lastMoveTime_ = now;
   lastTouch_ = at;

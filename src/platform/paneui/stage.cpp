@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "paneui/object.h"
-
 #include "paneui/root.h"
+#include "paneui/text_input.h"
 #include "scenix/engine.h"
 #include "scenix/exception_report.h"
 #include "scenix/input.h"
@@ -56,6 +56,9 @@ StageInput Stage::ReadEngineInput() {
   const scenix::Vector2 at = root.ScreenToRoot({mouse.x, mouse.y});
   input.mouse = at;
   input.wheel = scenix::Input::mouseScrollDelta().y;
+  input.typed = scenix::Input::inputString();
+  input.backspace = scenix::Input::GetKeyDown("backspace");
+  input.enter = scenix::Input::GetKeyDown("return") || scenix::Input::GetKeyDown("enter");
   if (input.pointers.empty()) {
     // Mouse buttons count as one pointer while no finger is down (with fingers, button 0 is the first).
     for (int button = 0; button < 3; ++button) {
@@ -82,7 +85,16 @@ void Stage::Update() {
 void Stage::Update(const StageInput& input) {
   const auto root = UIRoot::inst();  // a listener may reset the root
   time_ += input.deltaTime;
+  // A touch that begins outside the focused input takes the focus away (one on an input gives it).
+  if (auto focused = focus_.lock()) {
+    for (const auto& pointer : input.pointers) {
+      if (pointer.phase != PointerSample::Phase::Began) continue;
+      auto under = root->HitTest(pointer.position);
+      if (!under || !focused->Contains(under.get())) focus_.reset();
+    }
+  }
   touches_.Feed(*root, input.pointers, input.deltaTime);
+  DeliverKeys(input);
   touches_.Hover(*root, input.hover);
   if (input.wheel != 0 && input.mouse) {
     if (auto under = root->HitTest(*input.mouse)) {
@@ -95,6 +107,18 @@ void Stage::Update(const StageInput& input) {
   }
   RunTickers(input.deltaTime);
   RunLayouts();
+}
+
+void Stage::DeliverKeys(const StageInput& input) {
+  auto focused = focus_.lock();
+  if (!focused || focused->isDisposed() || !focused->visible()) return;
+  try {
+    if (input.backspace) focused->Backspace();
+    focused->Type(input.typed);
+    if (input.enter) focused->Return();
+  } catch (...) {
+    scenix::ReportException(std::current_exception(), "  in a UI event listener");
+  }
 }
 
 void Stage::AddTicker(Ticker ticker) {

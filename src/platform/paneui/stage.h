@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace paneui {
 
 class UIObject;
+class UITextInput;
 
 // What the stage reads from the engine each frame (root units).
 struct StageInput {
@@ -23,7 +25,10 @@ struct StageInput {
   std::optional<scenix::Vector2> hover;  // the mouse, when it moved with no button held
   std::optional<scenix::Vector2> mouse;  // where the mouse is (the wheel goes there)
   float wheel = 0;                       // notches, positive away from the player
-  float deltaTime = 0;                   // unscaled seconds
+  std::string typed;                     // text typed this frame (UTF-8)
+  bool backspace = false;                // went down this frame
+  bool enter = false;
+  float deltaTime = 0;  // unscaled seconds
 };
 
 class Stage {
@@ -40,6 +45,10 @@ class Stage {
   void Update(const StageInput& input);
 
   TouchDispatch& touches() { return touches_; }
+
+  // The text input that takes typed text; a touch that begins outside it takes the focus away.
+  std::shared_ptr<UITextInput> focus() const { return focus_.lock(); }
+  void SetFocus(const std::shared_ptr<UITextInput>& input) { focus_ = input; }
 
   // Something that runs every frame on the toolkit's clock until it answers false.
   using Ticker = std::function<bool(float deltaTime)>;
@@ -59,7 +68,10 @@ class Stage {
   std::vector<Ticker> tickers_;
   std::vector<std::weak_ptr<UIObject>> layouts_;
   std::unordered_set<const UIObject*> queued_;
+  void DeliverKeys(const StageInput& input);
+
   std::optional<scenix::Vector2> lastMouse_;
+  std::weak_ptr<UITextInput> focus_;
   double time_ = 0;
 };
 

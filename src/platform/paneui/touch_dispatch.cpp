@@ -141,8 +141,8 @@ void TouchDispatch::Hover(const UIRoot& root, std::optional<scenix::Vector2> mou
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const auto& now = *it;
-    const bool already = std::any_of(hovered_.begin(), hovered_.end(),
-                                     [&](const auto& weak) { return weak.lock() == now; });
+    const bool already =
+        std::any_of(hovered_.begin(), hovered_.end(), [&](const auto& weak) { return weak.lock() == now; });
     if (!already) DeliverGuarded([&] { SendEvent(now, events::kRollOver, input); });
   }
   hovered_.assign(chain.begin(), chain.end());

@@ -79,6 +79,7 @@ GF_SDL_IMPORT(Sdl, int, SDL_SetTextureAlphaMod, (SDL_Texture * texture, Uint8 al
 GF_SDL_IMPORT(Sdl, int, SDL_SetTextureBlendMode, (SDL_Texture * texture, SDL_BlendMode mode), (texture, mode))
 GF_SDL_IMPORT(Sdl, int, SDL_SetTextureColorMod, (SDL_Texture * texture, Uint8 r, Uint8 g, Uint8 b),
               (texture, r, g, b))
+GF_SDL_IMPORT(Sdl, void, SDL_StartTextInput, (), ())
 
 GF_SDL_IMPORT(SdlImage, int, IMG_Init, (int flags), (flags))
 GF_SDL_IMPORT(SdlImage, SDL_Texture*, IMG_LoadTexture_RW, (SDL_Renderer * renderer, SDL_RWops* source, int freeSource),

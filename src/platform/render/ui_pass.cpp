@@ -1,7 +1,8 @@
 // The UI over the scene: the root's objects in draw order, mapped from root units onto the target by
 // the root's scale mode, each clipped to its clipping parents. Images show their texture stretched over
 // their rectangle, buttons a panel under their title coloured by their state, text fields their text in
-// the registered default font (DejaVu Sans when none is registered). Tints and opacity multiply.
+// the registered default font (DejaVu Sans when none is registered), inputs a field with their text or
+// placeholder, bars their filled share. Tints and opacity multiply.
 
 #include <SDL.h>
 
@@ -10,7 +11,9 @@
 
 #include "paneui/button.h"
 #include "paneui/fonts.h"
+#include "paneui/progress.h"
 #include "paneui/root.h"
+#include "paneui/text_input.h"
 #include "paneui/visit.h"
 #include "render/overlay_passes.h"
 
@@ -19,6 +22,11 @@ namespace {
 
 constexpr int kUiTextSize = 20;
 const scenix::Color kUiText{1, 1, 1, 1};
+const scenix::Color kPlaceholderText{0.65f, 0.65f, 0.7f, 1};
+const scenix::Color kInputFill{0.08f, 0.09f, 0.12f, 0.9f};
+const scenix::Color kInputFocused{0.12f, 0.15f, 0.22f, 0.95f};
+const scenix::Color kTrackFill{0.12f, 0.12f, 0.16f, 0.9f};
+const scenix::Color kBarFill{0.30f, 0.72f, 0.38f, 0.95f};
 
 struct UiFrame {
   Painter& painter;
@@ -70,7 +78,9 @@ scenix::Color Tint(const paneui::UIObject& object) {
   return tint;
 }
 
-scenix::Color Times(const scenix::Color& a, const scenix::Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+scenix::Color Times(const scenix::Color& a, const scenix::Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // A button shows its title in its "title" child, as the toolkit's buttons do; a button without children
 // is drawn as a plain panel with its title.
@@ -93,6 +103,31 @@ void DrawImage(UiFrame& frame, const paneui::UIImage& image, SDL_FRect rect) {
   SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
   SDL_SetTextureAlphaMod(texture, channel(tint.a));
   SDL_RenderCopyF(frame.painter.renderer, texture, nullptr, &rect);
+}
+
+// An input: a dark field, its text (or the placeholder, dimmed) and a caret while it has the focus.
+void DrawInput(UiFrame& frame, const paneui::UITextInput& input, const SDL_FRect& rect) {
+  const scenix::Color tint = Tint(input);
+  FillRect(frame.painter, rect, Times(input.focused() ? kInputFocused : kInputFill, tint));
+  std::string shown = input.DisplayText();
+  if (input.focused()) shown += "|";
+  const SDL_FRect inside{rect.x + 6 * frame.mapping.scaleX, rect.y, rect.w - 12 * frame.mapping.scaleX, rect.h};
+  DrawTextIn(frame.painter, shown, frame.font, frame.textSize, inside, false,
+             Times(input.showsPlaceholder() ? kPlaceholderText : kUiText, tint));
+}
+
+// A bar: the track, then the share of it the value fills; a slider adds its grip.
+void DrawBar(UiFrame& frame, const paneui::UIProgressBar& bar, const SDL_FRect& rect) {
+  const scenix::Color tint = Tint(bar);
+  FillRect(frame.painter, rect, Times(kTrackFill, tint));
+  SDL_FRect filled = rect;
+  filled.w = rect.w * static_cast<float>(bar.fraction());
+  FillRect(frame.painter, filled, Times(kBarFill, tint));
+  if (dynamic_cast<const paneui::UISlider*>(&bar)) {
+    const float grip = std::max(4.0f, rect.h * 0.5f);
+    const SDL_FRect knob{rect.x + filled.w - grip / 2, rect.y - rect.h * 0.15f, grip, rect.h * 1.3f};
+    FillRect(frame.painter, knob, Times(kUiText, tint));
+  }
 }
 
 void SetClip(UiFrame& frame, const paneui::ClipRect& clip) {
@@ -123,6 +158,10 @@ void DrawObject(UiFrame& frame, const paneui::UIObject& object, scenix::Vector2 
     DrawTextIn(frame.painter, object.text, frame.font, frame.textSize, rect, true, Times(kUiText, Tint(object)));
   } else if (button && button->state() == paneui::UIButton::State::Selected) {
     FillRect(frame.painter, rect, Times(ButtonFill(button->state()), {1, 1, 1, 0.35f}));
+  } else if (auto* input = dynamic_cast<const paneui::UITextInput*>(&object)) {
+    DrawInput(frame, *input, rect);
+  } else if (auto* bar = dynamic_cast<const paneui::UIProgressBar*>(&object)) {
+    DrawBar(frame, *bar, rect);
   } else if (dynamic_cast<const paneui::UITextField*>(&object)) {
     const std::string* title = ButtonTitle(object);
     DrawTextIn(frame.painter, title ? *title : object.text, frame.font, frame.textSize, rect, title != nullptr,
@@ -138,10 +177,12 @@ void DrawUI(Painter& painter, int targetWidth, int targetHeight) {
   UiFrame frame{painter, root->MappingFor(static_cast<float>(targetWidth), static_cast<float>(targetHeight)), UiFont(),
                 0};
   frame.textSize = std::max(1, static_cast<int>(static_cast<float>(kUiTextSize) * frame.mapping.scaleY + 0.5f));
-  paneui::VisitInDrawOrder(*root, [&](const paneui::UIObject& object, scenix::Vector2 at, const paneui::ClipRect& clip) {
-    SetClip(frame, clip);
-    DrawObject(frame, object, at);
-  }, {root->x(), root->y()});
+  paneui::VisitInDrawOrder(*root,
+                           [&](const paneui::UIObject& object, scenix::Vector2 at, const paneui::ClipRect& clip) {
+                             SetClip(frame, clip);
+                             DrawObject(frame, object, at);
+                           },
+                           {root->x(), root->y()});
   SetClip(frame, {});
 }
 

@@ -82,6 +82,9 @@ void WindowInput::Post(const SDL_Event& event, int windowHeight) {
       }
       break;
     }
+    case SDL_TEXTINPUT:  // typed characters and what an input method composed
+      scenix::InputSource::Text(event.text.text);
+      break;
     default:
       break;
   }

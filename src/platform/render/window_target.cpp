@@ -32,6 +32,7 @@ class WindowTarget final : public RenderTarget {
       ThrowSdlError("SDL_CreateRenderer");
     }
     scenix::Screen::SetResolution(width, height);
+    SDL_StartTextInput();  // typed text (input methods too) for the UI's text inputs
   }
   ~WindowTarget() override {
     SDL_DestroyRenderer(renderer_);

@@ -156,13 +156,37 @@ class UIPackageDescription final : public Object {
   // item's name or "Package/Item"), or a plain object of its own kind.
   struct Child {
     std::string name;
-    std::string kind;   // "component", "button", "text" or "image" when no item is named
+    std::string kind;   // "component", "button", "text", "image", "input", "list", "progress" or "slider"
     std::string item;
     std::string text;   // text fields and button titles
     std::string image;  // image objects: the image item shown
     std::string sound;  // buttons: the sound item played on a click
     float x = 0, y = 0, width = 0, height = 0;
     bool visible = true;
+    // Inputs.
+    std::string placeholder;
+    int maxLength = 0;
+    bool password = false;
+    bool multiline = false;
+    // Progress bars and sliders.
+    double value = 0, min = 0, max = 100;
+    // Lists: the item of each row, "column", "row" or "grid" (with `columns`), virtual or not.
+    std::string defaultItem;
+    std::string layout;
+    int columns = 1;
+    float lineGap = 0;
+    bool isVirtual = false;
+    // Components and lists: "vertical", "horizontal" or "both" to scroll their children.
+    std::string scroll;
+    // A controller of the parent item: the child shows only on `pages` of it, or (a button) is the
+    // radio button of `page`.
+    std::string controller;
+    std::vector<std::string> pages;
+    std::string page;
+  };
+  struct Controller {
+    std::string name;
+    std::vector<std::string> pages;
   };
   struct Item {
     std::string id;
@@ -170,6 +194,8 @@ class UIPackageDescription final : public Object {
     std::string kind;  // "component", "button", "image" or "sound"
     float width = 0, height = 0;
     std::string file;  // image and sound items: the file, relative to the package folder
+    std::string scroll;  // components: as for children
+    std::vector<Controller> controllers;
     std::vector<Child> children;
   };
 

@@ -86,6 +86,15 @@ std::shared_ptr<Object> ReadMaterial(const json& doc) {
   return material;
 }
 
+std::vector<std::string> UIStrings(const json& entry, const char* key) {
+  std::vector<std::string> strings;
+  for (const json& value : detail::JsonArray(entry, key)) {
+    if (!value.is_string()) throw AssetFormatError(fmt::format("\"{0}\" must list strings", key));
+    strings.push_back(value.get<std::string>());
+  }
+  return strings;
+}
+
 UIPackageDescription::Child ReadUIChild(const json& entry) {
   detail::RequireObject(entry, "an item child");
   UIPackageDescription::Child child;
@@ -100,6 +109,22 @@ UIPackageDescription::Child ReadUIChild(const json& entry) {
   child.width = detail::JsonFloat(entry, "width", 0);
   child.height = detail::JsonFloat(entry, "height", 0);
   child.visible = detail::JsonBool(entry, "visible", true);
+  child.placeholder = detail::JsonString(entry, "placeholder");
+  child.maxLength = detail::JsonInt(entry, "maxLength", 0);
+  child.password = detail::JsonBool(entry, "password", false);
+  child.multiline = detail::JsonBool(entry, "multiline", false);
+  child.value = detail::JsonFloat(entry, "value", 0);
+  child.min = detail::JsonFloat(entry, "min", 0);
+  child.max = detail::JsonFloat(entry, "max", 100);
+  child.defaultItem = detail::JsonString(entry, "defaultItem");
+  child.layout = detail::JsonString(entry, "layout");
+  child.columns = detail::JsonInt(entry, "columns", 1);
+  child.lineGap = detail::JsonFloat(entry, "lineGap", 0);
+  child.isVirtual = detail::JsonBool(entry, "virtual", false);
+  child.scroll = detail::JsonString(entry, "scroll");
+  child.controller = detail::JsonString(entry, "controller");
+  child.pages = UIStrings(entry, "pages");
+  child.page = detail::JsonString(entry, "page");
   return child;
 }
 
@@ -124,6 +149,11 @@ std::shared_ptr<Object> ReadUIPackage(const json& doc) {
     item.width = detail::JsonFloat(entry, "width", 0);
     item.height = detail::JsonFloat(entry, "height", 0);
     item.file = detail::JsonString(entry, "file");
+    item.scroll = detail::JsonString(entry, "scroll");
+    for (const json& record : detail::JsonArray(entry, "controllers")) {
+      detail::RequireObject(record, "a controller");
+      item.controllers.push_back({detail::JsonString(record, "name"), UIStrings(record, "pages")});
+    }
     for (const json& child : detail::JsonArray(entry, "children")) item.children.push_back(ReadUIChild(child));
   }
   return package;

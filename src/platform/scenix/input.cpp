@@ -50,6 +50,7 @@ float Input::GetAxis(std::string_view axisName) {
 bool Input::GetKey(std::string_view name) { return State().keysHeld.contains(name); }
 bool Input::GetKeyDown(std::string_view name) { return State().keysDown.contains(name); }
 bool Input::GetKeyUp(std::string_view name) { return State().keysUp.contains(name); }
+const std::string& Input::inputString() { return State().inputString; }
 bool Input::anyKey() { return !State().keysHeld.empty() || State().held[0] || State().held[1] || State().held[2]; }
 bool Input::anyKeyDown() { return !State().keysDown.empty() || State().down[0] || State().down[1] || State().down[2]; }
 

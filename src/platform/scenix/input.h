@@ -54,6 +54,8 @@ class Input {
   static bool GetKey(std::string_view name);
   static bool GetKeyDown(std::string_view name);
   static bool GetKeyUp(std::string_view name);
+  // The text typed this frame (UTF-8), as the keyboard or an input method gave it.
+  static const std::string& inputString();
   static bool anyKey();
   static bool anyKeyDown();
 };

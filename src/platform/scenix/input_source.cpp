@@ -32,6 +32,7 @@ void InputSource::MouseUp(int button) { Post({Kind::MouseUp, button}); }
 void InputSource::Scroll(float notches) { Post({Kind::Scroll, 0, {}, notches}); }
 void InputSource::KeyDown(std::string name) { Post({Kind::KeyDown, 0, {}, 0.0f, std::move(name)}); }
 void InputSource::KeyUp(std::string name) { Post({Kind::KeyUp, 0, {}, 0.0f, std::move(name)}); }
+void InputSource::Text(std::string utf8) { Post({Kind::Text, 0, {}, 0.0f, std::move(utf8)}); }
 
 int InputSource::AddFeed(std::function<void()> feed) {
   InputState& state = InputState::Current();
@@ -92,7 +93,8 @@ void InputState::ApplyQueue() {
       case Kind::MouseUp: thing = "b" + std::to_string(event.id); break;
       case Kind::KeyDown:
       case Kind::KeyUp: thing = "k" + event.key; break;
-      case Kind::Scroll: change = Change::None; break;
+      case Kind::Scroll:
+      case Kind::Text: change = Change::None; break;
     }
     if (change != Change::None) {
       Change& before = changed[thing];
@@ -137,6 +139,7 @@ void InputState::Apply(const RawInputEvent& event) {
     case Kind::Scroll: scrollNotches += event.value; return;
     case Kind::KeyDown: keys.insert(event.key); return;
     case Kind::KeyUp: keys.erase(event.key); return;
+    case Kind::Text: typed += event.key; return;
   }
 }
 
@@ -193,6 +196,8 @@ void InputState::SnapshotPointer() {
   }
   scroll = scrollNotches;
   scrollNotches = 0.0f;
+  inputString = std::move(typed);
+  typed.clear();
   keysDown.clear();
   keysUp.clear();
   for (const std::string& key : keys)

@@ -28,6 +28,8 @@ class InputSource {
   static void Scroll(float notches);
   static void KeyDown(std::string name);
   static void KeyUp(std::string name);
+  // Text typed (UTF-8: a key's character, or what an input method composed); Input::inputString.
+  static void Text(std::string utf8);
 
   // Returns an id for RemoveFeed. Feeds run in the order they were added.
   static int AddFeed(std::function<void()> feed);

@@ -17,12 +17,14 @@ namespace scenix::detail {
 inline constexpr int kMouseButtons = 3;
 
 struct RawInputEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, Scroll, KeyDown, KeyUp };
+  enum class Kind {
+    TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, Scroll, KeyDown, KeyUp, Text
+  };
   Kind kind;
   int id = 0;  // finger or button
   Vector2 position;
   float value = 0.0f;
-  std::string key;
+  std::string key;  // a key's name, or typed text
 };
 
 struct RawFinger {
@@ -48,6 +50,7 @@ struct InputState {
   std::array<bool, kMouseButtons> buttons{};
   std::set<std::string, std::less<>> keys;
   float scrollNotches = 0.0f;
+  std::string typed;
   std::vector<std::pair<int, std::function<void()>>> feeds;
   int nextFeedId = 1;
 
@@ -58,6 +61,7 @@ struct InputState {
   bool pointerByTouch = false;
   std::array<bool, kMouseButtons> held{}, down{}, up{};
   float scroll = 0.0f;
+  std::string inputString;
   std::set<std::string, std::less<>> keysHeld, keysDown, keysUp;
 
  private:

@@ -142,9 +142,12 @@ InputTimeline::Entry ReadEntry(const json& element, const std::string& where, in
     add(Kind::Scroll, 0, {}, reader.Number("notches"));
   } else if (kind == "keyDown" || kind == "keyUp") {
     add(kind == "keyDown" ? Kind::KeyDown : Kind::KeyUp, 0, {}, 0.0f, reader.Text("key"));
+  } else if (kind == "text") {
+    add(Kind::Text, 0, {}, 0.0f, reader.Text("text"));
   } else {
     reader.Fail("unknown event \"" + kind +
-                "\" (touchDown, touchMove, touchUp, touchCancel, mouseMove, mouseDown, mouseUp, scroll, keyDown, keyUp)");
+                "\" (touchDown, touchMove, touchUp, touchCancel, mouseMove, mouseDown, mouseUp, scroll, keyDown, keyUp, "
+                "text)");
   }
   reader.RejectUnknown();
   return entry;

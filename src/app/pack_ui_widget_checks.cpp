@@ -1,0 +1,70 @@
+#include "app/pack_ui_widget_checks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+namespace gfapp::pack {
+namespace {
+
+using Package = scenix::UIPackageDescription;
+
+bool KnownScroll(const std::string& scroll) {
+  return scroll.empty() || scroll == "vertical" || scroll == "horizontal" || scroll == "both";
+}
+
+const Package::Controller* ControllerNamed(const Package::Item& item, const std::string& name) {
+  auto it = std::find_if(item.controllers.begin(), item.controllers.end(),
+                         [&](const Package::Controller& c) { return c.name == name; });
+  return it == item.controllers.end() ? nullptr : &*it;
+}
+
+void CheckChildWidget(const Package::Item& item, const Package::Child& child, const std::string& at,
+                      std::vector<std::string>& reasons) {
+  if (!KnownScroll(child.scroll))
+    reasons.push_back(
+        fmt::format("{0}: \"scroll\" must be vertical, horizontal or both, not \"{1}\"", at, child.scroll));
+  if (!child.layout.empty() && child.layout != "column" && child.layout != "row" && child.layout != "grid")
+    reasons.push_back(fmt::format("{0}: \"layout\" must be column, row or grid, not \"{1}\"", at, child.layout));
+  if (child.columns < 1) reasons.push_back(fmt::format("{0}: \"columns\" must be 1 or more", at));
+  if (child.max < child.min) reasons.push_back(fmt::format("{0}: \"max\" must not be below \"min\"", at));
+  if (child.maxLength < 0) reasons.push_back(fmt::format("{0}: \"maxLength\" must be 0 (no limit) or more", at));
+  if (child.controller.empty()) {
+    if (!child.pages.empty() || !child.page.empty())
+      reasons.push_back(fmt::format("{0}: \"pages\" and \"page\" need a \"controller\"", at));
+    return;
+  }
+  const Package::Controller* controller = ControllerNamed(item, child.controller);
+  if (controller == nullptr) {
+    reasons.push_back(fmt::format("{0}: \"controller\" names \"{1}\", which \"controllers\" of the item does not list",
+                                  at, child.controller));
+    return;
+  }
+  std::vector<std::string> named = child.pages;
+  if (!child.page.empty()) named.push_back(child.page);
+  for (const auto& page : named) {
+    if (std::find(controller->pages.begin(), controller->pages.end(), page) == controller->pages.end())
+      reasons.push_back(fmt::format("{0}: the controller \"{1}\" has no page \"{2}\"", at, child.controller, page));
+  }
+}
+
+}  // namespace
+
+void CheckItemWidgets(const Package::Item& item, const std::string& where, std::vector<std::string>& reasons) {
+  if (!KnownScroll(item.scroll))
+    reasons.push_back(
+        fmt::format("{0}: \"scroll\" must be vertical, horizontal or both, not \"{1}\"", where, item.scroll));
+  std::set<std::string> names;
+  for (const auto& controller : item.controllers) {
+    if (controller.name.empty() || !names.insert(controller.name).second)
+      reasons.push_back(fmt::format("{0}: every controller needs a unique \"name\"", where));
+    if (controller.pages.empty())
+      reasons.push_back(fmt::format("{0}: the controller \"{1}\" needs \"pages\"", where, controller.name));
+  }
+  for (const auto& child : item.children) {
+    CheckChildWidget(item, child, fmt::format("{0}, child \"{1}\"", where, child.name), reasons);
+  }
+}
+
+}  // namespace gfapp::pack
