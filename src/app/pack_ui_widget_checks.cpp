@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace gfapp::pack {
@@ -49,6 +50,34 @@ void CheckChildWidget(const Package::Item& item, const Package::Child& child, co
   }
 }
 
+void CheckTransitions(const Package::Item& item, const std::string& where, std::vector<std::string>& reasons) {
+  static const std::set<std::string> kEases = {"",         "linear",     "inQuad", "outQuad", "inOutQuad", "inCubic",
+                                               "outCubic", "inOutCubic", "inSine", "outSine", "inOutSine"};
+  static const std::map<std::string, std::size_t> kValues = {{"move", 2}, {"alpha", 1}, {"color", 4}, {"visible", 1}};
+  for (const auto& transition : item.transitions) {
+    const std::string at = fmt::format("{0}, transition \"{1}\"", where, transition.name);
+    if (transition.name.empty()) reasons.push_back(where + ": every transition needs a \"name\"");
+    for (const auto& step : transition.steps) {
+      auto values = kValues.find(step.property);
+      if (values == kValues.end()) {
+        reasons.push_back(
+            fmt::format("{0}: \"property\" must be move, alpha, color or visible, not \"{1}\"", at, step.property));
+        continue;
+      }
+      const bool fromNeeded = step.property != "visible";
+      if (step.to.size() != values->second || (fromNeeded && step.from.size() != values->second))
+        reasons.push_back(fmt::format("{0}: a {1} step needs {2} numbers in \"{3}\"", at, step.property, values->second,
+                                      fromNeeded ? "from\" and \"to" : "to"));
+      if (!kEases.count(step.ease)) reasons.push_back(fmt::format("{0}: unknown \"ease\" \"{1}\"", at, step.ease));
+      if (step.time < 0 || step.duration < 0)
+        reasons.push_back(fmt::format("{0}: \"time\" and \"duration\" must not be negative", at));
+      const bool named = step.target.empty() || std::any_of(item.children.begin(), item.children.end(),
+                                                            [&](const auto& c) { return c.name == step.target; });
+      if (!named) reasons.push_back(fmt::format("{0}: \"target\" names no child, \"{1}\"", at, step.target));
+    }
+  }
+}
+
 }  // namespace
 
 void CheckItemWidgets(const Package::Item& item, const std::string& where, std::vector<std::string>& reasons) {
@@ -62,6 +91,7 @@ void CheckItemWidgets(const Package::Item& item, const std::string& where, std::
     if (controller.pages.empty())
       reasons.push_back(fmt::format("{0}: the controller \"{1}\" needs \"pages\"", where, controller.name));
   }
+  CheckTransitions(item, where, reasons);
   for (const auto& child : item.children) {
     CheckChildWidget(item, child, fmt::format("{0}, child \"{1}\"", where, child.name), reasons);
   }

@@ -14,7 +14,10 @@
 #include "gflua/gflua.h"
 #include "paneui/fonts.h"
 #include "paneui/package.h"
+#include "paneui/controller.h"
 #include "paneui/root.h"
+#include "paneui/scroll_pane.h"
+#include "paneui/transition.h"
 #include "script_host/component_peer.h"
 #include "script_host/engine_lua.h"
 #include "script_host/paneui_shapes.h"
@@ -91,6 +94,9 @@ void BindComponents(gflua::Env& env) {
       .Method("AddController", &UIComponent::AddController, "name -> paneui.Controller  a controller of the component")
       .Method("GetController", [](const UIComponent& c, const std::string& name) { return c.GetController(name); },
           "name -> paneui.Controller  a controller by its name")
+      .Method("GetTransition",
+              [](const UIComponent& c, const std::string& name) { return c.GetTransition(name); },
+          "name -> paneui.Transition  a transition by its name")
       .Method("EnableScrolling", &UIComponent::EnableScrolling,
           "direction -> paneui.ScrollPane  makes the children scrollable content")
       .Property("scrollPane", &UIComponent::scrollPane, "its scroll pane, or nil")

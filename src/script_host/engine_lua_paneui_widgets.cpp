@@ -18,6 +18,7 @@
 #include "paneui/progress.h"
 #include "paneui/scroll_pane.h"
 #include "paneui/text_input.h"
+#include "paneui/transition.h"
 #include "script_host/engine_lua.h"
 #include "script_host/paneui_shapes.h"
 #include "script_host/vector_convert.h"
@@ -154,6 +155,22 @@ void BindInputs(gflua::Env& env) {
           "[listener(context)]  called when dragging changes the value");
 }
 
+void BindTransitions(gflua::Env& env) {
+  using paneui::Transition;
+  env.Class<Transition>("paneui.Transition")
+      .Field("name", &Transition::name, "the transition's name")
+      .Method("Play",
+              [](Transition& t, const std::shared_ptr<paneui::UIComponent>& owner, std::function<void()> done) {
+                if (!owner) throw gflua::Error("Transition.Play: the component is nil");
+                t.Play(*owner, std::move(done));
+              },
+              "component [, onComplete()]  plays it on the component's children from the start")
+      .Method("Stop", [](Transition& t, std::optional<bool> complete) { t.Stop(complete.value_or(true)); },
+              "[complete]  ends it now (by default at its end, with its callback)")
+      .Property("playing", &Transition::playing, "whether it plays")
+      .Property("length", &Transition::length, "seconds from the start to the end of the last step");
+}
+
 void BindControllers(gflua::Env& env) {
   env.Class<Controller>("paneui.Controller")
       .Field("name", &Controller::name, "the controller's name")
@@ -192,6 +209,7 @@ void BindEngineUIWidgets(gflua::Env& env) {
   BindLists(env);
   BindScrolling(env);
   BindInputs(env);
+  BindTransitions(env);
   BindControllers(env);
 }
 

@@ -19,7 +19,8 @@ TEST(InputTimelineFiles, TheRunsOwnWinOverTheGamesDefaults) {
   gfapp::RunOptions options;
   options.gameDir = GF_SOURCE_DIR "/game";
   EXPECT_THAT(gfapp::InputTimelineFiles(options),
-              ElementsAre(GF_SOURCE_DIR "/game/input/battle.json", GF_SOURCE_DIR "/game/input/memory.json"));
+              ElementsAre(GF_SOURCE_DIR "/game/input/battle.json", GF_SOURCE_DIR "/game/input/memory.json",
+                          GF_SOURCE_DIR "/game/input/ui.json"));
   options.inputs = {"a.json", "b.json"};
   EXPECT_THAT(gfapp::InputTimelineFiles(options), ElementsAre("a.json", "b.json"));
 }

@@ -7,6 +7,7 @@
 #include "paneui/object_factory.h"
 #include "paneui/package.h"
 #include "paneui/root.h"
+#include "paneui/transition.h"
 
 namespace paneui {
 
@@ -67,6 +68,19 @@ std::shared_ptr<Controller> UIComponent::AddController(std::string controllerNam
 std::shared_ptr<Controller> UIComponent::GetController(std::string_view controllerName) const {
   for (const auto& controller : controllers_) {
     if (controller->name == controllerName) return controller;
+  }
+  return nullptr;
+}
+
+void UIComponent::AddTransition(std::shared_ptr<Transition> transition) {
+  if (!transition) return;
+  std::erase_if(transitions_, [&](const auto& t) { return t->name == transition->name; });
+  transitions_.push_back(std::move(transition));
+}
+
+std::shared_ptr<Transition> UIComponent::GetTransition(std::string_view transitionName) const {
+  for (const auto& transition : transitions_) {
+    if (transition->name == transitionName) return transition;
   }
   return nullptr;
 }

@@ -18,6 +18,7 @@
 namespace paneui {
 
 class Controller;
+class Transition;
 class UIComponent;
 
 // The script half of a component; the host's script layer implements it.
@@ -57,6 +58,10 @@ class UIComponent : public UIObject {
   std::shared_ptr<Controller> GetController(std::string_view controllerName) const;
   const std::vector<std::shared_ptr<Controller>>& controllers() const { return controllers_; }
 
+  // Named transitions (the package's, or added by a script); null for a name it does not have.
+  void AddTransition(std::shared_ptr<Transition> transition);
+  std::shared_ptr<Transition> GetTransition(std::string_view transitionName) const;
+
   // Makes the children scrollable content (and clips them); null until then.
   const std::shared_ptr<ScrollPane>& EnableScrolling(ScrollDirection direction);
   const std::shared_ptr<ScrollPane>& scrollPane() const { return scrollPane_; }
@@ -93,6 +98,7 @@ class UIComponent : public UIObject {
   std::shared_ptr<ScriptPeer> peer_;
   std::shared_ptr<ScrollPane> scrollPane_;
   std::vector<std::shared_ptr<Controller>> controllers_;
+  std::vector<std::shared_ptr<Transition>> transitions_;
   bool clipChildren_ = false;
   scenix::Vector2 contentOffset_;
 };

@@ -9,6 +9,7 @@
 #include "paneui/package.h"
 #include "paneui/progress.h"
 #include "paneui/text_input.h"
+#include "paneui/transition.h"
 
 namespace paneui {
 namespace {
@@ -31,6 +32,49 @@ std::string OwnerName(const PackageItem& owner) {
   return (package ? package->name() : std::string("?")) + "/" + owner.name();
 }
 
+std::optional<TransitionStep::Property> PropertyNamed(const std::string& name) {
+  if (name == "move") return TransitionStep::Property::Move;
+  if (name == "alpha") return TransitionStep::Property::Alpha;
+  if (name == "color") return TransitionStep::Property::Color;
+  if (name == "visible") return TransitionStep::Property::Visible;
+  return std::nullopt;
+}
+
+std::optional<tween::Ease> EaseNamed(const std::string& name) {
+  static const std::pair<const char*, tween::Ease> kEases[] = {
+      {"", tween::Ease::OutQuad},          {"linear", tween::Ease::Linear},         {"inQuad", tween::Ease::InQuad},
+      {"outQuad", tween::Ease::OutQuad},   {"inOutQuad", tween::Ease::InOutQuad},   {"inCubic", tween::Ease::InCubic},
+      {"outCubic", tween::Ease::OutCubic}, {"inOutCubic", tween::Ease::InOutCubic}, {"inSine", tween::Ease::InSine},
+      {"outSine", tween::Ease::OutSine},   {"inOutSine", tween::Ease::InOutSine}};
+  for (const auto& [known, ease] : kEases) {
+    if (name == known) return ease;
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<Transition> MakeTransition(const scenix::UIPackageDescription::Transition& described,
+                                           const std::string& itemName) {
+  auto transition = std::make_shared<Transition>();
+  transition->name = described.name;
+  for (const auto& step : described.steps) {
+    auto property = PropertyNamed(step.property);
+    auto ease = EaseNamed(step.ease);
+    if (!property || !ease) {
+      LoadErrors::Log("UIPackage: the transition {0} of {1} has a step of property \"{2}\", ease \"{3}\"",
+                      described.name, itemName, step.property, step.ease);
+      continue;
+    }
+    TransitionStep made{step.target, *property, std::max(0.0f, step.time), std::max(0.0f, step.duration)};
+    made.ease = *ease;
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (i < step.from.size()) made.from[i] = step.from[i];
+      if (i < step.to.size()) made.to[i] = step.to[i];
+    }
+    transition->steps.push_back(made);
+  }
+  return transition;
+}
+
 }  // namespace
 
 void PrepareComponent(UIComponent& component, const scenix::UIPackageDescription::Item& item) {
@@ -38,6 +82,7 @@ void PrepareComponent(UIComponent& component, const scenix::UIPackageDescription
     auto controller = component.AddController(described.name);
     for (const auto& page : described.pages) controller->AddPage(page);
   }
+  for (const auto& described : item.transitions) component.AddTransition(MakeTransition(described, item.name));
   if (auto direction = DirectionNamed(item.scroll)) component.EnableScrolling(*direction);
 }
 

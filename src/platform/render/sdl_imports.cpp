@@ -89,6 +89,7 @@ GF_SDL_IMPORT(SdlImage, int, IMG_SavePNG, (SDL_Surface * surface, const char* fi
 
 GF_SDL_IMPORT(SdlTtf, void, TTF_CloseFont, (TTF_Font * font), (font))
 GF_SDL_IMPORT(SdlTtf, int, TTF_FontLineSkip, (const TTF_Font* font), (font))
+GF_SDL_IMPORT(SdlTtf, int, TTF_GlyphIsProvided32, (TTF_Font * font, Uint32 ch), (font, ch))
 GF_SDL_IMPORT(SdlTtf, int, TTF_Init, (), ())
 GF_SDL_IMPORT(SdlTtf, TTF_Font*, TTF_OpenFont, (const char* file, int size), (file, size))
 GF_SDL_IMPORT(SdlTtf, TTF_Font*, TTF_OpenFontRW, (SDL_RWops * source, int freeSource, int size),

@@ -44,7 +44,7 @@ int LineWidth(TTF_Font* font, const std::string& line) {
 }  // namespace
 
 void DrawText(Painter& painter, const TextDraw& text) {
-  TTF_Font* font = painter.fonts.Get(text.font, text.pixelSize);
+  TTF_Font* font = painter.fonts.ForText(text.font, text.pixelSize, text.text);
   if (!font) return;
   const std::vector<std::string> lines = Lines(text.text);
   const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));

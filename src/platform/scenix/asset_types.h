@@ -188,6 +188,18 @@ class UIPackageDescription final : public Object {
     std::string name;
     std::vector<std::string> pages;
   };
+  // A transition: timed steps on the item's children ("" for the item itself).
+  struct TransitionStep {
+    std::string target;
+    std::string property;  // "move", "alpha", "color" or "visible"
+    float time = 0, duration = 0;
+    std::vector<float> from, to;
+    std::string ease;  // "linear", "outQuad", ... ("" for outQuad)
+  };
+  struct Transition {
+    std::string name;
+    std::vector<TransitionStep> steps;
+  };
   struct Item {
     std::string id;
     std::string name;
@@ -196,6 +208,7 @@ class UIPackageDescription final : public Object {
     std::string file;  // image and sound items: the file, relative to the package folder
     std::string scroll;  // components: as for children
     std::vector<Controller> controllers;
+    std::vector<Transition> transitions;
     std::vector<Child> children;
   };
 

@@ -95,6 +95,28 @@ std::vector<std::string> UIStrings(const json& entry, const char* key) {
   return strings;
 }
 
+std::vector<float> UIFloats(const json& entry, const char* key) {
+  std::vector<float> numbers;
+  for (const json& value : detail::JsonArray(entry, key)) {
+    if (!value.is_number()) throw AssetFormatError(fmt::format("\"{0}\" must list numbers", key));
+    numbers.push_back(value.get<float>());
+  }
+  return numbers;
+}
+
+UIPackageDescription::TransitionStep ReadUIStep(const json& entry) {
+  detail::RequireObject(entry, "a transition step");
+  UIPackageDescription::TransitionStep step;
+  step.target = detail::JsonString(entry, "target");
+  step.property = detail::JsonString(entry, "property");
+  step.time = detail::JsonFloat(entry, "time", 0);
+  step.duration = detail::JsonFloat(entry, "duration", 0);
+  step.from = UIFloats(entry, "from");
+  step.to = UIFloats(entry, "to");
+  step.ease = detail::JsonString(entry, "ease");
+  return step;
+}
+
 UIPackageDescription::Child ReadUIChild(const json& entry) {
   detail::RequireObject(entry, "an item child");
   UIPackageDescription::Child child;
@@ -153,6 +175,12 @@ std::shared_ptr<Object> ReadUIPackage(const json& doc) {
     for (const json& record : detail::JsonArray(entry, "controllers")) {
       detail::RequireObject(record, "a controller");
       item.controllers.push_back({detail::JsonString(record, "name"), UIStrings(record, "pages")});
+    }
+    for (const json& record : detail::JsonArray(entry, "transitions")) {
+      detail::RequireObject(record, "a transition");
+      auto& transition = item.transitions.emplace_back();
+      transition.name = detail::JsonString(record, "name");
+      for (const json& step : detail::JsonArray(record, "steps")) transition.steps.push_back(ReadUIStep(step));
     }
     for (const json& child : detail::JsonArray(entry, "children")) item.children.push_back(ReadUIChild(child));
   }

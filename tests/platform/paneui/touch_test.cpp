@@ -2,6 +2,8 @@
 
 #include "paneui/button.h"
 #include "paneui/controller.h"
+#include "paneui/text_input.h"
+#include "paneui/transition.h"
 #include "paneui_fixture.h"
 #include "scenix/input_source.h"
 #include "stage_input.h"
@@ -178,6 +180,66 @@ TEST_F(TouchTest, EngineTouchesReachTheWidgetsThroughTheScreenMapping) {
   scenix::InputSource::TouchUp(0);
   scenix::Engine::Get().Step();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchTest, ATappedInputTakesTypedTextWithinItsLimitUntilATouchElsewhere) {
+  auto input = std::make_shared<paneui::UITextInput>();
+  input->SetPosition(20, 100);  // root (120, 150)
+  input->SetSize(200, 40);
+  input->maxLength = 5;
+  window->AddChild(input);
+  std::vector<std::string> told;
+  input->AddEventListener(events::kChanged, [&](const auto& context) { told.push_back("changed " + context->data); });
+  input->AddEventListener(events::kSubmit, [&](const auto& context) { told.push_back("submit " + context->data); });
+  const auto type = [&](std::string text, bool backspace = false, bool enter = false) {
+    paneui::StageInput frame;
+    frame.typed = std::move(text);
+    frame.backspace = backspace;
+    frame.enter = enter;
+    paneui::Stage::inst().Update(frame);
+  };
+  type("lost");  // nothing has the focus
+  stage.Tap(150, 160);
+  EXPECT_TRUE(input->focused());
+  type("勇者ab\ncd");  // five characters fit; a single line takes no break
+  type("", true);
+  type("", false, true);
+  input->password = true;
+  EXPECT_EQ(input->DisplayText(), "\u2022\u2022\u2022\u2022");
+  stage.Tap(300, 300);  // elsewhere
+  EXPECT_FALSE(input->focused());
+  type("x");
+  EXPECT_THAT(told, ElementsAre("changed 勇者abc", "changed 勇者ab", "submit 勇者ab"));
+  EXPECT_EQ(input->text, "勇者ab");
+}
+
+TEST_F(TouchTest, ATransitionFadesAndMovesOnTheTweenClockAndTellsItsEnd) {
+  auto open = std::make_shared<paneui::Transition>();
+  open->name = "open";
+  open->steps.push_back({"", paneui::TransitionStep::Property::Alpha, 0, 0.2f, {0}, {1}, tween::Ease::Linear});
+  open->steps.push_back({"_btnOk", paneui::TransitionStep::Property::Move, 0.1f, 0.2f, {20, 260}, {20, 200},
+                         tween::Ease::Linear});
+  window->AddTransition(open);
+  auto clock = scenix::Engine::ResetForTests();
+  bool done = false;
+  window->GetTransition("open")->Play(*window, [&] { done = true; });
+  const auto step = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      clock->Advance(0.05);
+      scenix::Engine::Get().Step();
+    }
+  };
+  step(2);
+  EXPECT_NEAR(window->alpha, 0.5f, 0.15f);
+  EXPECT_EQ(ok->y(), 260);  // its step waits until 0.1 s
+  step(3);
+  EXPECT_TRUE(open->playing());
+  EXPECT_LT(ok->y(), 260);
+  step(4);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(open->playing());
+  EXPECT_EQ(window->alpha, 1);
+  EXPECT_EQ(ok->y(), 200);
 }
 
 }  // namespace

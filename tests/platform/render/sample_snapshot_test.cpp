@@ -18,14 +18,17 @@ int Gfhost(const std::string& arguments, const std::filesystem::path& log) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(SampleSnapshots, TheBattleSceneAndTheLoginWindowMatchTheirReferences) {
+TEST(SampleSnapshots, TheBattleSceneAndTheWindowsMatchTheirReferences) {
   gftest::ScratchDir scratch;
   const auto shots = scratch.path() / "shots";
-  // Frame 60: the battle scene under its camera; frame 100: the login window shown again over it.
-  const std::string run = "run " + std::string(GF_SOURCE_DIR) + "/game --step 0.02 --frames 100 --window-size 640x360 --data-dir " +
+  // Frames 20 and 36: the name typed into the login window, the bag's grid dragged by the sample's
+  // timeline; frame 60: the battle scene under its camera; frame 100: the login window shown again.
+  const std::string run = "run " + std::string(GF_SOURCE_DIR) + "/game --step 0.02 --frames 100 --data-dir " +
                           scratch.Path("data") + " "
-                          "--snapshot " + shots.string() + " --snapshot-at 60,100";
+                          "--snapshot " + shots.string() + " --snapshot-at 20,36,60,100";
   ASSERT_EQ(Gfhost(run, scratch.path() / "run.log"), 0) << std::ifstream(scratch.path() / "run.log").rdbuf();
+  gftest::ExpectMatchesReference(shots / render::SnapshotFileName(20), "sample_name.png", 8, 40);
+  gftest::ExpectMatchesReference(shots / render::SnapshotFileName(36), "sample_bag.png", 8, 40);
   gftest::ExpectMatchesReference(shots / render::SnapshotFileName(60), "sample_battle.png", 8, 40);
   gftest::ExpectMatchesReference(shots / render::SnapshotFileName(100), "sample_login.png", 8, 40);
   EXPECT_FALSE(std::filesystem::exists(shots / render::SnapshotFileName(59)));

@@ -17,6 +17,7 @@
 #include "scenix/engine.h"
 #include "scenix/log.h"
 #include "scenix/screen.h"
+#include "virtual_display.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -28,45 +29,7 @@ struct DriverAllocations {
 };
 #endif
 
-extern char** environ;
-
 namespace {
-
-bool OnPath(const std::string& program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Xvfb on a display number it picks itself (-displayfd), stopped with the test.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", "640x480x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    close(fds[1]);
-    // Xvfb writes the display number once it accepts connections.
-    char number[16] = {};
-    const ssize_t got = pid_ > 0 ? read(fds[0], number, sizeof number - 1) : -1;
-    close(fds[0]);
-    if (got > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n' ? 1 : 0)));
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 void PushMouse(Uint32 type, int x, int y) {
   SDL_Event event{};
@@ -85,8 +48,8 @@ void PushMouse(Uint32 type, int x, int y) {
 }
 
 TEST(WindowTest, AClickInTheWindowIsATapForTheGestureListenerAndFramesArePresented) {
-  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian xvfb); the window test needs it";
-  VirtualDisplay display;
+  if (!gftest::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian xvfb); the window test needs it";
+  gftest::VirtualDisplay display;
   ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
   setenv("DISPLAY", display.display().c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");

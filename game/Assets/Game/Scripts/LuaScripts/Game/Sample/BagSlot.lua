@@ -10,9 +10,11 @@ end
 
 function BagSlot.Ctor(component) end
 
-function BagSlot:Show(item)
-  self._txtCount.text = "1"
-  self.item = item
+-- The bag's grid reuses slots while it scrolls: Show fills one for whatever thing it shows now.
+function BagSlot:Show(thing)
+  self._txtName.text = thing.name
+  self._txtCount.text = tostring(thing.count)
+  self.thing = thing
 end
 
 return BagSlot

@@ -1,6 +1,7 @@
 -- The UI scene: a login window and a bag window from two UI packages (both use the Common package).
--- Windows are opened, layered, closed, expired and shown again through GF.Resource.UI.PaneManager;
--- the login button plays its click through the Lua sound manager; the bag adds slot widgets.
+-- The sample's input timeline (input/ui.json) taps the name field, types a name, taps "Log in" (its
+-- click sound goes through the Lua sound manager), drags the bag's grid, picks the gear tab and a slot
+-- and closes the bag. Then windows are closed, expired and shown again through GF.Resource.UI.PaneManager.
 -- Packages are authored as folders under Assets/BundleResources/UI (docs/ui-packages.md).
 local UIScene = {}
 
@@ -19,17 +20,18 @@ end
 function UIScene.Run(done)
   PaneUtils.RegisterFont("DejaVuSansExtraLight")
   Debug.Log("ui: font " .. PaneUtils.registerFont.name .. " registered")
-  PaneUtils.SetExtension("ui://Bag/BagSlot", "UIComponent", BagSlot)
+  PaneUtils.SetExtension("ui://Bag/BagSlot", "UIButton", BagSlot)
   PaneManager.SetUIExpireTime(1)  -- closed windows go at the first sweep a second or more later
 
   local login = PaneManager.Show("Login", "LoginWindow", "hero")
-  login:MakeFullScreen()
-  -- A click on the login button: its sound, then its listener opens the bag above the login window.
-  login:GetContentPane():GetChild("_btnLogin"):FireClick()
-  Debug.Log("ui: packages " .. Packages())
-
-  PaneManager.CloseTop()  -- the bag
-  PaneManager.Close("Login", "LoginWindow")
+  login:GetContentPane():SetPosition(284, 160)  -- the middle of the 1136 x 640 root
+  -- Before the battle map's touches (from 1 s on) the windows make room for them.
+  GF.CoUtil.DelayCall(0.95, function()
+    Debug.Log("ui: packages " .. Packages())
+    local bag = PaneManager.FindUI("Bag", "BagWindow")
+    if bag and bag:GetContentPane().visible then PaneManager.Close("Bag", "BagWindow") end
+    PaneManager.Close("Login", "LoginWindow")
+  end)
   GF.CoUtil.DelayCall(1.5, function()
     PaneManager.ExpireUI()  -- what the asset manager's sweep runs first
     Debug.Log("ui: after expiry, packages " .. Packages())
