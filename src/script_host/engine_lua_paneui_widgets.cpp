@@ -48,7 +48,7 @@ void BindButtons(gflua::Env& env) {
       .Field("mode", &UIButton::mode, "Common, Check (toggles) or Radio (a page of a controller)")
       .Property("selected", &UIButton::selected, &UIButton::SetSelected, "whether it is selected")
       .Property("state", &UIButton::state, "Up, Over, Down, Disabled or Selected, as drawn")
-      .Method("SetRadio", &UIButton::SetRadio, "controller, page  makes it the radio button of a page")
+      .Method("SetRadio", &UIButton::SetRadio, "[controller], page  makes it the radio button of a page")
       .Method("FireClick", &UIButton::FireClick, "clicks the button as a tap would");
 }
 
@@ -107,7 +107,7 @@ void BindScrolling(gflua::Env& env) {
           [](ScrollPane& pane, const std::shared_ptr<paneui::UIObject>& child) {
             if (child) pane.ScrollToView(*child);
           },
-          "child  scrolls until a child shows");
+          "[child]  scrolls until a child shows");
 }
 
 void BindInputs(gflua::Env& env) {
@@ -164,7 +164,7 @@ void BindTransitions(gflua::Env& env) {
                 if (!owner) throw gflua::Error("Transition.Play: the component is nil");
                 t.Play(*owner, std::move(done));
               },
-              "component [, onComplete()]  plays it on the component's children from the start")
+              "[component] [, onComplete()]  plays it on the component's children from the start")
       .Method("Stop", [](Transition& t, std::optional<bool> complete) { t.Stop(complete.value_or(true)); },
               "[complete]  ends it now (by default at its end, with its callback)")
       .Property("playing", &Transition::playing, "whether it plays")
@@ -187,19 +187,19 @@ void BindControllers(gflua::Env& env) {
           [](Controller& c, const std::shared_ptr<paneui::UIObject>& target, int page, bool shown) {
             c.SetLook(target, page, {.visible = shown});
           },
-          "object, page, visible  shows or hides an object on a page")
+          "[object], page [, visible]  shows or hides an object on a page")
       .Method(
           "SetPagePosition",
           [](Controller& c, const std::shared_ptr<paneui::UIObject>& target, int page, float x, float y) {
             c.SetLook(target, page, {.position = scenix::Vector2{x, y}});
           },
-          "object, page, x, y  places an object on a page")
+          "[object], page, x, y  places an object on a page")
       .Method(
           "SetPageColor",
           [](Controller& c, const std::shared_ptr<paneui::UIObject>& target, int page, scenix::Color color) {
             c.SetLook(target, page, {.color = color});
           },
-          "object, page, color  tints an object on a page");
+          "[object], page, color  tints an object on a page");
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ TEST(UiTimelineRun, ABrokenPackageFailsAStrictRunAndIsCountedOtherwise) {
   std::ostringstream text;
   text << std::ifstream(packageFile).rdbuf();
   std::string broken = text.str();
-  const std::string button = R"("kind": "button", "text": "B")";
-  ASSERT_NE(broken.find(button), std::string::npos);
-  broken.replace(broken.find(button), button.size(), R"("item": "Missing", "text": "B")");
+  const std::string children = R"("children": [)";
+  ASSERT_NE(broken.find(children), std::string::npos);
+  broken.insert(broken.find(children) + children.size(), R"( { "name": "ghost", "item": "Missing" },)");
   std::ofstream(packageFile) << broken;
 
   const auto lenient = RunClicks(game.string(), scratch, "");

@@ -50,7 +50,10 @@ TEST(SampleGame, PlaysHeadlessUntilItQuits) {
   EXPECT_EQ(Occurrences(output, "memory: Temp Allocator Size: 0 Bytes"), 1);
   // The UI scene: a click sound through the Lua sound manager, the bag over the login window, expiry.
   EXPECT_THAT(output, HasSubstr("sound: click.audio.json (0.08 s) at volume 1.0"));
-  EXPECT_THAT(output, HasSubstr("ui: bag holds 3 items, on top: true"));
+  // The sample's timeline taps "Log in" and the bag opens (on the real clock of this run; the stepped
+  // runs of tests/app check every step of the timeline).
+  EXPECT_THAT(output, HasSubstr(" logs in"));
+  EXPECT_THAT(output, HasSubstr("ui: bag holds 200 things, 30 slots made"));
   EXPECT_THAT(output, HasSubstr("ui: after expiry, packages none"));
   EXPECT_THAT(output, HasSubstr("ui: done, packages none"));
   EXPECT_THAT(output, HasSubstr("engine: the turret faces (0.71, 0.00, 0.71), yaw 45"));

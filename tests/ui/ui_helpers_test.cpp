@@ -1,6 +1,7 @@
 // PaneUtils and the window manager's helpers: sounds, extensions, fonts, module paths, widgets.
 
 #include "paneui/button.h"
+#include "scenix/log.h"
 #include "scenix/player_prefs.h"
 #include "shell/main.h"
 #include "window_fixture.h"
@@ -33,15 +34,25 @@ TEST_F(WindowTest, WithoutAGlobalTheSoundManagerModuleIsMadeOnceAndKept) {
   EXPECT_EQ(Eval("return SoundManagerLoads").As<int>(), 1);
 }
 
-TEST_F(WindowTest, AUISoundWithoutASoundCallbackOrALuaEnvironmentFails) {
+TEST_F(WindowTest, AClickWhoseSoundCannotPlayStillReachesItsListenersAndIsLoggedOnce) {
   auto button = LoginButton();
+  int clicks = 0;
+  button->AddClickListener([&](const auto&) { ++clicks; });
+  scenix::LogCapture log;
   PaneUtils::PlayClip = nullptr;
-  EXPECT_THROW(button->FireClick(), GF::Error);
+  button->FireClick();
+  button->FireClick();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(log.Count(scenix::LogLevel::Warning), 1);
+  PaneUtils::ConnectToolkitSounds();  // a player installed again logs its own failure again
   PaneUtils::PlayClip = [](std::shared_ptr<scenix::AudioClip> clip, float volume) {
     PaneManager::PlaySound(clip, volume);
   };
   PaneManager::CurrentLuaEnv = [] { return nullptr; };
-  EXPECT_THROW(button->FireClick(), GF::Error);
+  button->FireClick();
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(log.Count(scenix::LogLevel::Warning), 2);
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Warning, "no Lua environment"));
 }
 
 TEST_F(WindowTest, ScriptsMayReplaceTheSoundCallback) {

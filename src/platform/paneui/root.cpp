@@ -41,8 +41,11 @@ void UIRoot::SetDesignResolution(float width, float height, ScaleMode mode) {
 ScreenMapping UIRoot::MappingFor(float screenWidth, float screenHeight) const {
   ScreenMapping m;
   if (screenWidth <= 0 || screenHeight <= 0) return m;
-  const float across = screenWidth / designWidth_;
-  const float down = screenHeight / designHeight_;
+  // Stretch and FitInside show the root as it is sized (the design size once fitted); the fitting modes
+  // scale the design size.
+  const bool asSized = scaleMode_ == ScaleMode::Stretch || scaleMode_ == ScaleMode::FitInside;
+  const float across = screenWidth / (asSized && width() > 0 ? width() : designWidth_);
+  const float down = screenHeight / (asSized && height() > 0 ? height() : designHeight_);
   switch (scaleMode_) {
     case ScaleMode::Stretch:
       m.scaleX = across;
@@ -56,8 +59,8 @@ ScreenMapping UIRoot::MappingFor(float screenWidth, float screenHeight) const {
       break;
     case ScaleMode::FitInside:
       m.scaleX = m.scaleY = std::min(across, down);
-      m.offsetX = (screenWidth - designWidth_ * m.scaleX) / 2;
-      m.offsetY = (screenHeight - designHeight_ * m.scaleY) / 2;
+      m.offsetX = (screenWidth - width() * m.scaleX) / 2;
+      m.offsetY = (screenHeight - height() * m.scaleY) / 2;
       break;
   }
   return m;
