@@ -146,8 +146,8 @@ InputTimeline::Entry ReadEntry(const json& element, const std::string& where, in
     add(Kind::Text, 0, {}, 0.0f, reader.Text("text"));
   } else {
     reader.Fail("unknown event \"" + kind +
-                "\" (touchDown, touchMove, touchUp, touchCancel, mouseMove, mouseDown, mouseUp, scroll, keyDown, keyUp, "
-                "text)");
+                "\" (touchDown, touchMove, touchUp, touchCancel, mouseMove, mouseDown, mouseUp, scroll, keyDown, "
+                "keyUp, text)");
   }
   reader.RejectUnknown();
   return entry;
