@@ -44,9 +44,17 @@ void MakeAndDispose(benchmark::State& state) {
     window->Dispose();
   }
 }
-BENCHMARK(MakeAndDispose)->Name("Window1000")->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(7)
+BENCHMARK(MakeAndDispose)
+    ->Name("Window1000")
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
-BENCHMARK(MakeAndDispose)->Name("Window10000")->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(7)
+BENCHMARK(MakeAndDispose)
+    ->Name("Window10000")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 // Tap points spread over the window, the same for both sides.
@@ -84,11 +92,11 @@ void PlainRectangles(benchmark::State& state) {
   }
   const auto points = TapPoints();
   std::size_t next = 0;
-  const auto topmost = [&](scenix::Vector2 at) {
+  const auto topmost = [&](scenix::Vector2 at) -> const Rect* {
     for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
       if (at.x >= it->x && at.y >= it->y && at.x < it->x + it->w && at.y < it->y + it->h) return &*it;
     }
-    return static_cast<const Rect*>(nullptr);
+    return nullptr;
   };
   for (auto _ : state) {
     const auto at = points[next++ % points.size()];
@@ -131,9 +139,17 @@ void ScrollVirtualList(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 600);
   list->Dispose();
 }
-BENCHMARK(ScrollVirtualList)->Name("Scroll50")->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(7)
+BENCHMARK(ScrollVirtualList)
+    ->Name("Scroll50")
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
-BENCHMARK(ScrollVirtualList)->Name("Scroll10000")->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(7)
+BENCHMARK(ScrollVirtualList)
+    ->Name("Scroll10000")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
