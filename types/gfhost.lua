@@ -3691,6 +3691,41 @@ function YAMLClassIDReference.GetClassIDReference(id) end
 ---@class YieldInstruction
 YieldInstruction = {}
 
+---@class paneui.Controller
+---@field name string the controller's name
+---@field pageCount integer the number of pages
+---@field previousIndex integer the page selected before
+---@field selectedIndex integer the selected page
+---@field selectedPage string the selected page's name
+paneui.Controller = {}
+
+--- adds a page
+---@param name string
+function paneui.Controller:AddPage(name) end
+
+--- called when the page changes
+---@param listener? fun(controller: paneui.Controller)
+function paneui.Controller:OnChanged(listener) end
+
+--- tints an object on a page
+---@param object? paneui.UIObject
+---@param page integer
+---@param color Color
+function paneui.Controller:SetPageColor(object, page, color) end
+
+--- places an object on a page
+---@param object? paneui.UIObject
+---@param page integer
+---@param x number
+---@param y number
+function paneui.Controller:SetPagePosition(object, page, x, y) end
+
+--- shows or hides an object on a page
+---@param object? paneui.UIObject
+---@param page integer
+---@param visible? boolean
+function paneui.Controller:SetPageVisible(object, page, visible) end
+
 ---@class paneui.DynamicFont
 ---@field name string the font's name
 paneui.DynamicFont = {}
@@ -3700,9 +3735,20 @@ paneui.DynamicFont = {}
 function paneui.DynamicFont:HasFont() end
 
 ---@class paneui.EventContext
----@field sender paneui.UIObject the object the event came from
+---@field button integer the mouse button
+---@field data string the event's value (an index, a text)
+---@field initiator paneui.UIObject the object the event began at
+---@field item paneui.UIObject the list item of onClickItem
+---@field sender paneui.UIObject the object whose listener runs
+---@field touchId integer the finger, -1 for the mouse
 ---@field type string the event ("onClick")
+---@field x number the input's root x
+---@field y number the input's root y
 paneui.EventContext = {}
+
+--- the input in the sender's coordinates
+---@return Vector2
+function paneui.EventContext:LocalPosition() end
 
 --- the later listeners are not told
 function paneui.EventContext:StopPropagation() end
@@ -3722,35 +3768,84 @@ function paneui.FontManager.GetFont(name) end
 ---@field url string the item's address
 paneui.PackageItem = {}
 
+---@class paneui.ScrollPane
+---@field contentSize Vector2 the size of what scrolls
+---@field isDragging boolean whether a finger drags it
+---@field isMoving boolean whether it coasts or springs back
+---@field posX number the horizontal scroll position
+---@field posY number the vertical scroll position
+---@field viewSize Vector2 the size of the view
+paneui.ScrollPane = {}
+
+--- scrolls until a child shows
+---@param child? paneui.UIObject
+function paneui.ScrollPane:ScrollToView(child) end
+
+--- scrolls there (kept inside the ends)
+---@param x number
+---@param y number
+function paneui.ScrollPane:SetPosition(x, y) end
+
+---@class paneui.Transition
+---@field length number seconds from the start to the end of the last step
+---@field name string the transition's name
+---@field playing boolean whether it plays
+paneui.Transition = {}
+
+--- plays it on the component's children from the start
+---@param component? paneui.UIComponent
+---@param onComplete? fun()
+function paneui.Transition:Play(component, onComplete) end
+
+--- ends it now (by default at its end, with its callback)
+---@param complete? boolean|nil
+function paneui.Transition:Stop(complete) end
+
 ---@class paneui.UIButton : paneui.UIComponent
+---@field mode integer Common, Check (toggles) or Radio (a page of a controller)
+---@field selected boolean whether it is selected
 ---@field sound string the sound a click plays
 ---@field soundVolumeScale number the click sound's volume
+---@field state integer Up, Over, Down, Disabled or Selected, as drawn
 ---@overload fun(): paneui.UIButton
 paneui.UIButton = {}
 
---- clicks the button
+--- clicks the button as a tap would
 function paneui.UIButton:FireClick() end
 
---- adds a function called on a click (nil adds none)
----@param listener? fun(context: paneui.EventContext)
-function paneui.UIButton:OnClick(listener) end
+--- makes it the radio button of a page
+---@param controller? paneui.Controller
+---@param page integer
+function paneui.UIButton:SetRadio(controller, page) end
 
 ---@class paneui.UIComponent : paneui.UIObject
 ---@field __onConstruct fun() the Lua function called after construction
 ---@field __onDispose fun() the Lua function called at disposal
 ---@field _peerTable LuaPeerTable the Lua table bound to the component
+---@field clipChildren boolean whether children show only inside it
 ---@field numChildren integer the number of children
+---@field scrollPane paneui.ScrollPane its scroll pane, or nil
 paneui.UIComponent = {}
 
 --- adds a child
 ---@param child? paneui.UIObject
 function paneui.UIComponent:AddChild(child) end
 
+--- a controller of the component
+---@param name string
+---@return paneui.Controller
+function paneui.UIComponent:AddController(name) end
+
 --- calls a function of the peer table
 ---@param name string
 ---@param ... any
 ---@return boolean
 function paneui.UIComponent:CallLua(name, ...) end
+
+--- makes the children scrollable content
+---@param direction integer
+---@return paneui.ScrollPane
+function paneui.UIComponent:EnableScrolling(direction) end
 
 --- a child by its name
 ---@param name string
@@ -3761,6 +3856,16 @@ function paneui.UIComponent:GetChild(name) end
 ---@param index integer
 ---@return paneui.UIObject
 function paneui.UIComponent:GetChildAt(index) end
+
+--- a controller by its name
+---@param name string
+---@return paneui.Controller
+function paneui.UIComponent:GetController(name) end
+
+--- a transition by its name
+---@param name string
+---@return paneui.Transition
+function paneui.UIComponent:GetTransition(name) end
 
 --- binds the named children to the peer table
 function paneui.UIComponent:LuaChildInit() end
@@ -3781,15 +3886,56 @@ function paneui.UIComponent:SetLuaPeer(peer) end
 paneui.UIImage = {}
 
 ---@class paneui.UIList : paneui.UIComponent
+---@field columnGap number the space between columns
 ---@field defaultItem string the address each row is made from by default
+---@field isVirtual boolean whether it makes only the items in view
 ---@field itemProvider fun(index: integer): string function(index) -> address of the row's item, or ""
 ---@field itemRenderer fun(index: integer, item: paneui.UIObject) function(index, item) that fills a row
+---@field layout integer Column, Row or Grid
 ---@field lineGap number the space between rows
+---@field madeItems integer how many items it has made (shown and pooled)
 ---@field numItems integer the number of rows; setting it makes and renders them
+---@field selectedIndex integer the first selected index, or -1
+---@field selectionMode integer None, Single or Multiple
 ---@overload fun(): paneui.UIList
 paneui.UIList = {}
 
+--- selects an item
+---@param index integer
+function paneui.UIList:AddSelection(index) end
+
+--- deselects every item
+function paneui.UIList:ClearSelection() end
+
+--- the selected indexes
+---@return integer[]
+function paneui.UIList:GetSelection() end
+
+--- the item shown for an index, or nil
+---@param index integer
+---@return paneui.UIObject
+function paneui.UIList:ItemAt(index) end
+
+--- deselects an item
+---@param index integer
+function paneui.UIList:RemoveSelection(index) end
+
+--- scrolls until the item shows
+---@param index integer
+function paneui.UIList:ScrollToView(index) end
+
+--- lays the items out in a column, a row or a grid
+---@param layout integer
+---@param columns? integer|nil
+function paneui.UIList:SetLayout(layout, columns) end
+
+--- scrolls and makes only the items in view
+function paneui.UIList:SetVirtual() end
+
 ---@class paneui.UIObject
+---@field alpha number its opacity, 0 to 1
+---@field color scenix::Color the tint it is drawn with
+---@field enabled boolean false: it and its children get no input
 ---@field height number the height
 ---@field isDisposed boolean whether it was disposed
 ---@field name string the object's name
@@ -3797,17 +3943,43 @@ paneui.UIList = {}
 ---@field parent paneui.UIComponent the parent component
 ---@field sortingOrder integer the drawing order
 ---@field text string the text shown
+---@field touchable boolean whether touches stop at it
 ---@field visible boolean whether it is visible
 ---@field width number the width
 ---@field x number the x position
 ---@field y number the y position
 paneui.UIObject = {}
 
+--- adds a function called on an event ("onClick", "onTouchBegin", ...)
+---@param type string
+---@param listener? fun(context: paneui.EventContext)
+function paneui.UIObject:AddEventListener(type, listener) end
+
 --- disposes the object
 function paneui.UIObject:Dispose() end
 
+--- a point of the object in root coordinates
+---@param x number
+---@param y number
+---@return Vector2
+function paneui.UIObject:LocalToRoot(x, y) end
+
+--- adds a function called on a click (nil adds none)
+---@param listener? fun(context: paneui.EventContext)
+function paneui.UIObject:OnClick(listener) end
+
+--- removes every listener of an event
+---@param type string
+function paneui.UIObject:RemoveEventListeners(type) end
+
 --- removes it from its parent
 function paneui.UIObject:RemoveFromParent() end
+
+--- a root point in the object's coordinates
+---@param x number
+---@param y number
+---@return Vector2
+function paneui.UIObject:RootToLocal(x, y) end
 
 --- sets the position
 ---@param x number
@@ -3865,18 +4037,67 @@ function paneui.UIPackage.GetItemURL(pkgName, itemName) end
 ---@param destroyMethod integer
 function paneui.UIPackage:SetItemAsset(item, asset, destroyMethod) end
 
+---@class paneui.UIProgressBar : paneui.UIComponent
+---@field fraction number where the value lies, 0 to 1
+---@field max number the highest value
+---@field min number the lowest value
+---@field value number the value, kept within min and max
+---@overload fun(): paneui.UIProgressBar
+paneui.UIProgressBar = {}
+
+--- the range of values
+---@param min number
+---@param max number
+function paneui.UIProgressBar:SetRange(min, max) end
+
 ---@class paneui.UIRoot : paneui.UIComponent
 ---@field inst paneui.UIRoot the UI root
 paneui.UIRoot = {}
 
---- the top object at a point
+--- the top touchable object at a root point
 ---@param x number
 ---@param y number
 ---@return paneui.UIObject
 function paneui.UIRoot:HitTest(x, y) end
 
+--- a screen position (pixels from the bottom left) in root coordinates
+---@param x number
+---@param y number
+---@return Vector2
+function paneui.UIRoot:ScreenToRoot(x, y) end
+
+---@class paneui.UISlider : paneui.UIProgressBar
+---@field wholeNumbers boolean whether dragging gives whole numbers only
+---@overload fun(): paneui.UISlider
+paneui.UISlider = {}
+
+--- called when dragging changes the value
+---@param listener? fun(context: paneui.EventContext)
+function paneui.UISlider:OnChanged(listener) end
+
 ---@class paneui.UITextField : paneui.UIObject
 paneui.UITextField = {}
+
+---@class paneui.UITextInput : paneui.UITextField
+---@field editable boolean whether the player can type into it
+---@field focused boolean whether typed text goes to it
+---@field maxLength integer the most characters it takes; 0 for no limit
+---@field multiline boolean whether Return breaks the line instead of submitting
+---@field password boolean whether it shows dots for the characters
+---@field placeholder string shown while the text is empty
+---@overload fun(): paneui.UITextInput
+paneui.UITextInput = {}
+
+--- called after each change (context.data: the text)
+---@param listener? fun(context: paneui.EventContext)
+function paneui.UITextInput:OnChanged(listener) end
+
+--- called on Return (context.data: the text)
+---@param listener? fun(context: paneui.EventContext)
+function paneui.UITextInput:OnSubmit(listener) end
+
+--- sends typed text to it
+function paneui.UITextInput:RequestFocus() end
 
 ---@class tween.Tween
 tween.Tween = {}
@@ -4143,11 +4364,48 @@ WrapMode = {
   ClampForever = 8,
 }
 
+---@enum paneui.ButtonMode
+paneui.ButtonMode = {
+  Common = 0,
+  Check = 1,
+  Radio = 2,
+}
+
+---@enum paneui.ButtonState
+paneui.ButtonState = {
+  Up = 0,
+  Over = 1,
+  Down = 2,
+  Disabled = 3,
+  Selected = 4,
+}
+
 ---@enum paneui.DestroyMethod
 paneui.DestroyMethod = {
   Destroy = 0,
   Unload = 1,
   None = 2,
+}
+
+---@enum paneui.ListLayout
+paneui.ListLayout = {
+  Column = 0,
+  Row = 1,
+  Grid = 2,
+}
+
+---@enum paneui.ListSelection
+paneui.ListSelection = {
+  None = 0,
+  Single = 1,
+  Multiple = 2,
+}
+
+---@enum paneui.ScrollDirection
+paneui.ScrollDirection = {
+  Vertical = 0,
+  Horizontal = 1,
+  Both = 2,
 }
 
 ---@enum tween.Ease

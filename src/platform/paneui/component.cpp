@@ -20,9 +20,13 @@ void UIComponent::Insert(const std::shared_ptr<UIObject>& child) {
 
 void UIComponent::AddChild(const std::shared_ptr<UIObject>& child) {
   if (!child || child.get() == this || child->isDisposing()) return;
-  if (auto owner = child->parent(); owner && owner.get() != this) owner->RemoveChild(child);
-  auto it = std::find(children_.begin(), children_.end(), child);
-  if (it != children_.end()) children_.erase(it);
+  auto owner = child->parent();
+  if (owner && owner.get() != this) owner->RemoveChild(child);
+  // Only a child that is here already is searched for (to bring it to the top): adding stays linear.
+  if (owner.get() == this) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+  }
   Insert(child);
   child->parent_ = std::static_pointer_cast<UIComponent>(shared_from_this());
 }

@@ -95,7 +95,8 @@ std::shared_ptr<UIObject> TopmostAt(const UIComponent& component, scenix::Vector
     if (!child->visible() || !child->enabled() || child->isDisposing()) continue;
     const scenix::Vector2 local{point.x - child->x(), point.y - child->y()};
     const bool inside = child->ContainsLocal(local);
-    if (const UIComponent* inner = child->AsComponent(); inner && (inside || !inner->clipChildren())) {
+    const UIComponent* inner = child->AsComponent();
+    if (inner && !inner->children().empty() && (inside || !inner->clipChildren())) {
       const scenix::Vector2 offset = inner->contentOffset();
       if (auto hit = TopmostAt(*inner, {local.x - offset.x, local.y - offset.y})) return hit;
     }
