@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/pack_inputs.h"
+#include "app/exit_codes.h"
 #include "app/pack_options.h"
 #include "app/pack_output.h"
 #include "app/pack_plan.h"
@@ -35,9 +36,6 @@ namespace fs = std::filesystem;
 using namespace gfapp::pack;
 using GF::Resource::Bundle::BundleConfig;
 using GF::Resource::Bundle::BundleDataItem;
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 // The packer reads the project as the editor does outside play mode, targeting the platform it packs
 // for, so that the configuration comes from the file and the platform folder is the one the client of

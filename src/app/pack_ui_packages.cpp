@@ -22,7 +22,7 @@ using GF::Resource::Bundle::BundleConfig;
 constexpr const char* kUIRoot = "Assets/BundleResources/UI";
 constexpr const char* kDescriptionFile = "package.json";
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadPackageFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -47,7 +47,7 @@ void CollectPackage(const fs::path& folder, const std::string& shownFolder, Pack
   scenix::AssetFile description{scenix::AssetType::UIPackage, "", nullptr, {}};
   bool oneBundle = false;
   try {
-    const nlohmann::json doc = nlohmann::json::parse(ReadFile(folder / kDescriptionFile));
+    const nlohmann::json doc = nlohmann::json::parse(ReadPackageFile(folder / kDescriptionFile));
     oneBundle = doc.is_object() && doc.value("singleBundle", false);
     description.payload = doc.dump();
     description.object = scenix::DecodeAsset(scenix::AssetType::UIPackage, description.payload, packageName + "_pkg");
@@ -80,7 +80,7 @@ void CollectPackage(const fs::path& folder, const std::string& shownFolder, Pack
     const auto type = item.kind == "image" ? scenix::AssetType::Texture : scenix::AssetType::AudioClip;
     scenix::AssetFile file{type, "", nullptr, {}};
     try {
-      file.payload = ReadFile(folder / item.file);
+      file.payload = ReadPackageFile(folder / item.file);
       if (type == scenix::AssetType::AudioClip) file.payload = nlohmann::json::parse(file.payload).dump();
       file.object = scenix::DecodeAsset(type, file.payload, item.file);
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "app/pack_inputs.h"
+#include "app/exit_codes.h"
 #include "app/pack_output.h"
 #include "app/pack_progress.h"
 #include "app/pack_version_list.h"
@@ -35,9 +36,6 @@ namespace gfapp {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 std::string CheckedInPackageRoot(const std::string& gameDir) {
   const std::string root = gameDir + "/Assets/StreamingAssets";

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE;
 
-std::string ReadFile(const fs::path& file) {
+std::string ReadWatchedFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -98,7 +98,7 @@ bool ScriptWatch::CompileChanged() const {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) continue;  // removed: nothing to compile
     std::string message;
-    if (!pack::CompileLua(ReadFile(file), "@" + ChunkPath(relative), message)) {
+    if (!pack::CompileLua(ReadWatchedFile(file), "@" + ChunkPath(relative), message)) {
       scenix::Log::Error("gfhost --watch: {0} does not compile; the running scripts stay:\n{1}", relative, message);
       compiles = false;
     }

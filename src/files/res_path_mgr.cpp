@@ -22,7 +22,7 @@ struct PathState {
   std::string cachedBuildTarget;
 };
 
-PathState& State() {
+PathState& PathStateOf() {
   static PathState state;
   return state;
 }
@@ -55,7 +55,7 @@ std::string PlatformNameOfBuildTarget(const std::string& target) {
 
 // While playing, the target read once stands; outside play mode it may have been switched, so read again.
 const std::string& EditorBuildTarget() {
-  std::string& cached = State().cachedBuildTarget;
+  std::string& cached = PathStateOf().cachedBuildTarget;
   if (!(Application::isPlaying() && !cached.empty())) cached = Application::buildTarget();
   return cached;
 }
@@ -83,11 +83,11 @@ ResPathMgr& ResPathMgr::Instance() {
 
 void ResPathMgr::ResetForTests() {
   _Instance.reset();
-  State() = PathState{};
+  PathStateOf() = PathState{};
 }
 
 void ResPathMgr::InitResourcePath() {
-  PathState& state = State();
+  PathState& state = PathStateOf();
   state.bundlePathRelative = BundleDirName() + "/" + GetPlatformName() + "/";
   state.documentPathProtocol = GetFileProtocol() + DocumentPath();
 
@@ -121,15 +121,15 @@ void ResPathMgr::InitResourcePath() {
   }
 }
 
-const std::string& ResPathMgr::ProductPathWithProtocol() { return State().productPathWithProtocol; }
-void ResPathMgr::SetProductPathWithProtocol(std::string value) { State().productPathWithProtocol = std::move(value); }
-const std::string& ResPathMgr::ProductPath() { return State().productPath; }
-void ResPathMgr::SetProductPath(std::string value) { State().productPath = std::move(value); }
-const std::string& ResPathMgr::BundlePathRelative() { return State().bundlePathRelative; }
-void ResPathMgr::SetBundlePathRelative(std::string value) { State().bundlePathRelative = std::move(value); }
-const std::string& ResPathMgr::ApplicationPath() { return State().applicationPath; }
-void ResPathMgr::SetApplicationPath(std::string value) { State().applicationPath = std::move(value); }
-const std::string& ResPathMgr::DocumentPathProtocol() { return State().documentPathProtocol; }
+const std::string& ResPathMgr::ProductPathWithProtocol() { return PathStateOf().productPathWithProtocol; }
+void ResPathMgr::SetProductPathWithProtocol(std::string value) { PathStateOf().productPathWithProtocol = std::move(value); }
+const std::string& ResPathMgr::ProductPath() { return PathStateOf().productPath; }
+void ResPathMgr::SetProductPath(std::string value) { PathStateOf().productPath = std::move(value); }
+const std::string& ResPathMgr::BundlePathRelative() { return PathStateOf().bundlePathRelative; }
+void ResPathMgr::SetBundlePathRelative(std::string value) { PathStateOf().bundlePathRelative = std::move(value); }
+const std::string& ResPathMgr::ApplicationPath() { return PathStateOf().applicationPath; }
+void ResPathMgr::SetApplicationPath(std::string value) { PathStateOf().applicationPath = std::move(value); }
+const std::string& ResPathMgr::DocumentPathProtocol() { return PathStateOf().documentPathProtocol; }
 
 std::string ResPathMgr::DocumentPath() { return Application::persistentDataPath() + "/"; }
 std::string ResPathMgr::GetAppDataPath() { return Application::persistentDataPath(); }

@@ -27,7 +27,7 @@ struct Tally {
   std::int64_t repeats = 0;
 };
 
-Tally& State() {
+Tally& ErrorTally() {
   static Tally tally;
   return tally;
 }
@@ -58,7 +58,7 @@ void ScriptErrors::Report(std::exception_ptr error, std::string_view context) {
   if (!IsLuaError(error)) return scenix::LogException(error, context);
   std::string text = scenix::ExceptionText(error);
   if (!context.empty()) text += "\n" + std::string(context);
-  Tally& tally = State();
+  Tally& tally = ErrorTally();
   ++tally.total;
   const double now = scenix::Time::realtimeSinceStartupAsDouble();
   auto found = tally.byText.find(text);
@@ -73,19 +73,19 @@ void ScriptErrors::Report(std::exception_ptr error, std::string_view context) {
   if (now - occurrence.lastLog >= kRepeatLogInterval) LogRepeats(found->first, occurrence, now);
 }
 
-void ScriptErrors::CountLogged() { ++State().total; }
+void ScriptErrors::CountLogged() { ++ErrorTally().total; }
 
-std::int64_t ScriptErrors::Count() { return State().total; }
+std::int64_t ScriptErrors::Count() { return ErrorTally().total; }
 
-std::int64_t ScriptErrors::RepeatCount() { return State().repeats; }
+std::int64_t ScriptErrors::RepeatCount() { return ErrorTally().repeats; }
 
 void ScriptErrors::FlushRepeats() {
   const double now = scenix::Time::realtimeSinceStartupAsDouble();
-  for (auto& [text, occurrence] : State().byText) {
+  for (auto& [text, occurrence] : ErrorTally().byText) {
     if (occurrence.count > occurrence.logged) LogRepeats(text, occurrence, now);
   }
 }
 
-void ScriptErrors::Reset() { State() = {}; }
+void ScriptErrors::Reset() { ErrorTally() = {}; }
 
 }  // namespace GF

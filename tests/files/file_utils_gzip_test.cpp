@@ -15,7 +15,7 @@ namespace {
 
 using gftest::ToBytes;
 
-std::string SampleText() {
+std::string JsonLinesText() {
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "{\"id\":" + std::to_string(i) + ",\"name\":\"单位" + std::to_string(i % 37) + "\"}\n";
   return text;
@@ -33,7 +33,7 @@ TEST(FileUtilsGzip, WritesOneGzipMemberAtLevelSix) {
 }
 
 TEST(FileUtilsGzip, RoundTripsTextAndBinaryData) {
-  const std::string text = SampleText();
+  const std::string text = JsonLinesText();
   const Bytes packed = FileUtils::Zip(text);
   EXPECT_LT(packed.size(), text.size() / 4);
   EXPECT_EQ(FileUtils::Unzip(packed), text);
@@ -60,7 +60,7 @@ TEST(FileUtilsGzip, ConsecutiveMembersAreReadInOrder) {
 }
 
 TEST(FileUtilsGzip, DataThatIsNotGzipRaisesAFormatError) {
-  const Bytes packed = FileUtils::Zip(SampleText());
+  const Bytes packed = FileUtils::Zip(JsonLinesText());
   Bytes truncated(packed.begin(), packed.begin() + static_cast<long>(packed.size() / 2));
   Bytes corrupt = packed;
   corrupt[packed.size() / 2] ^= 0xFF;

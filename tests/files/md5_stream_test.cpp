@@ -13,14 +13,14 @@ using GF::Utils::Md5Stream;
 namespace {
 
 // Bytes of every value, long enough to span many 64-byte MD5 blocks with a ragged end.
-std::string SampleText() {
+std::string AllByteValuesText() {
   std::string text;
   for (int i = 0; text.size() < 10'000; ++i) text += static_cast<char>(i * 131 % 256);
   return text;
 }
 
 TEST(Md5Stream, PiecesOfAnySizeGiveTheDigestOfTheWhole) {
-  const std::string text = SampleText();
+  const std::string text = AllByteValuesText();
   // Piece sizes that cut inside, at and across the 64-byte blocks.
   for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{63}, std::size_t{64}, std::size_t{65},
                             std::size_t{4096}, text.size()}) {

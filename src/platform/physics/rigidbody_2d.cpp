@@ -8,14 +8,14 @@ namespace scenix {
 namespace {
 
 // The world while the body is in it.
-physics_detail::World2D* WorldOf(int slot) {
+physics_detail::World2D* World2DOf(int slot) {
   PhysicsService* service = PhysicsService::Current();
   return service && slot >= 0 ? &service->world2D() : nullptr;
 }
 
 }  // namespace
 
-Rigidbody2D::~Rigidbody2D() { physics_detail::SyncMembership(WorldOf(slot_), *this, slot_ >= 0, false); }
+Rigidbody2D::~Rigidbody2D() { physics_detail::SyncMembership(World2DOf(slot_), *this, slot_ >= 0, false); }
 
 void Rigidbody2D::Sync() {
   PhysicsService* service = PhysicsService::Current();
@@ -24,13 +24,13 @@ void Rigidbody2D::Sync() {
 }
 
 Vector2 Rigidbody2D::velocity() const {
-  const auto* world = WorldOf(slot_);
+  const auto* world = World2DOf(slot_);
   return world ? world->BodyVelocity(*this) : velocity_;
 }
 
 void Rigidbody2D::set_velocity(const Vector2& velocity) {
   velocity_ = velocity;
-  if (auto* world = WorldOf(slot_)) world->SetBodyVelocity(*this, velocity);
+  if (auto* world = World2DOf(slot_)) world->SetBodyVelocity(*this, velocity);
 }
 
 }  // namespace scenix

@@ -10,25 +10,25 @@ struct ApplicationState {
   bool playing = true;
 };
 
-ApplicationState& State() {
+ApplicationState& AppState() {
   static ApplicationState state;
   return state;
 }
 
 }  // namespace
 
-void Application::Configure(ApplicationSettings settings) { State().settings = std::move(settings); }
-const ApplicationSettings& Application::Settings() { return State().settings; }
+void Application::Configure(ApplicationSettings settings) { AppState().settings = std::move(settings); }
+const ApplicationSettings& Application::Settings() { return AppState().settings; }
 
-RuntimePlatform Application::platform() { return State().settings.platform; }
+RuntimePlatform Application::platform() { return AppState().settings.platform; }
 bool Application::isEditor() { return IsEditorPlatform(platform()); }
-bool Application::isPlaying() { return State().playing; }
-void Application::SetPlaying(bool playing) { State().playing = playing; }
-const std::string& Application::gameDir() { return State().settings.gameDir; }
-const std::string& Application::dataPath() { return State().settings.dataPath; }
-const std::string& Application::streamingAssetsPath() { return State().settings.streamingAssetsPath; }
-const std::string& Application::persistentDataPath() { return State().settings.persistentDataPath; }
-const std::string& Application::buildTarget() { return State().settings.buildTarget; }
+bool Application::isPlaying() { return AppState().playing; }
+void Application::SetPlaying(bool playing) { AppState().playing = playing; }
+const std::string& Application::gameDir() { return AppState().settings.gameDir; }
+const std::string& Application::dataPath() { return AppState().settings.dataPath; }
+const std::string& Application::streamingAssetsPath() { return AppState().settings.streamingAssetsPath; }
+const std::string& Application::persistentDataPath() { return AppState().settings.persistentDataPath; }
+const std::string& Application::buildTarget() { return AppState().settings.buildTarget; }
 
 ApplicationSettings Application::ForGame(const std::string& gameDir, RuntimePlatform platform,
                                          const std::string& persistentDataPath) {

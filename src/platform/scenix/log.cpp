@@ -17,7 +17,7 @@ struct LogState {
   LogLevel consoleLeast = LogLevel::Info;
 };
 
-LogState& State() {
+LogState& LogStateOf() {
   static LogState state;
   return state;
 }
@@ -34,7 +34,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
-  LogState& state = State();
+  LogState& state = LogStateOf();
   std::lock_guard lock(state.mutex);
   LogEntry entry{level, std::string(text)};
   if (state.console && level >= state.consoleLeast) {
@@ -46,21 +46,21 @@ void Log::Write(LogLevel level, std::string_view text) {
   for (auto& [id, sink] : state.sinks) sink(entry);
 }
 
-bool Log::Enabled() { return State().enabled; }
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::Enabled() { return LogStateOf().enabled; }
+void Log::SetEnabled(bool enabled) { LogStateOf().enabled = enabled; }
 
 void Log::SetConsoleOutput(bool enabled) {
-  std::lock_guard lock(State().mutex);
-  State().console = enabled;
+  std::lock_guard lock(LogStateOf().mutex);
+  LogStateOf().console = enabled;
 }
 
 void Log::SetConsoleLevel(LogLevel least) {
-  std::lock_guard lock(State().mutex);
-  State().consoleLeast = least;
+  std::lock_guard lock(LogStateOf().mutex);
+  LogStateOf().consoleLeast = least;
 }
 
 int Log::AddSink(Sink sink) {
-  LogState& state = State();
+  LogState& state = LogStateOf();
   std::lock_guard lock(state.mutex);
   int id = state.next_id++;
   state.sinks.emplace_back(id, std::move(sink));
@@ -68,7 +68,7 @@ int Log::AddSink(Sink sink) {
 }
 
 void Log::RemoveSink(int id) {
-  LogState& state = State();
+  LogState& state = LogStateOf();
   std::lock_guard lock(state.mutex);
   std::erase_if(state.sinks, [id](const auto& entry) { return entry.first == id; });
 }

@@ -28,7 +28,7 @@ struct PrefsState {
   bool dirty = false;
 };
 
-PrefsState& State() {
+PrefsState& PrefsStateOf() {
   static PrefsState state;
   return state;
 }
@@ -54,7 +54,7 @@ Json ParsePrefs(const std::string& text, const std::string& path) {
 }
 
 PrefsState& Loaded() {
-  PrefsState& state = State();
+  PrefsState& state = PrefsStateOf();
   if (state.loaded) return state;
   state.loaded = true;
   const std::string path = PrefsPath();
@@ -164,7 +164,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-  PrefsState& state = State();
+  PrefsState& state = PrefsStateOf();
   if (!state.loaded) return true;  // nothing was read or changed
   const std::string path = PrefsPath();
   if (path.empty()) return true;  // no persistent data path: memory only
@@ -179,6 +179,6 @@ bool PlayerPrefs::Save() {
   return true;
 }
 
-void PlayerPrefs::ResetForTests() { State() = PrefsState{}; }
+void PlayerPrefs::ResetForTests() { PrefsStateOf() = PrefsState{}; }
 
 }  // namespace scenix

@@ -13,7 +13,7 @@ struct AtlasRequests {
   std::map<std::string, std::weak_ptr<SpriteAtlas>> supplied;
 };
 
-AtlasRequests& State() {
+AtlasRequests& AtlasRequestState() {
   static AtlasRequests state;
   return state;
 }
@@ -21,38 +21,38 @@ AtlasRequests& State() {
 }  // namespace
 
 int SpriteAtlasManager::Subscribe(Handler handler) {
-  const int id = State().nextId++;
-  State().handlers.emplace(id, std::move(handler));
+  const int id = AtlasRequestState().nextId++;
+  AtlasRequestState().handlers.emplace(id, std::move(handler));
   return id;
 }
 
-void SpriteAtlasManager::Unsubscribe(int id) { State().handlers.erase(id); }
+void SpriteAtlasManager::Unsubscribe(int id) { AtlasRequestState().handlers.erase(id); }
 
-bool SpriteAtlasManager::HasSubscribers() { return !State().handlers.empty(); }
+bool SpriteAtlasManager::HasSubscribers() { return !AtlasRequestState().handlers.empty(); }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlasManager::RequestAtlas(const std::string& atlasName) {
   auto answered = std::make_shared<std::shared_ptr<SpriteAtlas>>();
   auto pending = std::make_shared<bool>(true);
   Answer action = [atlasName, answered, pending](const std::shared_ptr<SpriteAtlas>& atlas) {
     if (!IsAlive(atlas)) return;
-    State().supplied[atlasName] = atlas;
+    AtlasRequestState().supplied[atlasName] = atlas;
     if (*pending) *answered = atlas;
   };
   // A handler may subscribe or unsubscribe; call the ones present when the request was raised.
   std::vector<Handler> handlers;
-  for (const auto& [id, handler] : State().handlers) handlers.push_back(handler);
+  for (const auto& [id, handler] : AtlasRequestState().handlers) handlers.push_back(handler);
   for (const auto& handler : handlers) handler(atlasName, action);
   *pending = false;
   return *answered;
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlasManager::Supplied(const std::string& atlasName) {
-  auto it = State().supplied.find(atlasName);
-  if (it == State().supplied.end()) return nullptr;
+  auto it = AtlasRequestState().supplied.find(atlasName);
+  if (it == AtlasRequestState().supplied.end()) return nullptr;
   auto atlas = it->second.lock();
   return IsAlive(atlas) ? atlas : nullptr;
 }
 
-void SpriteAtlasManager::ResetForTests() { State() = AtlasRequests{}; }
+void SpriteAtlasManager::ResetForTests() { AtlasRequestState() = AtlasRequests{}; }
 
 }  // namespace scenix

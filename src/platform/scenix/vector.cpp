@@ -6,7 +6,7 @@
 namespace scenix {
 namespace {
 
-constexpr float kRad2Deg = 57.29578f;
+constexpr float kDegreesPerRadian = 57.29578f;
 // Below this product of squared lengths the angle between two vectors is taken as 0.
 constexpr float kEpsilonNormalSqrt = 1e-15f;
 
@@ -23,7 +23,7 @@ float AngleBetween(const V& from, const V& to) {
   const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
   if (denominator < kEpsilonNormalSqrt) return 0.0f;
   const float cosine = std::clamp(V::Dot(from, to) / denominator, -1.0f, 1.0f);
-  return std::acos(cosine) * kRad2Deg;
+  return std::acos(cosine) * kDegreesPerRadian;
 }
 
 template <class V>

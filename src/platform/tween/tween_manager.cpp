@@ -17,13 +17,13 @@ struct Slots {
   std::weak_ptr<int> service;
 };
 
-Slots& State() {
+Slots& TweenSlots() {
   static Slots slots;
   return slots;
 }
 
 void Step() {
-  Slots& slots = State();
+  Slots& slots = TweenSlots();
   slots.running = true;
   const float scaled = scenix::Time::deltaTime();
   const float unscaled = scenix::Time::unscaledDeltaTime();
@@ -39,7 +39,7 @@ void Step() {
 }
 
 void EnsureService() {
-  Slots& slots = State();
+  Slots& slots = TweenSlots();
   if (!slots.service.expired()) return;
   // Tweens of a previous engine run went with it.
   slots.live.clear();
@@ -51,7 +51,7 @@ void EnsureService() {
 
 template <class Each>
 void ForEachLive(Each each) {
-  Slots& slots = State();
+  Slots& slots = TweenSlots();
   // Copies: a kill callback may make or kill tweens.
   auto all = slots.live;
   all.insert(all.end(), slots.added.begin(), slots.added.end());
@@ -63,14 +63,14 @@ void ForEachLive(Each each) {
 
 std::shared_ptr<Tween> TweenManager::Add(std::shared_ptr<Tween> tween) {
   EnsureService();
-  Slots& slots = State();
+  Slots& slots = TweenSlots();
   (slots.running ? slots.added : slots.live).push_back(tween);
   return tween;
 }
 
 int TweenManager::ActiveCount() {
   int count = 0;
-  if (!State().service.expired()) ForEachLive([&](Tween&) { ++count; });
+  if (!TweenSlots().service.expired()) ForEachLive([&](Tween&) { ++count; });
   return count;
 }
 

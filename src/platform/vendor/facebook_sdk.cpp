@@ -19,7 +19,7 @@ struct FacebookState {
   int generation = 0;  // answers scheduled before a reset are dropped
 };
 
-FacebookState& State() {
+FacebookState& FacebookStateOf() {
   static FacebookState state;
   return state;
 }
@@ -33,7 +33,7 @@ std::string NewTokenString() {
 }
 
 ILoginResult Answer(LoginOutcome outcome, const std::vector<std::string>& permissions) {
-  FacebookState& state = State();
+  FacebookState& state = FacebookStateOf();
   ILoginResult result;
   switch (outcome) {
     case LoginOutcome::Success: {
@@ -61,21 +61,21 @@ ILoginResult Answer(LoginOutcome outcome, const std::vector<std::string>& permis
 
 // Runs `action` later unless the library was reset in between.
 void Later(int frames, std::function<void()> action) {
-  const int generation = State().generation;
+  const int generation = FacebookStateOf().generation;
   detail::CallAfterFrames(frames, [generation, action = std::move(action)] {
-    if (State().generation == generation) action();
+    if (FacebookStateOf().generation == generation) action();
   });
 }
 
 }  // namespace
 
-std::shared_ptr<AccessToken> AccessToken::CurrentAccessToken() { return State().token; }
+std::shared_ptr<AccessToken> AccessToken::CurrentAccessToken() { return FacebookStateOf().token; }
 
-bool FB::IsInitialized() { return State().initialized; }
-bool FB::IsLoggedIn() { return State().token != nullptr; }
+bool FB::IsInitialized() { return FacebookStateOf().initialized; }
+bool FB::IsLoggedIn() { return FacebookStateOf().token != nullptr; }
 
 void FB::Init(InitDelegate onInitComplete, HideUnityDelegate onHideUnity) {
-  FacebookState& state = State();
+  FacebookState& state = FacebookStateOf();
   if (state.initStarted) {
     scenix::Log::Warning("FB.Init() has already been called. You only need to call this once and only once.");
     return;
@@ -83,7 +83,7 @@ void FB::Init(InitDelegate onInitComplete, HideUnityDelegate onHideUnity) {
   state.initStarted = true;
   state.onHide = std::move(onHideUnity);
   auto complete = [onInitComplete = std::move(onInitComplete)] {
-    State().initialized = State().behaviour.init != FacebookInit::Fails;
+    FacebookStateOf().initialized = FacebookStateOf().behaviour.init != FacebookInit::Fails;
     if (onInitComplete) onInitComplete();
   };
   if (state.behaviour.init == FacebookInit::Immediate) {
@@ -98,11 +98,11 @@ void FB::ActivateApp() {
     scenix::Log::Error("FB.ActivateApp: the Facebook SDK is not initialised");
     return;
   }
-  ++State().activations;
+  ++FacebookStateOf().activations;
 }
 
 void FB::LogInWithReadPermissions(std::vector<std::string> permissions, LoginDelegate callback) {
-  FacebookState& state = State();
+  FacebookState& state = FacebookStateOf();
   state.permissions = permissions;
   if (!state.initialized) {
     scenix::Log::Error("FB.LogInWithReadPermissions: FB.Init() has not been called or has not completed");
@@ -118,22 +118,22 @@ void FB::LogInWithReadPermissions(std::vector<std::string> permissions, LoginDel
         });
 }
 
-void FB::LogOut() { State().token.reset(); }
+void FB::LogOut() { FacebookStateOf().token.reset(); }
 
-void FB::Configure(FacebookBehaviour behaviour) { State().behaviour = std::move(behaviour); }
-const FacebookBehaviour& FB::Behaviour() { return State().behaviour; }
+void FB::Configure(FacebookBehaviour behaviour) { FacebookStateOf().behaviour = std::move(behaviour); }
+const FacebookBehaviour& FB::Behaviour() { return FacebookStateOf().behaviour; }
 
 void FB::SimulateInterfaceShown(bool isGameShown) {
-  if (State().onHide) State().onHide(isGameShown);
+  if (FacebookStateOf().onHide) FacebookStateOf().onHide(isGameShown);
 }
 
-int FB::ActivationCount() { return State().activations; }
-const std::vector<std::string>& FB::LastPermissions() { return State().permissions; }
+int FB::ActivationCount() { return FacebookStateOf().activations; }
+const std::vector<std::string>& FB::LastPermissions() { return FacebookStateOf().permissions; }
 
 void FB::ResetForTests() {
-  const int generation = State().generation + 1;
-  State() = FacebookState{};
-  State().generation = generation;
+  const int generation = FacebookStateOf().generation + 1;
+  FacebookStateOf() = FacebookState{};
+  FacebookStateOf().generation = generation;
 }
 
 }  // namespace vendor
