@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   libsodium-dev libxxhash-dev libbullet-dev libbox2d-dev libtweeny-dev libyaml-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei libimgui-dev
-  lua5.4 lua-check xvfb xdotool
+  lua5.4 lua-check xvfb xdotool love
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // The cost of one engine frame with 1,000 live behaviours that each do a trivial Update, against a plain
-// loop making the same 1,000 virtual calls on the same objects. Prints the ratio (goal: within 1.2x).
+// loop making the same 1,000 virtual calls on the same objects. Prints the ratio (goal: within 1.2x), then
+// the frame of a trivial game against LÖVE's (trivial_game.cpp; goal: within 0.5x).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "trivial_game.h"
 #include "scenix/engine.h"
 #include "scenix/game_object.h"
 #include "scenix/log.h"
@@ -86,5 +88,6 @@ int main(int argc, char** argv) {
   if (ratio < 0) return 1;
   std::printf("Engine::Step with %d behaviours / plain loop of %d virtual calls: %.2fx (goal: 1.20x or less: %s)\n",
               kBehaviours, kBehaviours, ratio, ratio <= 1.2 ? "met" : "MISSED");
+  PrintTrivialGameFrames();
   return 0;
 }

@@ -4,26 +4,23 @@
 // it is not installed.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/child_process.h"
 #include "common/ratio_reporter.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using gfbench::FindProgram;
+using gfbench::RunToEnd;
 
 // The folders the runs start from: a game, its data folder and a LÖVE project.
 struct Fixture {
@@ -54,38 +51,6 @@ struct Fixture {
 Fixture& Folders() {
   static Fixture fixture;
   return fixture;
-}
-
-// The program's path on PATH, or "" when it is not installed.
-std::string FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string rest = path != nullptr ? path : "/usr/bin:/bin";
-  for (size_t start = 0; start <= rest.size();) {
-    size_t end = rest.find(':', start);
-    if (end == std::string::npos) end = rest.size();
-    const fs::path candidate = fs::path(rest.substr(start, end - start)) / name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    start = end + 1;
-  }
-  return "";
-}
-
-// Starts the program with its output discarded and waits for it; false when it could not start or failed.
-bool RunToEnd(const std::vector<std::string>& words) {
-  std::vector<char*> argv;
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return false;
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& words) {
@@ -138,7 +103,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nmedian wall-time ratio of whole processes (this run):\n");
   reporter.PrintRatio("BM_GfhostFirstFrame", "BM_LuaEmpty");
-  if (haveLove) reporter.PrintRatio("BM_GfhostFirstFrame", "BM_LoveHeadless", 1.0);
+  if (haveLove) reporter.PrintRatio("BM_GfhostFirstFrame", "BM_LoveHeadless", 0.6);
   benchmark::Shutdown();
   return 0;
 }

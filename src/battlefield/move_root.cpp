@@ -89,6 +89,8 @@ void MoveRoot::FallTowerToTarget(const scenix::Vector3& tar, float spd, Callback
   moveType = 4;
 }
 
+void MoveRoot::Awake() { moved_ = &transform(); }
+
 void MoveRoot::Update() {
   const float dt = scenix::Time::deltaTime();
   switch (moveType) {
@@ -99,7 +101,7 @@ void MoveRoot::Update() {
       KnockBackStep(dt);
       break;
     case 3:
-      transform().set_position(transform().position() + dir * speed * dt);
+      moved_->set_position(moved_->position() + dir * speed * dt);
       break;
     case 4:
       Fall();
@@ -110,7 +112,7 @@ void MoveRoot::Update() {
 }
 
 void MoveRoot::Walk(float dt) {
-  scenix::Transform& t = transform();
+  scenix::Transform& t = *moved_;
   const scenix::Vector3 position = t.position();
   const scenix::Vector3 d = (target - position).normalized();
   t.set_rotation(scenix::Quaternion::LookRotation({target.x - position.x, 0, target.z - position.z}));
@@ -123,7 +125,7 @@ void MoveRoot::Walk(float dt) {
 }
 
 void MoveRoot::KnockBackStep(float dt) {
-  scenix::Transform& t = transform();
+  scenix::Transform& t = *moved_;
   const scenix::Vector3 position = t.position();
   const scenix::Vector3 d = (position - target).normalized();
   t.set_position(position + d * dt * impactVelocity);

@@ -49,6 +49,7 @@ class MoveRoot final : public scenix::MonoBehaviour {
   // Needs a Rigidbody on the game object: without one it throws std::logic_error and starts nothing.
   void FallTowerToTarget(const scenix::Vector3& tar, float spd, Callback callback);
 
+  void Awake() override;
   void Update() override;
 
  private:
@@ -58,6 +59,9 @@ class MoveRoot final : public scenix::MonoBehaviour {
   void SetGravity(bool on);
   // Calls moveEndCall if set, then clears it (a move started inside keeps its own fields, not its callback).
   void FinishCall();
+
+  // Read every frame: held here so that a frame reaches the transform without going through the object.
+  scenix::Transform* moved_ = nullptr;
 };
 
 }  // namespace GF

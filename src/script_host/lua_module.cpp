@@ -33,14 +33,6 @@ std::string LuaQuoted(std::string_view name) {
   return quoted + "'";
 }
 
-// Calls a copy: a script may replace or empty the hook while it runs (DisableLua at re-entry).
-template <class F, class... Args>
-void CallIfSet(const F& hook, Args... args) {
-  if (!hook) return;
-  F running = hook;
-  running(args...);
-}
-
 }  // namespace
 
 // Generational: the short-lived tables and strings of a frame go in minor collections that skip the
@@ -53,6 +45,26 @@ gflua::CollectorSettings LuaModule::collectorSettings{.mode = gflua::CollectorSe
                                                       .pause = 120,
                                                       .minorMultiplier = 20,
                                                       .majorMultiplier = 50};
+
+template <class F, class... Args>
+void LuaModule::CallIfSet(const F& hook, Args... args) {
+  if (!hook) return;
+  struct Depth {
+    LuaModule& host;
+    explicit Depth(LuaModule& h) : host(h) { ++host._hookDepth; }
+    ~Depth() {
+      if (--host._hookDepth == 0) host._replacedHooks.clear();
+    }
+  } depth(*this);
+  hook(args...);
+}
+
+template <class F>
+void LuaModule::ReplaceHook(F& hook, F value) {
+  // A hook replaced while hooks run may be the running one: it lives on until the outermost returns.
+  if (_hookDepth > 0 && hook) _replacedHooks.push_back(std::make_shared<F>(std::move(hook)));
+  hook = std::move(value);
+}
 
 void LuaModule::LaunchLua() {
   CreateLua();
@@ -97,14 +109,14 @@ void LuaModule::InitLuaFunction() {
   auto debug = env.GetGlobal<std::function<void()>>("OpenDebugLua");
   auto finishHotUpdate = env.GetGlobal<std::function<void()>>("GlobalFinishHotUpdate");
   auto loadingPercent = env.GetGlobal<LoadingPercentAction>("GlobalLoadingPercent");
-  OnApplicationFocusAction = std::move(focus);
-  OnApplicationPauseAction = std::move(pause);
-  OnGameUpdateAction = std::move(update);
-  OnGameFixedUpdateAction = std::move(fixedUpdate);
-  OnGameLateUpdateAction = std::move(lateUpdate);
-  OnGameDebugAction = std::move(debug);
-  OnFinishHotUpdate = std::move(finishHotUpdate);
-  OnSetLoadingPercent = std::move(loadingPercent);
+  ReplaceHook(OnApplicationFocusAction, std::move(focus));
+  ReplaceHook(OnApplicationPauseAction, std::move(pause));
+  ReplaceHook(OnGameUpdateAction, std::move(update));
+  ReplaceHook(OnGameFixedUpdateAction, std::move(fixedUpdate));
+  ReplaceHook(OnGameLateUpdateAction, std::move(lateUpdate));
+  ReplaceHook(OnGameDebugAction, std::move(debug));
+  ReplaceHook(OnFinishHotUpdate, std::move(finishHotUpdate));
+  ReplaceHook(OnSetLoadingPercent, std::move(loadingPercent));
   _hooksEnv = &env;
   if (GlobalConfig::IsDevelopmentMode()) WarnUnknownHooks(env);
 }
@@ -128,12 +140,12 @@ void LuaModule::WarnUnknownHooks(gflua::Env& env) {
 }
 
 void LuaModule::DisableLua() {
-  OnGameUpdateAction = nullptr;
-  OnGameFixedUpdateAction = nullptr;
-  OnGameLateUpdateAction = nullptr;
-  OnGameDebugAction = nullptr;
-  OnApplicationFocusAction = nullptr;
-  OnApplicationPauseAction = nullptr;
+  ReplaceHook(OnGameUpdateAction, {});
+  ReplaceHook(OnGameFixedUpdateAction, {});
+  ReplaceHook(OnGameLateUpdateAction, {});
+  ReplaceHook(OnGameDebugAction, {});
+  ReplaceHook(OnApplicationFocusAction, {});
+  ReplaceHook(OnApplicationPauseAction, {});
 }
 
 scenix::Routine LuaModule::DisposeLua() {
@@ -150,8 +162,8 @@ scenix::Routine LuaModule::DisposeSteps(std::shared_ptr<LuaModule> self) {
   // The hot-update hooks outlive DisableLua so that a report during the frame still reaches the scripts;
   // the environment that installed them is going now, and they must not be what keeps it open.
   if (env && self->_hooksEnv == env.get()) {
-    self->OnFinishHotUpdate = nullptr;
-    self->OnSetLoadingPercent = nullptr;
+    self->ReplaceHook(self->OnFinishHotUpdate, {});
+    self->ReplaceHook(self->OnSetLoadingPercent, {});
     self->_hooksEnv = nullptr;
   }
   // A refusal has been reported with the callbacks that hold the environment; it stays open for them.

@@ -133,11 +133,19 @@ class LuaModule : public SingletonMono<LuaModule> {
   static gflua::Ref ExtendFunctionOf(const gflua::Value& o);
   static gflua::Ref FirstTable(const gflua::Rest& results, std::string_view function, std::string_view what);
   void CloseRetiredEnvironments();
+  // Calls the hook in place (no copy per call); ReplaceHook keeps a replaced one alive while hooks run,
+  // since a script may replace or empty the hook that is running (DisableLua at re-entry).
+  template <class F, class... Args>
+  void CallIfSet(const F& hook, Args... args);
+  template <class F>
+  void ReplaceHook(F& hook, F value);
   static void WarnUnknownHooks(gflua::Env& env);
 
   std::unique_ptr<gflua::Env> _luaEnv;
   // The environment whose globals the hooks were read from.
   const gflua::Env* _hooksEnv = nullptr;
+  int _hookDepth = 0;
+  std::vector<std::shared_ptr<void>> _replacedHooks;
   // Environments whose disposal was refused because host callbacks still held them.
   std::vector<std::unique_ptr<gflua::Env>> _retiredEnvs;
 };

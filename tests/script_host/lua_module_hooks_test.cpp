@@ -39,6 +39,19 @@ TEST_F(LuaModuleHooks, ABootstrapWithOnlyGlobalUpdateGetsOnlyThatHookCalled) {
   EXPECT_EQ(Env().GetGlobal<int>("updates"), 3);
 }
 
+// The hook that empties the hooks is the one running: what it holds stays alive until it returns.
+TEST_F(LuaModuleHooks, AHookThatEmptiesTheHooksWhileRunningFinishesSafely) {
+  Launch("update_only");
+  auto after = std::make_shared<std::string>();
+  host->OnGameUpdateAction = [this, after, text = std::string(64, 'x')] {
+    host->DisableLua();
+    *after = text;
+  };
+  Frames(2);
+  EXPECT_EQ(*after, std::string(64, 'x'));
+  EXPECT_FALSE(host->OnGameUpdateAction);
+}
+
 TEST_F(LuaModuleHooks, EachHookRunsItsGlobalWithTheEnginesArguments) {
   Launch("all_hooks");
   Frames(1, 0.01);  // the start step comes after the physics steps of the first frame

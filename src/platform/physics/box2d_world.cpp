@@ -219,9 +219,13 @@ struct World2D::Impl {
     b.b2->SetMassData(&data);
   }
 
-  void MarkBelow(const Rigidbody2D& body) {
-    for (auto& slot : colliders) {
-      if (slot.collider->transform().IsChildOf(body.transform())) slot.rebuild = true;
+  // The colliders at or below the body, found below it rather than by a pass over the world.
+  void MarkBelow(Rigidbody2D& body) {
+    for (const auto& collider : body.gameObject().GetComponentsInChildren<Collider2D>(true)) {
+      const auto at = static_cast<size_t>(collider->slot_);
+      if (collider->slot_ >= 0 && at < colliders.size() && colliders[at].collider == collider.get()) {
+        colliders[at].rebuild = true;
+      }
     }
   }
 };

@@ -102,6 +102,10 @@ struct World3D::Impl {
   float lastStep = 0.02f;
 
   ColliderSlot& SlotOf(const Collider& c) { return colliders[static_cast<size_t>(c.slot_)]; }
+  ColliderSlot* MemberSlot(const Collider& c) {
+    const auto at = static_cast<size_t>(c.slot_);
+    return c.slot_ >= 0 && at < colliders.size() && colliders[at].collider == &c ? &colliders[at] : nullptr;
+  }
   BodySlot& SlotOf(const Rigidbody& b) { return bodies[static_cast<size_t>(b.slot_)]; }
   BodySlot* BodyOf(Rigidbody* body) { return body && body->slot_ >= 0 ? &SlotOf(*body) : nullptr; }
 
@@ -304,9 +308,9 @@ void World3D::Add(Rigidbody& body) {
   Impl& w = Live();
   body.slot_ = static_cast<int>(w.bodies.size());
   w.bodies.push_back(Impl::BodySlot{&body});
-  // Colliders at or below the body may belong to it now.
-  for (auto& slot : w.colliders) {
-    if (slot.collider->transform().IsChildOf(body.transform())) slot.rebuild = true;
+  // Colliders at or below the body may belong to it now: found below it, not by a pass over the world.
+  for (const auto& collider : body.gameObject().GetComponentsInChildren<Collider>(true)) {
+    if (Impl::ColliderSlot* slot = w.MemberSlot(*collider)) slot->rebuild = true;
   }
 }
 

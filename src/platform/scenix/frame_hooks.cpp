@@ -37,7 +37,7 @@ void FrameHooks::Remove(int id) {
 
 void FrameHooks::Run(FrameStage stage) {
   Stage& s = stages_[static_cast<size_t>(stage)];
-  if (s.running) return;  // a hook that steps its own stage again would recurse forever
+  if (s.running || s.entries.empty()) return;  // a hook that steps its own stage again would recurse forever
   s.running = true;
   // Entries stay in place during the run (additions wait in `added`, removals only set a flag).
   for (Entry& entry : s.entries) {
@@ -67,6 +67,7 @@ void FrameHooks::Insert(std::vector<Entry>& entries, Entry entry) {
 }
 
 void FrameHooks::Settle(Stage& s) {
+  if (!s.holes && s.added.empty()) return;
   if (s.holes) {
     std::erase_if(s.entries, [](const Entry& e) { return e.removed; });
     std::erase_if(s.added, [](const Entry& e) { return e.removed; });

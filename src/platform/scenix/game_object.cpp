@@ -158,7 +158,7 @@ void GameObject::DestroyNow(bool runHooks) {
     }
   }
   if (Transform* parent = transform_->parent_) {
-    std::erase_if(parent->children_, [&](const auto& c) { return c.get() == this; });
+    parent->children_.Remove(*this);
     transform_->parent_ = nullptr;
   } else if (scene_) {
     scene_->RemoveRoot(*this);

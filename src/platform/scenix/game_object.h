@@ -95,6 +95,7 @@ class GameObject final : public Object {
   friend class Component;
   friend class SceneManager;
   friend struct detail::SceneRegistry;
+  friend class detail::SiblingList;
 
   void DestroyNow(bool runHooks) override;
   bool CanAddComponent() const;
@@ -115,6 +116,7 @@ class GameObject final : public Object {
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool destroying_ = false;
+  std::size_t sibling_slot_ = 0;  // in the parent's children or the scene's roots
 };
 
 }  // namespace scenix

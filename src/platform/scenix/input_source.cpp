@@ -172,7 +172,18 @@ void InputState::SnapshotTouches(double now) {
   });
 }
 
+bool InputState::PointerSettled() const {
+  const auto none = [](const auto& flags) { return std::none_of(flags.begin(), flags.end(), [](bool f) { return f; }); };
+  // Exact comparisons: the engine's vector equality would let small movements pile up unseen.
+  const bool still = pointer.x == mouse.x && pointer.y == mouse.y && pointerDelta.x == 0.0f && pointerDelta.y == 0.0f;
+  return touches.empty() && !pointerByTouch && still &&
+         scrollNotches == 0.0f && scroll == 0.0f && held == buttons && none(down) && none(up) && keysDown.empty() &&
+         keysUp.empty() && keys == keysHeld;
+}
+
 void InputState::SnapshotPointer() {
+  // A frame without input leaves the snapshot as the last one made it.
+  if (PointerSettled()) return;
   const Vector2 previous = pointer;
   const bool wasHeld = held[0];
   const bool wasByTouch = pointerByTouch;

@@ -69,6 +69,8 @@ struct InputState {
   void Apply(const RawInputEvent& event);
   void SnapshotTouches(double now);
   void SnapshotPointer();
+  // Nothing pressed, released, moved or scrolled since the last snapshot, which would stay as it is.
+  bool PointerSettled() const;
   RawFinger* FindFinger(int id);
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scenix/scene_manager.h"
+#include "scenix/sibling_list.h"
 
 namespace scenix {
 class GameObject;
@@ -21,10 +22,10 @@ struct SceneData {
   int build_index = -1;
   bool loaded = true;
   bool persistent = false;
-  std::vector<std::shared_ptr<GameObject>> roots;
+  SiblingList roots;
 
   void AddRoot(std::shared_ptr<GameObject> root);
-  void RemoveRoot(const GameObject& root);
+  void RemoveRoot(GameObject& root);
 };
 
 // Every scene of the engine (owned by the Engine).

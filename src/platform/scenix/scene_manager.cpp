@@ -29,11 +29,9 @@ bool IsLoadedHere(const std::shared_ptr<detail::SceneData>& data) { return data 
 
 namespace detail {
 
-void SceneData::AddRoot(std::shared_ptr<GameObject> root) { roots.push_back(std::move(root)); }
+void SceneData::AddRoot(std::shared_ptr<GameObject> root) { roots.Add(std::move(root)); }
 
-void SceneData::RemoveRoot(const GameObject& root) {
-  std::erase_if(roots, [&](const auto& r) { return r.get() == &root; });
-}
+void SceneData::RemoveRoot(GameObject& root) { roots.Remove(root); }
 
 SceneRegistry::SceneRegistry() { Reset(); }
 
@@ -49,9 +47,9 @@ std::shared_ptr<SceneData> SceneRegistry::Make(std::string name, std::string pat
 void SceneRegistry::TearDown() {
   if (persistent) loaded.push_back(persistent);
   for (const auto& scene : loaded) {
-    const auto roots = scene->roots;
+    const auto roots = scene->roots.items();
     for (const auto& root : roots) root->DestroyNow(false);
-    scene->roots.clear();
+    scene->roots.Clear();
     scene->loaded = false;
   }
   loaded.clear();
@@ -81,7 +79,7 @@ int Scene::buildIndex() const { return data_ ? data_->build_index : -1; }
 int Scene::rootCount() const { return data_ ? static_cast<int>(data_->roots.size()) : 0; }
 
 std::vector<std::shared_ptr<GameObject>> Scene::GetRootGameObjects() const {
-  return data_ ? data_->roots : std::vector<std::shared_ptr<GameObject>>{};
+  return data_ ? data_->roots.items() : std::vector<std::shared_ptr<GameObject>>{};
 }
 
 Scene SceneManager::CreateScene(const std::string& name, const std::string& path, int buildIndex) {
@@ -124,7 +122,7 @@ bool SceneManager::UnloadScene(const Scene& scene) {
   if (registry.active == data) registry.active = registry.loaded.front();
   // Marked unloaded first: objects created by the teardown hooks go to the active scene, not here.
   data->loaded = false;
-  const auto roots = data->roots;
+  const auto roots = data->roots.items();
   for (const auto& root : roots) Object::DestroyImmediate(root);
   return true;
 }

@@ -125,14 +125,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   std::shared_ptr<GameObject> holder = self.shared();
   if (parent_) {
-    std::erase_if(parent_->children_, [&](const auto& c) { return c.get() == &self; });
+    parent_->children_.Remove(self);
   } else if (self.scene_) {
     self.scene_->RemoveRoot(self);
   }
   parent_ = parent;
   InvalidateWorld();
   if (parent) {
-    parent->children_.push_back(holder);
+    parent->children_.Add(holder);
     const auto& scene = parent->gameObject().scene_;
     if (scene != self.scene_) self.SetSceneRecursive(scene);
   } else {
@@ -187,7 +187,7 @@ std::shared_ptr<Transform> Transform::Find(const std::string& path) const {
   return current ? current->gameObject().transformPtr() : nullptr;
 }
 
-std::vector<std::shared_ptr<GameObject>>* Transform::Siblings() const {
+detail::SiblingList* Transform::Siblings() const {
   if (parent_) return &parent_->children_;
   const auto& scene = gameObject().scene_;
   return scene ? &scene->roots : nullptr;
@@ -196,9 +196,7 @@ std::vector<std::shared_ptr<GameObject>>* Transform::Siblings() const {
 int Transform::GetSiblingIndex() const {
   const auto* siblings = Siblings();
   if (!siblings) return 0;
-  const GameObject* self = &gameObject();
-  const auto it = std::find_if(siblings->begin(), siblings->end(), [&](const auto& c) { return c.get() == self; });
-  return static_cast<int>(it - siblings->begin());
+  return static_cast<int>(siblings->IndexOf(gameObject()));
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -206,9 +204,7 @@ void Transform::SetSiblingIndex(int index) {
   if (!siblings || siblings->empty()) return;
   const auto from = static_cast<size_t>(GetSiblingIndex());
   const auto to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings->size()) - 1));
-  auto moved = std::move((*siblings)[from]);
-  siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(from));
-  siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+  siblings->Move(from, to);
 }
 
 void Transform::SetAsLastSibling() {

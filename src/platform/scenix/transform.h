@@ -12,6 +12,7 @@
 
 #include "scenix/component.h"
 #include "scenix/math.h"
+#include "scenix/sibling_list.h"
 
 namespace scenix {
 
@@ -109,13 +110,13 @@ class Transform final : public Component {
   Vector3 InverseTransformPointFromRoot(const Vector3& p) const;
   Vector3 InverseTransformVectorFromRoot(const Vector3& v) const;
   // The parent's children, or the scene's roots for a root; null for a detached transform.
-  std::vector<std::shared_ptr<GameObject>>* Siblings() const;
+  detail::SiblingList* Siblings() const;
 
   Vector3 local_position_;
   Quaternion local_rotation_;
   Vector3 local_scale_ = Vector3::one;
   Transform* parent_ = nullptr;
-  std::vector<std::shared_ptr<GameObject>> children_;
+  detail::SiblingList children_;
   mutable WorldPose world_;
   mutable glm::mat4 matrix_{1.0f};  // computed apart, on demand: few readers want it
   mutable bool world_valid_ = false;

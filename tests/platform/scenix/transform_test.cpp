@@ -172,6 +172,44 @@ TEST_F(TransformTest, HierarchyQueries) {
   EXPECT_EQ(b->GetSiblingIndex(), 1);
 }
 
+// Removals leave the order of the remaining siblings, their indexes and the moves between them intact,
+// for a parent's children and for a scene's roots alike.
+TEST_F(TransformTest, SiblingsKeepTheirOrderThroughRemovalsAndMoves) {
+  auto parent = Make("Parent");
+  std::vector<std::shared_ptr<GameObject>> children, roots;
+  for (int i = 0; i < 8; ++i) {
+    children.push_back(GameObject::Create("c" + std::to_string(i)));
+    children.back()->transform().SetParent(parent);
+    roots.push_back(GameObject::Create("r" + std::to_string(i)));
+  }
+  for (int i = 0; i < 8; i += 2) {
+    scenix::Object::Destroy(children[static_cast<size_t>(i)]);
+    scenix::Object::DestroyImmediate(roots[static_cast<size_t>(i)]);
+  }
+  children[7]->transform().SetParent(static_cast<Transform*>(nullptr));  // leaves its parent for the scene's roots
+  Frames(1);
+
+  auto names = [](const std::vector<std::shared_ptr<GameObject>>& objects) {
+    std::string joined;
+    for (const auto& o : objects) joined += o->name() + " ";
+    return joined;
+  };
+  std::vector<std::shared_ptr<GameObject>> left;
+  for (int i = 0; i < parent->childCount(); ++i) left.push_back(parent->GetChild(i)->gameObjectPtr());
+  EXPECT_EQ(names(left), "c1 c3 c5 ");
+  EXPECT_EQ(children[5]->transform().GetSiblingIndex(), 2);
+  children[5]->transform().SetAsFirstSibling();
+  EXPECT_EQ(parent->GetChild(0)->name(), "c5");
+  EXPECT_EQ(children[3]->transform().GetSiblingIndex(), 2);
+
+  auto sceneRoots = scenix::SceneManager::GetActiveScene().GetRootGameObjects();
+  EXPECT_EQ(names(sceneRoots), "Parent r1 r3 r5 r7 c7 ");
+  EXPECT_EQ(roots[7]->transform().GetSiblingIndex(), 4);
+  roots[1]->transform().SetSiblingIndex(4);
+  EXPECT_EQ(names(scenix::SceneManager::GetActiveScene().GetRootGameObjects()), "Parent r3 r5 r7 r1 c7 ");
+  EXPECT_EQ(children[7]->transform().GetSiblingIndex(), 5);
+}
+
 TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeUpTheChain) {
   auto root = Make("Root");
   auto mid = Make("Mid");
