@@ -104,6 +104,6 @@ int main(int argc, char** argv) {
   // The repetitions of both sides alternate, so a busy machine weighs on both alike.
   gfbench::RunInterleaved(argc, argv, reporter);
   std::printf("\nmedian wall-time ratio (this run):\n");
-  reporter.PrintRatio("BM_BundleLoadAll", "BM_PlainReads", 1.3);
+  reporter.PrintRatio("BM_BundleLoadAll", "BM_PlainReads", 1.15);
   return 0;
 }

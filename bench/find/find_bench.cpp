@@ -1,5 +1,5 @@
 // ObjectDicItem.Find over 10,000 registered objects against a plain loop over the same positions doing
-// the same keyed range test. Goal: within 1.5x.
+// the same keyed range test. Goal: within 1.3x.
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +77,6 @@ BENCHMARK(PlainLoop)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggre
 int main(int argc, char** argv) {
   gfbench::RatioReporter reporter;
   gfbench::RunInterleaved(argc, argv, reporter);
-  reporter.PrintRatio("Find", "PlainLoop", 1.5);
+  reporter.PrintRatio("Find", "PlainLoop", 1.3);
   return 0;
 }

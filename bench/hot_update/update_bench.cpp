@@ -122,6 +122,6 @@ int main(int argc, char** argv) {
   // The host's and curl's runs alternate, so a busy machine weighs on both alike.
   gfbench::RunInterleaved(argc, argv, reporter);
   reporter.PrintRatio("BM_HostUpdate/large_files", "BM_Curl/large_files", 1.2);
-  reporter.PrintRatio("BM_HostUpdate/small_files", "BM_Curl/small_files", 1.5);
+  reporter.PrintRatio("BM_HostUpdate/small_files", "BM_Curl/small_files", 1.2);
   return 0;
 }

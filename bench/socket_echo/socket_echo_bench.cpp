@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
   gfbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("BM_DriverRoundTrip", "BM_PlainRoundTrip");
-  reporter.PrintRatio("BM_DriverBulk", "BM_PlainBulk", 1.5);
+  reporter.PrintRatio("BM_DriverBulk", "BM_PlainBulk", 1.0);
   if (Tally().trips > 0) {
     const double trips = static_cast<double>(Tally().trips);
     std::printf("driver round trip: %.1f us, %.2f frames with a delivery (2 by design: the server's read, then "
