@@ -13,7 +13,9 @@ void SiblingList::Add(std::shared_ptr<GameObject> object) {
 }
 
 void SiblingList::Remove(GameObject& object) {
-  items_[object.sibling_slot_].reset();
+  const std::size_t slot = object.sibling_slot_;
+  if (slot >= items_.size() || items_[slot].get() != &object) return;  // not in this list
+  items_[slot].reset();
   ++holes_;
 }
 

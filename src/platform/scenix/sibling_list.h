@@ -18,7 +18,7 @@ class SiblingList {
   using Items = std::vector<std::shared_ptr<GameObject>>;
 
   void Add(std::shared_ptr<GameObject> object);
-  // The object must be in this list.
+  // Does nothing for an object that is not in this list.
   void Remove(GameObject& object);
   void Clear();
   // Moves the object at `from` to `to`, both below size().
