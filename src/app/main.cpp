@@ -15,6 +15,7 @@
 #include "app/publish_options.h"
 #include "app/publish_signing.h"
 #include "app/run_command.h"
+#include "app/run_profile.h"
 #include "app/run_view.h"
 #include "scenix/system_language.h"
 
@@ -104,6 +105,25 @@ void AddViewRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
   });
 }
 
+// Where a frame's time goes: frame phases and sampled Lua stacks.
+void AddProfileRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
+  CLI::Option* profile = cmd.add_option("--profile", run.profileFile,
+                                        "Record frame phases and sampled Lua stacks: speedscope JSON to FILE, folded "
+                                        "stacks to FILE.folded, a summary at the end");
+  cmd.add_option_function<std::string>(
+         "--profile-frames",
+         [&run](const std::string& range) { gfapp::ParseFrameRange(range, run.profileFirst, run.profileLast); },
+         "Record only frames A to B, counted from 1 (default: all)")
+      ->check([](const std::string& range) {
+        long first = 0, last = 0;
+        return gfapp::ParseFrameRange(range, first, last) ? "" : "a frame range A-B such as 100-200";
+      })
+      ->needs(profile);
+  cmd.add_flag("--profile-graph", run.profileGraph,
+               "With --window or --snapshot: a stacked frame-time graph of the phases in the overlay")
+      ->needs(profile);
+}
+
 void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   CLI::App* cmd = app.add_subcommand("run", "Run a game (default: the sample game)");
   cmd->add_option("GAME_DIR", run.gameDir, "Game folder (default: the sample game)")->check(CLI::ExistingDirectory);
@@ -137,6 +157,7 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
   AddDeviceRunOptions(*cmd, run);
   AddServiceRunOptions(*cmd, run);
   AddViewRunOptions(*cmd, run);
+  AddProfileRunOptions(*cmd, run);
   cmd->add_option("--input", run.inputs, "A scripted input timeline (JSON); several merge by time")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)

@@ -11,6 +11,7 @@
 
 #include "app/bundle_checks.h"
 #include "app/device_settings.h"
+#include "app/run_profile.h"
 #include "app/run_view.h"
 #include "app/script_watch.h"
 #include "app/update_progress.h"
@@ -164,13 +165,16 @@ int Run(const RunOptions& options) {
   std::shared_ptr<ScriptWatch> watch = options.watch ? StartScriptWatch(options.gameDir, kFirstScene) : nullptr;
   CreateFirstScene(identity, options.gameUpdate);
   if (input) scenix::PlayInputTimeline(input);
+  std::unique_ptr<RunProfiler> profiler = RunProfiler::Start(options);
 
   auto next = std::chrono::steady_clock::now();
   long frame = 0;
   while (!engine.QuitRequested() && !interrupted && !LimitReached(options)) {
     // Set from the frame count rather than advanced, so that no rounding accumulates.
     if (steppedClock) steppedClock->Set(static_cast<double>(++frame) * *options.step);
+    if (profiler) profiler->BeginFrame(scenix::Time::frameCount() + 1L);
     engine.Step();
+    if (profiler) profiler->EndFrame();
     if (options.strict && GF::ScriptErrors::Count() + paneui::LoadErrors::Count() > 0) {
       scenix::Log::Error("gfhost: --strict: {0} ends the run",
                          GF::ScriptErrors::Count() > 0 ? "a Lua error" : "a UI package error");
@@ -187,6 +191,7 @@ int Run(const RunOptions& options) {
       "error(s)",
       scenix::Time::frameCount(), scenix::Time::time(), GF::ScriptErrors::Count(), GF::ScriptErrors::RepeatCount(),
       paneui::LoadErrors::Count());
+  if (profiler && !profiler->Finish()) fatal = true;
   return fatal ? 1 : 0;
 }
 

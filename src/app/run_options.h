@@ -51,6 +51,12 @@ struct RunOptions {
   std::string snapshotDir;            // --snapshot DIR
   long snapshotEvery = 0;             // --snapshot-every N
   std::vector<long> snapshotAt;       // --snapshot-at F1,F2,...
+
+  // Profiling (run_profile.h).
+  std::string profileFile;            // --profile FILE: speedscope JSON, and FILE.folded
+  long profileFirst = 1;              // --profile-frames A-B: the frames recorded, counted from 1
+  long profileLast = 0;               // 0: to the end of the run
+  bool profileGraph = false;          // --profile-graph: the frame-time graph in the overlay
 };
 
 // The --fb-login answers: success, cancel, error, never.

@@ -8,6 +8,7 @@
 #include "assets/bundle_mgr.h"
 #include "scenix/asset_types.h"
 #include "scenix/bundle.h"
+#include "scenix/frame_phases.h"
 #include "scenix/log.h"
 #include "scenix/object_template.h"
 #include "scenix/resources.h"
@@ -209,13 +210,17 @@ void AssetsMgr::Reset() {
 
 void AssetsMgr::Update() {
   if (!AutoUnloadUsedAsset) return;
+  scenix::PhaseScope phase(scenix::phase::kAssetQueue);
   _unloadUsedAssetTimer += scenix::Time::deltaTime();
   if (_unloadUsedAssetTimer < unloadUsedAssetTimer) return;
   UnloadUnusedAssets();
   _unloadUsedAssetTimer = 0;
 }
 
-void AssetsMgr::LateUpdate() { CheckLoadList(resAsyncLoadAsset, true); }
+void AssetsMgr::LateUpdate() {
+  scenix::PhaseScope phase(scenix::phase::kAssetQueue);
+  CheckLoadList(resAsyncLoadAsset, true);
+}
 
 void AssetsMgr::OnDestroy() {
   // A load routine dies with its component; the next manager starts the head item again.

@@ -12,6 +12,7 @@
 #include "hot_update/listed_path.h"
 #include "hot_update/update_staging.h"
 #include "hot_update/version.h"
+#include "scenix/frame_phases.h"
 #include "scenix/log.h"
 #include "scenix/text.h"
 #include "scenix/web_request.h"
@@ -77,6 +78,7 @@ scenix::Routine FileVersionList::GenDownloadList() {
     // Each comparison may hash a whole file: spread them over frames.
     if (compared % CheckPerFrame == 0) co_yield nullptr;
     ++compared;
+    scenix::PhaseScope phase(scenix::phase::kHotUpdate);
     Compare(entry);
   }
 }

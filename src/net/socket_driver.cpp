@@ -5,6 +5,7 @@
 #include "net/socket_channel.h"
 #include "net/socket_jobs.h"
 #include "net/socket_service.h"
+#include "scenix/frame_phases.h"
 #include "scenix/time.h"
 
 namespace GF {
@@ -161,6 +162,7 @@ void SocketDriver::_put(std::unique_ptr<SocketJob> job) {
 }
 
 void SocketDriver::Update() {
+  scenix::PhaseScope phase(scenix::phase::kSocketJobs);
   RunBatch();  // whatever a callback that raised left of the last batch
   if (QUEUED.load(std::memory_order_acquire)) {
     std::lock_guard lock(LOCK);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "scenix/application.h"
+#include "scenix/frame_phases.h"
 #include "scenix/log.h"
 #include "scenix/random.h"
 #include "scenix/time.h"
@@ -219,7 +220,10 @@ double LuaModule::TotalMemory() const {
 }
 
 void LuaModule::Update() {
-  CallIfSet(OnGameUpdateAction);
+  {
+    scenix::PhaseScope phase(scenix::phase::kGlobalUpdate);
+    CallIfSet(OnGameUpdateAction);
+  }
   if (_luaEnv && scenix::Time::time() - lastGCTime > GCInterval) {
     _luaEnv->Tick();
     CloseRetiredEnvironments();
@@ -227,9 +231,15 @@ void LuaModule::Update() {
   }
 }
 
-void LuaModule::FixedUpdate() { CallIfSet(OnGameFixedUpdateAction); }
+void LuaModule::FixedUpdate() {
+  scenix::PhaseScope phase(scenix::phase::kGlobalFixedUpdate);
+  CallIfSet(OnGameFixedUpdateAction);
+}
 
-void LuaModule::LateUpdate() { CallIfSet(OnGameLateUpdateAction); }
+void LuaModule::LateUpdate() {
+  scenix::PhaseScope phase(scenix::phase::kGlobalLateUpdate);
+  CallIfSet(OnGameLateUpdateAction);
+}
 
 void LuaModule::OnApplicationFocus(bool hasFocus) { CallIfSet(OnApplicationFocusAction, hasFocus); }
 

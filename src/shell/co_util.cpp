@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "scenix/application.h"
+#include "scenix/frame_phases.h"
 #include "scenix/log.h"
 #include "scenix/object.h"
 
@@ -15,6 +16,7 @@ constexpr size_t kWarnRoutineCount = 200;
 
 scenix::Routine DelayRoutine(float delay, std::function<void()> action) {
   co_yield scenix::Wait::Seconds(delay);
+  scenix::PhaseScope phase(scenix::phase::kDelayedCall);
   action();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "gflua/env_state.h"
+#include "gflua/sampler_probe.h"
 #include "gflua/util_module.h"
 
 extern "C" {
@@ -46,6 +47,7 @@ Env::Env() : state_(std::make_shared<detail::EnvState>()) {
   lua_pop(L, 1);
   detail::PreloadUtilityModule(L);
   detail::InstallBoxMetatables(L, *state_);
+  detail::AttachSampler(L);
 }
 
 Env::~Env() {

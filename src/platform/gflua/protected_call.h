@@ -2,6 +2,7 @@
 // Calls into Lua from the host, always in protected mode: a Lua error becomes a C++ exception.
 
 #include "gflua/lua_api.h"
+#include "gflua/sampler_probe.h"
 
 namespace gflua::detail {
 
@@ -32,6 +33,7 @@ inline int StandingMessageHandler(lua_State* L) {
 // Calls the function pushed above handler with the nargs arguments on top of it. On success the
 // results replace function and arguments; a Lua error throws LuaError and leaves the stack at handler.
 inline void ProtectedCall(lua_State* L, int handler, int nargs, int nresults) {
+  LuaEntry entry;
   if (lua_pcall(L, nargs, nresults, handler) != LUA_OK) [[unlikely]] ThrowCallError(L, handler);
 }
 

@@ -79,6 +79,7 @@ R CallRegistryValue(lua_State* L, int ref, A&&... args) {
     // The frame hooks' shape: from the host's loop only the function is pushed, and nothing is left.
     if (StandingMessageHandler(L) != 0) {
       lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+      LuaEntry entry;
       if (lua_pcall(L, 0, 0, kStandingHandler) != LUA_OK) [[unlikely]] ThrowCallError(L, lua_gettop(L) - 1);
       return;
     }
@@ -94,7 +95,10 @@ R CallRegistryValue(lua_State* L, int ref, A&&... args) {
   lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
   int nargs = 0;
   ((nargs += Convert<std::decay_t<A>>::Push(L, std::forward<A>(args))), ...);
-  if (lua_pcall(L, nargs, ResultShape<R>::kCount, handler) != LUA_OK) [[unlikely]] ThrowCallError(L, top);
+  {
+    LuaEntry entry;
+    if (lua_pcall(L, nargs, ResultShape<R>::kCount, handler) != LUA_OK) [[unlikely]] ThrowCallError(L, top);
+  }
   return TakeResults<R>(L, function);
 }
 

@@ -8,6 +8,7 @@
 #include "gflua/boxes.h"
 #include "gflua/callable.h"
 #include "gflua/error.h"
+#include "gflua/sampler_probe.h"
 
 namespace gflua::detail {
 namespace {
@@ -68,6 +69,8 @@ void PushMessage(lua_State* L, const char* message) {
 int Trampoline(lua_State* L) {
   const auto* callable = static_cast<const Callable*>(lua_touserdata(L, lua_upvalueindex(1)));
   int results = GuardedCall(L, *callable);
+  // Time the sampler counted while the binding ran is charged to it.
+  if (samplerProbe.sampling) [[unlikely]] TakeSample(L);
   if (results >= 0) return results;
   luaL_where(L, 1);
   lua_insert(L, -2);
@@ -76,6 +79,13 @@ int Trampoline(lua_State* L) {
 }
 
 }  // namespace
+
+const Callable* CallableOf(lua_State* L, int index) {
+  if (lua_tocfunction(L, index) != Trampoline || lua_getupvalue(L, index, 1) == nullptr) return nullptr;
+  const auto* callable = static_cast<const Callable*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return callable;
+}
 
 void PushCallable(lua_State* L, const Callable& callable) {
   lua_pushlightuserdata(L, const_cast<Callable*>(&callable));

@@ -9,6 +9,7 @@
 #include "physics/rigidbody_2d.h"
 #include "physics/trigger_delivery.h"
 #include "scenix/engine.h"
+#include "scenix/frame_phases.h"
 #include "scenix/game_object.h"
 #include "scenix/log.h"
 #include "scenix/time.h"
@@ -54,15 +55,19 @@ PhysicsService* PhysicsService::Current() { return current; }
 
 void PhysicsService::Step() {
   const float step = Time::fixedDeltaTime();
-  world3d_->Push();
-  world3d_->Simulate(step);
-  world3d_->CollectTriggerChanges(changes3d_);
+  {
+    PhaseScope simulation(phase::kPhysics);
+    world3d_->Push();
+    world3d_->Simulate(step);
+    world3d_->CollectTriggerChanges(changes3d_);
 
-  world2d_->Push();
-  world2d_->Simulate(step);
-  world2d_->CollectTriggerChanges(changes2d_);
+    world2d_->Push();
+    world2d_->Simulate(step);
+    world2d_->CollectTriggerChanges(changes2d_);
+  }
 
   // Script code runs only now, with both worlds unlocked.
+  PhaseScope delivery(phase::kTriggers);
   physics_detail::DeliverTriggerChanges<Collider>(
       changes3d_, [this](std::uint32_t id) { return world3d_->ColliderById(id); },
       [this](Collider& c) { return world3d_->BodyObjectOf(c); },

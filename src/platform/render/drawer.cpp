@@ -7,6 +7,7 @@
 #include "render/camera_view.h"
 #include "render/overlay_passes.h"
 #include "render/passes.h"
+#include "scenix/frame_phases.h"
 #include "scenix/screen.h"
 
 namespace render {
@@ -60,6 +61,7 @@ std::shared_ptr<scenix::Texture> Drawer::TextureNamed(const std::string& name) {
 void Drawer::DrawFrame(long frame) {
   frame_ = frame;
   if (!target_->Wants(frame)) return;
+  scenix::PhaseScope drawing(scenix::phase::kDrawer);
   SDL_Renderer* renderer = target_->renderer();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -89,6 +91,7 @@ void Drawer::DrawFrame(long frame) {
   list_.Clear();
   DrawUI(painter, width, height);
   DrawOverlay(painter);
+  scenix::PhaseScope present(scenix::phase::kPresent);
   target_->Present(frame);
 }
 

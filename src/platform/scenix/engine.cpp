@@ -1,6 +1,7 @@
 #include "scenix/engine.h"
 
 #include "scenix/behaviour_list.h"
+#include "scenix/frame_phases.h"
 #include "scenix/game_object.h"
 #include "scenix/hook_call.h"
 #include "scenix/input_source.h"
@@ -91,35 +92,71 @@ void Engine::Step() {
   time.BeginFrame(clock_->Now());
 
   // 2. Physics steps.
-  while (time.BeginFixedStep()) {
-    CallEach<&MonoBehaviour::FixedUpdate>(list(ListKind::FixedUpdate), "FixedUpdate");
-    routines_->RunFixedStep();
-    hooks_.Run(FrameStage::PhysicsStep);
-    time.EndFixedStep();
+  {
+    PhaseScope physicsSteps(phase::kPhysicsSteps);
+    while (time.BeginFixedStep()) {
+      {
+        PhaseScope fixed(phase::kFixedUpdate);
+        CallEach<&MonoBehaviour::FixedUpdate>(list(ListKind::FixedUpdate), "FixedUpdate");
+      }
+      {
+        PhaseScope routines(phase::kPhysicsRoutines);
+        routines_->RunFixedStep();
+      }
+      hooks_.Run(FrameStage::PhysicsStep);
+      time.EndFixedStep();
+    }
   }
 
   // 3. Input: this frame's snapshot from the input source, then the Input hooks.
-  detail::SampleInput();
-  hooks_.Run(FrameStage::Input);
+  {
+    PhaseScope input(phase::kInput);
+    detail::SampleInput();
+    hooks_.Run(FrameStage::Input);
+  }
 
   // 4. Start of new behaviours.
-  RunStartStep();
+  {
+    PhaseScope start(phase::kStart);
+    RunStartStep();
+  }
 
   // 5. Update, routines, services.
-  CallEach<&MonoBehaviour::Update>(list(ListKind::Update), "Update");
-  routines_->RunFrame();
-  hooks_.Run(FrameStage::Services);
+  {
+    PhaseScope update(phase::kUpdate);
+    CallEach<&MonoBehaviour::Update>(list(ListKind::Update), "Update");
+  }
+  {
+    PhaseScope routines(phase::kRoutines);
+    routines_->RunFrame();
+  }
+  {
+    PhaseScope services(phase::kServices);
+    hooks_.Run(FrameStage::Services);
+  }
 
   // 6. LateUpdate and the overlay.
-  CallEach<&MonoBehaviour::LateUpdate>(list(ListKind::LateUpdate), "LateUpdate");
-  CallEach<&MonoBehaviour::OnGUI>(list(ListKind::OnGUI), "OnGUI");
+  {
+    PhaseScope late(phase::kLateUpdate);
+    CallEach<&MonoBehaviour::LateUpdate>(list(ListKind::LateUpdate), "LateUpdate");
+  }
+  {
+    PhaseScope gui(phase::kOnGUI);
+    CallEach<&MonoBehaviour::OnGUI>(list(ListKind::OnGUI), "OnGUI");
+  }
   hooks_.Run(FrameStage::Render);
 
   // 7. End of the frame.
-  routines_->RunEndOfFrame();
+  {
+    PhaseScope routines(phase::kEndOfFrameRoutines);
+    routines_->RunEndOfFrame();
+  }
 
   // 8. Deferred destruction; the frame is over.
-  RunDestroyStep();
+  {
+    PhaseScope destroy(phase::kDestroy);
+    RunDestroyStep();
+  }
   graveyard_.clear();
   time.EndFrame();
   stepping_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenix/engine.h"
+#include "scenix/frame_phases.h"
 #include "scenix/web_request.h"
 
 namespace scenix::detail {
@@ -42,6 +43,7 @@ void WebRequestDriver::Remove(void* easy) {
 }
 
 void WebRequestDriver::Step() {
+  PhaseScope phase(phase::kWebRequests);
   if (!requests_.empty() && HasWork()) {
     int running = 0;
     curl_multi_perform(Multi(multi_), &running);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenix/engine.h"
+#include "scenix/frame_phases.h"
 #include "scenix/time.h"
 
 namespace tween {
@@ -23,6 +24,7 @@ Slots& TweenSlots() {
 }
 
 void Step() {
+  scenix::PhaseScope phase(scenix::phase::kTweens);
   Slots& slots = TweenSlots();
   slots.running = true;
   const float scaled = scenix::Time::deltaTime();

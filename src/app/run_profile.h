@@ -1,0 +1,51 @@
+#pragma once
+// `gfhost run --profile FILE`: the phases of every frame (or of --profile-frames A-B) and sampled Lua
+// stacks, written as speedscope JSON to FILE and as folded stacks to FILE.folded, with a summary on
+// standard output when the run ends. While profiling, the Lua collector takes its steps once per frame
+// in its own phase ("Lua collector", after the drawer) instead of inside allocations, so that its time
+// is seen; the run loop calls BeginFrame and EndFrame around each frame.
+
+#include <memory>
+#include <string>
+
+#include "app/run_options.h"
+#include "diagnostics/frame_profile.h"
+#include "gflua/lua_sampler.h"
+
+namespace gfapp {
+
+class RunProfiler {
+ public:
+  // Null without --profile.
+  static std::unique_ptr<RunProfiler> Start(const RunOptions& options);
+  explicit RunProfiler(const RunOptions& options);
+  ~RunProfiler();
+  RunProfiler(const RunProfiler&) = delete;
+  RunProfiler& operator=(const RunProfiler&) = delete;
+
+  void BeginFrame(long number);
+  void EndFrame();
+  // Writes the two files and prints the summary; false (with an error logged) when a file cannot be written.
+  bool Finish();
+
+  const GF::Diagnostics::FrameProfile& profile() const { return profile_; }
+
+  // The time between two looks at the Lua stack.
+  static constexpr std::chrono::microseconds kSampleInterval{500};
+
+ private:
+  void StepCollector();
+
+  std::string file_;
+  long first_;
+  long last_;
+  std::int64_t budgetNs_;
+  GF::Diagnostics::FrameProfile profile_;
+  std::unique_ptr<gflua::LuaSampler> sampler_;
+  int heapKb_ = 0;
+};
+
+// "A-B" (1 <= A <= B) as the first and last frame to record; false for anything else.
+bool ParseFrameRange(const std::string& text, long& first, long& last);
+
+}  // namespace gfapp
