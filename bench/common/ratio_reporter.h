@@ -33,6 +33,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return a->second / b->second;
   }
 
+  // The median of a benchmark that ran; negative otherwise.
+  double Median(const std::string& name) const {
+    auto it = medians_.find(name);
+    return it == medians_.end() ? -1 : it->second;
+  }
+
   // A negative goal prints the ratio alone.
   void PrintRatio(const std::string& ours, const std::string& baseline, double goal = -1) const {
     double ratio = Ratio(ours, baseline);

@@ -9,7 +9,6 @@
 #include "diagnostics/profile_files.h"
 #include "diagnostics/profile_summary.h"
 #include "scenix/log.h"
-#include "script_host/lua_module.h"
 
 namespace gfapp {
 namespace {
@@ -67,30 +66,8 @@ void RunProfiler::BeginFrame(long number) {
 }
 
 void RunProfiler::EndFrame() {
-  {
-    scenix::PhaseScope collector(scenix::phase::kLuaCollector);
-    StepCollector();
-  }
   scenix::SetPhaseRecorder(nullptr);
   profile_.EndFrame();
-}
-
-// The collector is stopped and paid, once a frame, for what the frame allocated; the host's pause and
-// step multiplier then decide how much of a cycle that is, as they do inside allocations.
-void RunProfiler::StepCollector() {
-  if (!GF::LuaModule::ExistInstance()) return;
-  gflua::Env* env = GF::LuaModule::Inst()->LuaEnv();
-  if (env == nullptr || env->IsDisposed()) return;
-  lua_State* L = env->State();
-  if (lua_gc(L, LUA_GCISRUNNING) != 0) {
-    // A new environment, or one a script restarted: counted from here.
-    env->GcStop();
-    heapKb_ = lua_gc(L, LUA_GCCOUNT);
-    return;
-  }
-  const int heapKb = lua_gc(L, LUA_GCCOUNT);
-  if (heapKb > heapKb_) lua_gc(L, LUA_GCSTEP, heapKb - heapKb_);
-  heapKb_ = lua_gc(L, LUA_GCCOUNT);
 }
 
 bool RunProfiler::Finish() {

@@ -1,9 +1,10 @@
 #pragma once
 // `gfhost run --profile FILE`: the phases of every frame (or of --profile-frames A-B) and sampled Lua
 // stacks, written as speedscope JSON to FILE and as folded stacks to FILE.folded, with a summary on
-// standard output when the run ends. While profiling, the Lua collector takes its steps once per frame
-// in its own phase ("Lua collector", after the drawer) instead of inside allocations, so that its time
-// is seen; the run loop calls BeginFrame and EndFrame around each frame.
+// standard output when the run ends. Nothing the game does changes under the profiler: the collector
+// keeps its automatic steps inside allocations, so their time shows in the stacks of the Lua code that
+// allocated (and under the `__gc` finalizers), while the host's own collections are the phase
+// "Lua collector". The run loop calls BeginFrame and EndFrame around each frame.
 
 #include <memory>
 #include <string>
@@ -34,15 +35,12 @@ class RunProfiler {
   static constexpr std::chrono::microseconds kSampleInterval{500};
 
  private:
-  void StepCollector();
-
   std::string file_;
   long first_;
   long last_;
   std::int64_t budgetNs_;
   GF::Diagnostics::FrameProfile profile_;
   std::unique_ptr<gflua::LuaSampler> sampler_;
-  int heapKb_ = 0;
 };
 
 // "A-B" (1 <= A <= B) as the first and last frame to record; false for anything else.

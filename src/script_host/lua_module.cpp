@@ -225,6 +225,7 @@ void LuaModule::Update() {
     CallIfSet(OnGameUpdateAction);
   }
   if (_luaEnv && scenix::Time::time() - lastGCTime > GCInterval) {
+    scenix::PhaseScope phase(scenix::phase::kLuaCollector);
     _luaEnv->Tick();
     CloseRetiredEnvironments();
     lastGCTime = scenix::Time::time();

@@ -63,7 +63,7 @@ inline constexpr const char* kSocketJobs = "socket completions";
 inline constexpr const char* kGlobalUpdate = "GlobalUpdate";
 inline constexpr const char* kGlobalFixedUpdate = "GlobalFixedUpdate";
 inline constexpr const char* kGlobalLateUpdate = "GlobalLateUpdate";
-inline constexpr const char* kLuaCollector = "Lua collector";
+inline constexpr const char* kLuaCollector = "Lua collector";     // the host's own collections (the maintenance tick)
 }  // namespace phase
 
 }  // namespace scenix
