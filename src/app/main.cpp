@@ -162,6 +162,10 @@ void AddRunCommand(CLI::App& app, gfapp::RunOptions& run) {
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->check(CLI::ExistingFile);
+  cmd->add_option("--record-input", run.recordInput,
+                  "With --window: write the input of the run to FILE as a timeline that --input replays "
+                  "frame by frame (under the same --step)")
+      ->needs(cmd->get_option("--window"));
 }
 
 void AddPackCommand(CLI::App& app, gfapp::PackOptions& pack) {

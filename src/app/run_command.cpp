@@ -23,6 +23,7 @@
 #include "scenix/clock.h"
 #include "scenix/engine.h"
 #include "scenix/game_object.h"
+#include "scenix/input_recorder.h"
 #include "scenix/input_timeline.h"
 #include "scenix/log.h"
 #include "scenix/player_prefs.h"
@@ -119,6 +120,16 @@ scenix::LogLevel ConsoleLevel(const std::string& name) {
   return scenix::LogLevel::Info;
 }
 
+void SaveRecording(const scenix::InputRecorder& recording, const std::string& path) {
+  try {
+    recording.Save(path);
+    scenix::Log::Info("gfhost: {0} input event(s) recorded to {1}", recording.size(), path);
+  } catch (const std::runtime_error& e) {
+    scenix::Log::Error("gfhost: {0}", e.what());
+    fatal = true;
+  }
+}
+
 }  // namespace
 
 void ReportFatal() {
@@ -165,6 +176,9 @@ int Run(const RunOptions& options) {
   std::shared_ptr<ScriptWatch> watch = options.watch ? StartScriptWatch(options.gameDir, kFirstScene) : nullptr;
   CreateFirstScene(identity, options.gameUpdate);
   if (input) scenix::PlayInputTimeline(input);
+  // After the window opened, so that the recording names its size.
+  std::unique_ptr<scenix::InputRecorder> recording =
+      options.recordInput.empty() ? nullptr : std::make_unique<scenix::InputRecorder>();
   std::unique_ptr<RunProfiler> profiler = RunProfiler::Start(options);
 
   auto next = std::chrono::steady_clock::now();
@@ -191,6 +205,7 @@ int Run(const RunOptions& options) {
       "error(s)",
       scenix::Time::frameCount(), scenix::Time::time(), GF::ScriptErrors::Count(), GF::ScriptErrors::RepeatCount(),
       paneui::LoadErrors::Count());
+  if (recording) SaveRecording(*recording, options.recordInput);
   if (profiler && !profiler->Finish()) fatal = true;
   return fatal ? 1 : 0;
 }

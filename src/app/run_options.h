@@ -43,6 +43,8 @@ struct RunOptions {
   std::string facebookLogin = "success";  // --fb-login: how Facebook logins end (see FacebookLoginOutcomes)
   // Scripted input: --input timelines, merged by time; none given: the game's defaultInput.
   std::vector<std::string> inputs;
+  // --record-input FILE (with --window): the input the run applied, as a timeline for --input.
+  std::string recordInput;
 
   // Looking at the game (run_view.h): a window, or PNG snapshots of chosen frames without a display.
   bool window = false;                // --window

@@ -102,6 +102,7 @@ void InputState::ApplyQueue() {
       before = change;
       if (thing[0] == 'b') mouseButtons = Change::Press;
     }
+    if (recorder) recorder(event);
     Apply(event);
     queue.pop_front();
   }

@@ -53,6 +53,8 @@ struct InputState {
   std::string typed;
   std::vector<std::pair<int, std::function<void()>>> feeds;
   int nextFeedId = 1;
+  // Sees each event as it is applied (an input recording).
+  std::function<void(const RawInputEvent&)> recorder;
 
   // This frame's snapshot.
   std::vector<Touch> touches;

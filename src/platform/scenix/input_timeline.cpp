@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "scenix/input_source.h"
+#include "scenix/log.h"
+#include "scenix/screen.h"
 #include "scenix/time.h"
 
 namespace scenix {
@@ -22,10 +24,11 @@ int LineAt(std::string_view text, size_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-// The line on which each element of the top-level array starts; the JSON reader keeps no positions.
-std::vector<int> ElementLines(std::string_view text) {
+// The line on which each element of the events array starts (the top-level array, or the array at
+// depth 2 of the object form); the JSON reader keeps no positions.
+std::vector<int> ElementLines(std::string_view text, int arrayDepth) {
   std::vector<int> lines;
-  int depth = 0;
+  std::string open;  // the brackets open at this point
   int line = 1;
   bool inString = false, escaped = false, expectElement = false;
   for (char c : text) {
@@ -41,17 +44,19 @@ std::vector<int> ElementLines(std::string_view text) {
       continue;
     }
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-    if (depth == 1 && expectElement && c != ']') {
+    const bool inEvents = static_cast<int>(open.size()) == arrayDepth && open.back() == '[';
+    if (inEvents && expectElement && c != ']') {
       lines.push_back(line);
       expectElement = false;
     }
     if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth == 1 && c == '[') expectElement = true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    } else if (c == ',' && depth == 1) {
+      open.push_back(c);
+      if (static_cast<int>(open.size()) == arrayDepth && c == '[') expectElement = true;
+    } else if ((c == ']' || c == '}') && !open.empty()) {
+      open.pop_back();
+    } else if (c == ',' && inEvents) {
       expectElement = true;
     }
   }
@@ -153,6 +158,22 @@ InputTimeline::Entry ReadEntry(const json& element, const std::string& where, in
   return entry;
 }
 
+// The object form: { "screen": { "width": W, "height": H }, "events": [ ... ] }.
+void ReadRecordingHeader(const json& document, const std::string& name, int& width, int& height) {
+  EventReader reader(document, name + ":1");
+  const json* screen = reader.Find("screen");
+  const json* events = reader.Find("events");
+  reader.Find("comment");
+  reader.RejectUnknown();
+  if (!events || !events->is_array()) reader.Fail("\"events\" must be an array of events");
+  if (!screen || !screen->is_object()) reader.Fail("\"screen\" must be an object with \"width\" and \"height\"");
+  EventReader size(*screen, name + ":1: \"screen\"");
+  width = size.Integer("width", 0, 1, 16384);
+  height = size.Integer("height", 0, 1, 16384);
+  size.RejectUnknown();
+  if (width == 0 || height == 0) size.Fail("needs \"width\" and \"height\"");
+}
+
 bool Earlier(const InputTimeline::Entry& a, const InputTimeline::Entry& b) {
   if (a.at != b.at) return a.at < b.at;
   if (a.source != b.source) return a.source < b.source;
@@ -174,12 +195,19 @@ InputTimeline InputTimeline::Parse(std::string_view text, const std::string& nam
   } catch (const json::exception& e) {  // a number the reader cannot hold; it names no position
     throw std::invalid_argument(name + ": not JSON (" + e.what() + ")");
   }
-  if (!document.is_array()) throw std::invalid_argument(name + ":1: a timeline is a JSON array of events");
-  std::vector<int> lines = ElementLines(text);
   InputTimeline timeline;
-  for (size_t i = 0; i < document.size(); ++i) {
+  timeline.sources_.push_back({name, 0, 0});
+  const json* events = &document;
+  if (document.is_object()) {
+    ReadRecordingHeader(document, name, timeline.sources_.back().width, timeline.sources_.back().height);
+    events = &document["events"];
+  } else if (!document.is_array()) {
+    throw std::invalid_argument(name + ":1: a timeline is a JSON array of events, or an object with \"screen\" and \"events\"");
+  }
+  std::vector<int> lines = ElementLines(text, document.is_object() ? 2 : 1);
+  for (size_t i = 0; i < events->size(); ++i) {
     int line = i < lines.size() ? lines[i] : 1;
-    Entry entry = ReadEntry(document[i], name + ":" + std::to_string(line), line);
+    Entry entry = ReadEntry((*events)[i], name + ":" + std::to_string(line), line);
     (entry.byFrame ? timeline.by_frame_ : timeline.by_seconds_).push_back(std::move(entry));
   }
   timeline.Sort();
@@ -195,14 +223,34 @@ InputTimeline InputTimeline::Load(const std::string& path) {
 }
 
 void InputTimeline::Merge(InputTimeline other) {
+  const int offset = static_cast<int>(sources_.size());
   for (auto* list : {&other.by_seconds_, &other.by_frame_}) {
     for (Entry& entry : *list) {
-      entry.source += sources_;
+      entry.source += offset;
       (entry.byFrame ? by_frame_ : by_seconds_).push_back(std::move(entry));
     }
   }
-  sources_ += other.sources_;
+  sources_.insert(sources_.end(), other.sources_.begin(), other.sources_.end());
   Sort();
+}
+
+void InputTimeline::FitToScreen(int width, int height) {
+  for (size_t index = 0; index < sources_.size(); ++index) {
+    Source& source = sources_[index];
+    if (source.width == 0 || (source.width == width && source.height == height)) continue;
+    const float sx = static_cast<float>(width) / static_cast<float>(source.width);
+    const float sy = static_cast<float>(height) / static_cast<float>(source.height);
+    Log::Warning("input: {0} was recorded on a {1}x{2} screen; its positions are scaled to {3}x{4}", source.name,
+                 source.width, source.height, width, height);
+    for (auto* list : {&by_seconds_, &by_frame_}) {
+      for (Entry& entry : *list) {
+        if (entry.source != static_cast<int>(index)) continue;
+        for (auto& event : entry.events) event.position = {event.position.x * sx, event.position.y * sy};
+      }
+    }
+    source.width = width;
+    source.height = height;
+  }
 }
 
 void InputTimeline::Sort() {
@@ -219,6 +267,7 @@ void InputTimeline::PostDue(double gameTime, int frame) {
 }
 
 int PlayInputTimeline(std::shared_ptr<InputTimeline> timeline) {
+  timeline->FitToScreen(Screen::width(), Screen::height());
   return InputSource::AddFeed([timeline = std::move(timeline)] {
     timeline->PostDue(Time::timeAsDouble(), detail::FrameTime::Current().CurrentFrame());
   });

@@ -2,7 +2,8 @@
 // Scripted input for headless runs: a JSON file of timed events (docs/input-timelines.md) replayed
 // into the input source, deterministically in game time or frame numbers. Several timelines merge by
 // time; within one frame, events given by frame number come before those given in seconds, and events
-// due at the same moment keep the order of their files and lines.
+// due at the same moment keep the order of their files and lines. A timeline that names the screen it
+// was made at (a recording) is played on another screen with its positions scaled to it.
 
 #include <memory>
 #include <string>
@@ -32,17 +33,25 @@ class InputTimeline {
 
   // Posts every event due by this game time and frame to the input source, each once.
   void PostDue(double gameTime, int frame);
+  // Scales the positions of the timelines made on another screen to this one (each named in a log line).
+  void FitToScreen(int width, int height);
   bool Finished() const { return next_seconds_ >= by_seconds_.size() && next_frame_ >= by_frame_.size(); }
   size_t size() const { return by_seconds_.size() + by_frame_.size(); }
 
  private:
   void Sort();
 
+  struct Source {
+    std::string name;
+    int width = 0;  // the screen it was made at; 0: not named
+    int height = 0;
+  };
+
   std::vector<Entry> by_seconds_;
   std::vector<Entry> by_frame_;
   size_t next_seconds_ = 0;
   size_t next_frame_ = 0;
-  int sources_ = 1;
+  std::vector<Source> sources_;
 };
 
 // Replays the timeline through an input feed from the next frame on; returns the feed id

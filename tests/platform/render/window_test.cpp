@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <string>
 
+#include "common/virtual_display.h"
 #include "input/gesture_listener.h"
 #include "render/render_service.h"
 #include "scenix/engine.h"

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "scenix/input.h"
+#include "scenix/input_recorder.h"
 #include "scenix/input_source.h"
 #include "scenix/input_timeline.h"
+#include "scenix/screen.h"
 #include "scenix/time.h"
 #include "scenix_test.h"
 
@@ -40,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadTimeline{"[\n {\"at\": 0, \"event\": \"touchDown\", \"x\": 1, \"y\": 2},\n {\"at\": 1 \"event\": 3}\n]",
                     "t.json:3: not JSON"},
-        BadTimeline{"{\"events\": []}", "t.json:1: a timeline is a JSON array"},
+        BadTimeline{"5", "t.json:1: a timeline is a JSON array"},
+        BadTimeline{"{\"events\": []}", "t.json:1: \"screen\" must be an object"},
+        BadTimeline{"{\"screen\": {\"width\": 0, \"height\": 5}, \"events\": []}", "t.json:1: \"screen\": \"width\" must be"},
+        BadTimeline{"{\"screen\": {\"width\": 9}, \"events\": []}", "t.json:1: \"screen\": needs"},
+        BadTimeline{"{\"screen\": {\"width\": 9, \"height\": 5}, \"events\": [], \"fps\": 1}", "t.json:1: unknown field \"fps\""},
+        BadTimeline{"{\"screen\": {\"width\": 9, \"height\": 5},\n \"events\": [\n  {\"frame\": 1, \"event\": \"tuochUp\"}]}",
+                    "t.json:3: unknown event \"tuochUp\""},
         BadTimeline{"[\n\n  {\"event\": \"touchUp\"}\n]", "t.json:3: give either \"at\""},
         BadTimeline{"[{\"at\": 1, \"frame\": 2, \"event\": \"touchUp\"}]", "t.json:1: give either"},
         BadTimeline{"[\n {\"at\": -1, \"event\": \"touchUp\"}]", "t.json:2: \"at\" must be"},
@@ -94,6 +102,43 @@ TEST_F(InputTimelineTest, MergedTimelinesInterleaveByTimeAndKeepFileOrderAtEqual
   EXPECT_TRUE(Input::GetKeyDown("a"));
   Frames(1);
   EXPECT_TRUE(Input::GetKeyUp("a"));
+}
+
+// What each frame applied is applied again in the same frame, and positions follow the screen.
+TEST_F(InputTimelineTest, ARecordingReplaysFrameByFrameAndScalesToAnotherScreen) {
+  std::string recorded;
+  {
+    scenix::InputRecorder recorder;
+    Frames(1);
+    scenix::InputSource::TouchDown(0, {100, 50});
+    scenix::InputSource::TouchUp(0);  // waits for the next frame, and so does the key after it
+    scenix::InputSource::KeyDown("a");
+    Frames(3);
+    scenix::InputSource::MouseDown(1);
+    Frames(1);
+    EXPECT_EQ(recorder.size(), 4u);
+    recorded = recorder.ToJson();
+  }
+  EXPECT_NE(recorded.find("\"screen\": {\"width\":1280,\"height\":720}"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("{\"frame\":2,\"event\":\"touchUp\",\"finger\":0}"), std::string::npos) << recorded;
+
+  clock = scenix::Engine::ResetForTests();
+  scenix::Screen::SetResolution(640, 360);
+  scenix::PlayInputTimeline(std::make_shared<InputTimeline>(InputTimeline::Parse(recorded, "rec.json")));
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 0);
+  Frames(1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, scenix::TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, scenix::Vector2(50, 25));
+  EXPECT_FALSE(Input::GetKey("a"));
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, scenix::TouchPhase::Ended);
+  EXPECT_TRUE(Input::GetKeyDown("a"));
+  Frames(1);
+  EXPECT_FALSE(Input::GetMouseButtonDown(1));
+  Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(1));
 }
 
 TEST_F(InputTimelineTest, LoadNamesAMissingFile) {
