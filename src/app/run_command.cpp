@@ -140,6 +140,9 @@ void ReportFatal() {
 int Run(const RunOptions& options) {
   scenix::Log::SetConsoleLevel(ConsoleLevel(options.logLevel));
   RunIdentity identity = ResolveIdentity(options);
+  if (options.profileGraph && !options.window && options.snapshotDir.empty()) {
+    throw std::invalid_argument("--profile-graph draws in the overlay: it needs --window or --snapshot");
+  }
   if (options.watch && identity.useBundles) {
     throw std::invalid_argument("--watch reloads project files: it needs a development identity, not --bundles");
   }

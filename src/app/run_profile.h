@@ -6,6 +6,7 @@
 // allocated (and under the `__gc` finalizers), while the host's own collections are the phase
 // "Lua collector". The run loop calls BeginFrame and EndFrame around each frame.
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -31,16 +32,25 @@ class RunProfiler {
 
   const GF::Diagnostics::FrameProfile& profile() const { return profile_; }
 
+  // Frames the overlay's graph shows.
+  static constexpr std::size_t kGraphFrames = 120;
   // The time between two looks at the Lua stack.
   static constexpr std::chrono::microseconds kSampleInterval{500};
 
  private:
+  void PublishGraph();
+
   std::string file_;
   long first_;
   long last_;
   std::int64_t budgetNs_;
   GF::Diagnostics::FrameProfile profile_;
   std::unique_ptr<gflua::LuaSampler> sampler_;
+  // --profile-graph: the recent frames' phases for the overlay.
+  bool graph_;
+  std::size_t frameEvents_ = 0;              // where the frame's events begin
+  std::vector<std::uint32_t> graphPhases_;   // the legend, in the order the phases first came
+  std::deque<std::vector<float>> graphFrames_;
 };
 
 // "A-B" (1 <= A <= B) as the first and last frame to record; false for anything else.

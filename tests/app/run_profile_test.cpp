@@ -150,7 +150,8 @@ TEST_F(RunProfileTest, ProfilingASteppedRunChangesNoneOfItsLogLines) {
 
 TEST_F(RunProfileTest, BadProfileOptionsAreUsageErrors) {
   for (const char* arguments : {"--profile-frames 1-5", "--profile x.json --profile-frames 5-2",
-                                "--profile x.json --profile-frames 0-3", "--profile-graph"}) {
+                                "--profile x.json --profile-frames 0-3", "--profile-graph",
+                                "--profile x.json --profile-graph"}) {
     EXPECT_EQ(Run(std::string("--frames 1 ") + arguments).code, 2) << arguments;
   }
 }

@@ -91,6 +91,7 @@ void Drawer::DrawFrame(long frame) {
   list_.Clear();
   DrawUI(painter, width, height);
   DrawOverlay(painter);
+  DrawFrameGraph(painter, width);
   scenix::PhaseScope present(scenix::phase::kPresent);
   target_->Present(frame);
 }

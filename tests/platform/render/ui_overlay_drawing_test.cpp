@@ -1,10 +1,13 @@
-// What is drawn over the scene: the UI root's objects in their draw order, then the overlay's records.
+// What is drawn over the scene: the UI root's objects in their draw order, then the overlay's records,
+// then the profiler's frame graph.
 
 #include <gtest/gtest.h>
 
 #include "paneui/button.h"
 #include "paneui/object.h"
+#include "render/overlay_passes.h"
 #include "render_fixture.h"
+#include "scenix/frame_graph.h"
 #include "scenix/gui.h"
 
 namespace {
@@ -79,6 +82,26 @@ TEST_F(UiOverlayDrawingTest, TheOverlayIsDrawnOverTheUI) {
   // The button's panel covers the UI image.
   EXPECT_FALSE(Near(picture.At(12, 62), kGreen, 40));
   gftest::ExpectMatchesReference(Frame(), "overlay_over_ui.png", 8, 12);
+}
+
+// Two frames of 2 ms and 4 ms stacked, on a 10 ms budget: the graph is 100 pixels for two budgets, its
+// columns 2 pixels wide, 8 pixels in from the top-right corner.
+TEST_F(UiOverlayDrawingTest, TheProfilersFrameGraphStacksThePhasesOfEachFrame) {
+  auto colour = [](std::size_t phase) {
+    const scenix::Color& c = render::FrameGraphColour(phase);
+    return Pixel{static_cast<std::uint8_t>(c.r * 255 + 0.5f), static_cast<std::uint8_t>(c.g * 255 + 0.5f),
+                 static_cast<std::uint8_t>(c.b * 255 + 0.5f), 255};
+  };
+  scenix::FrameGraph::Publish({{"physics", "Update"}, {{2, 4}, {2, 0}}, 10});
+  const auto picture = FramePicture();
+  scenix::FrameGraph::Clear();
+  // The columns end at x 152 (160 - 8), the graph's floor is at y 108 (8 + 100), 5 pixels a millisecond.
+  EXPECT_TRUE(Near(picture.At(148, 104), colour(0)));  // first frame, physics: y 98..108
+  EXPECT_TRUE(Near(picture.At(149, 90), colour(1)));   // its Update above: y 78..98
+  EXPECT_TRUE(Near(picture.At(150, 104), colour(0)));  // second frame, physics only
+  EXPECT_FALSE(Near(picture.At(150, 90), colour(1)));
+  EXPECT_TRUE(Near(picture.At(151, 58), kWhite, 30));  // the budget line, 50 pixels up
+  EXPECT_TRUE(Near(FramePicture().At(148, 104), kBackground));  // nothing once it is cleared
 }
 
 }  // namespace
