@@ -43,10 +43,16 @@ TEST(RecordInputTest, AWindowedSteppedRunRecordsATimelineThatReplaysHeadlessFram
   const std::string recording = scratch.Path("played.json");
   const std::string stepped = " --step 0.02 --frames 5000 --data-dir " + scratch.Path("data");
 
+  // The X11 and D-Bus client libraries SDL loads for a window keep buffers past SDL_Quit (the window test
+  // says the same): leak checks stay off for the windowed run under the sanitizers.
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  const std::string restored = sanitizerOptions ? sanitizerOptions : "";
+  setenv("ASAN_OPTIONS", (restored + (restored.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
   const pid_t played = gftest::SpawnGfhost(
       {"run", kGame, "--window", "--window-size", "1280x720", "--step", "0.02", "--frames", "5000", "--data-dir",
        scratch.Path("data"), "--record-input", recording},
       scratch.Path("played.txt"));
+  setenv("ASAN_OPTIONS", restored.c_str(), 1);
   ASSERT_GT(played, 0);
   // A click, a drag, a wheel notch and two keys; "q" ends the game.
   const std::string xdotool = "DISPLAY=" + display.display() + " xdotool ";
