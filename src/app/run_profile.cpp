@@ -21,7 +21,7 @@ std::int64_t SteadyNs() {
       .count();
 }
 
-bool WriteFile(const std::string& path, const std::function<void(std::ostream&)>& write) {
+bool WriteProfileFile(const std::string& path, const std::function<void(std::ostream&)>& write) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) write(out);
   out.close();
@@ -123,8 +123,8 @@ bool RunProfiler::Finish() {
   const GF::Diagnostics::ProfileData& data = profile_.data();
   const std::string name = std::filesystem::path(file_).filename().string();
   const bool written =
-      WriteFile(file_, [&](std::ostream& out) { GF::Diagnostics::WriteSpeedscope(data, name, out); }) &&
-      WriteFile(file_ + ".folded", [&](std::ostream& out) { GF::Diagnostics::WriteFoldedStacks(data, out); });
+      WriteProfileFile(file_, [&](std::ostream& out) { GF::Diagnostics::WriteSpeedscope(data, name, out); }) &&
+      WriteProfileFile(file_ + ".folded", [&](std::ostream& out) { GF::Diagnostics::WriteFoldedStacks(data, out); });
   std::string summary = GF::Diagnostics::ProfileSummary(data, budgetNs_);
   if (written) summary += "profile: written to " + file_ + " (speedscope) and " + file_ + ".folded\n";
   std::fputs(summary.c_str(), stdout);
