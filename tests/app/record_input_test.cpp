@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kGame = std::string(GF_FIXTURES_DIR) + "/app/recorded";
+const std::string kRecordedGame = std::string(GF_FIXTURES_DIR) + "/app/recorded";
 
 // The game's own lines ("input: frame 11: ..."), without the host's, which name folders and the window.
 std::string InputLines(const std::string& output) {
@@ -49,7 +49,7 @@ TEST(RecordInputTest, AWindowedSteppedRunRecordsATimelineThatReplaysHeadlessFram
   const std::string restored = sanitizerOptions ? sanitizerOptions : "";
   setenv("ASAN_OPTIONS", (restored + (restored.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
   const pid_t played = gftest::SpawnGfhost(
-      {"run", kGame, "--window", "--window-size", "1280x720", "--step", "0.02", "--frames", "5000", "--data-dir",
+      {"run", kRecordedGame, "--window", "--window-size", "1280x720", "--step", "0.02", "--frames", "5000", "--data-dir",
        scratch.Path("data"), "--record-input", recording},
       scratch.Path("played.txt"));
   setenv("ASAN_OPTIONS", restored.c_str(), 1);
@@ -79,7 +79,7 @@ TEST(RecordInputTest, AWindowedSteppedRunRecordsATimelineThatReplaysHeadlessFram
   std::filesystem::remove_all(scratch.Path("data"));
   unsetenv("DISPLAY");
   const gftest::GfhostOutcome replayed =
-      gftest::RunGfhost("run " + kGame + stepped + " --unlimited --strict --input " + recording, scratch.Path("replayed.txt"));
+      gftest::RunGfhost("run " + kRecordedGame + stepped + " --unlimited --strict --input " + recording, scratch.Path("replayed.txt"));
   ASSERT_EQ(replayed.code, 0) << replayed.output;
   EXPECT_EQ(InputLines(replayed.output), playedLines);
 }

@@ -22,7 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kGame = std::string(GF_FIXTURES_DIR) + "/app/profiled";
+const std::string kProfiledGame = std::string(GF_FIXTURES_DIR) + "/app/profiled";
 
 struct SplitOutcome {
   int code = -1;
@@ -35,7 +35,7 @@ class RunProfileTest : public ::testing::Test {
   // Each run starts from an empty data folder of the same path, so that their logs can be compared.
   SplitOutcome Run(const std::string& arguments) {
     std::filesystem::remove_all(scratch.Path("data"));
-    const std::string command = std::string(GF_GFHOST_BINARY) + " run " + kGame + " " + arguments +
+    const std::string command = std::string(GF_GFHOST_BINARY) + " run " + kProfiledGame + " " + arguments +
                                 " --unlimited --data-dir " + scratch.Path("data") + " >" + scratch.Path("out.txt") +
                                 " 2>" + scratch.Path("err.txt");
     const int status = std::system(command.c_str());
