@@ -50,6 +50,10 @@ nlohmann::ordered_json EventJson(int frame, const detail::RawInputEvent& event) 
       out["event"] = event.kind == Kind::KeyDown ? "keyDown" : "keyUp";
       out["key"] = event.key;
       break;
+    case Kind::Text:
+      out["event"] = "text";
+      out["text"] = event.key;
+      break;
   }
   return out;
 }

@@ -12,7 +12,7 @@
 
 #include "app/gfhost_process.h"
 #include "common/scratch_dir.h"
-#include "virtual_display.h"
+#include "common/virtual_display.h"
 
 namespace {
 

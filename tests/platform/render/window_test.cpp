@@ -13,7 +13,6 @@
 #include "scenix/engine.h"
 #include "scenix/log.h"
 #include "scenix/screen.h"
-#include "virtual_display.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
