@@ -70,17 +70,34 @@ void StreamChannel::StartRead(std::unique_ptr<JobRead> job) {
   socket_.async_read_some(target, ReadDone{std::move(job)});
 }
 
-bool StreamChannel::Send(std::string chunk) {
+StreamChannel::SendOutcome StreamChannel::Send(std::string chunk) {
   std::lock_guard lock(queue_mutex_);
-  if (closed_) return false;
-  if (chunk.empty()) return true;
+  if (closed_) return SendOutcome::Closed;
+  if (chunk.empty()) return SendOutcome::Queued;
+  if (chunk.size() > queue_limit_ - std::min(queued_, queue_limit_)) return SendOutcome::QueueFull;
+  queued_ += chunk.size();
   outgoing_.push_back(std::move(chunk));
   if (!writing_) {
     writing_ = true;
     start_posted_ = true;
     asio::post(service_->io(), [self = shared_from_this()] { self->StartWrite(); });
   }
-  return true;
+  return SendOutcome::Queued;
+}
+
+size_t StreamChannel::Queued() {
+  std::lock_guard lock(queue_mutex_);
+  return queued_;
+}
+
+size_t StreamChannel::QueueLimit() {
+  std::lock_guard lock(queue_mutex_);
+  return queue_limit_;
+}
+
+void StreamChannel::SetQueueLimit(size_t bytes) {
+  std::lock_guard lock(queue_mutex_);
+  queue_limit_ = bytes;
 }
 
 void StreamChannel::StartWrite() {
@@ -123,6 +140,7 @@ void StreamChannel::HandOverQueue() {
   }
   outgoing_.clear();
   front_written_ = 0;
+  queued_ = 0;
 }
 
 void StreamChannel::WriteFront() {
@@ -143,10 +161,12 @@ void StreamChannel::OnWritten(const asio::error_code& error, size_t written) {
     if (error) {
       outgoing_.clear();
       front_written_ = 0;
+      queued_ = 0;
       writing_ = false;
       return;
     }
     front_written_ += written;
+    queued_ -= written;
     if (front_written_ == outgoing_.front().size()) {
       outgoing_.pop_front();
       front_written_ = 0;

@@ -77,8 +77,16 @@ class StreamChannel final : public SocketChannelOf<asio::ip::tcp::socket>,
   // Receives at most the job's buffer size; the job is filled and queued when the receive completes (or
   // fails, also when the socket is closed before it starts).
   void Read(std::unique_ptr<JobRead> job);
-  // False when the socket is closed. Errors after the start are ignored: the rest of the queue is dropped.
-  bool Send(std::string chunk);
+  enum class SendOutcome { Queued, Closed, QueueFull };
+  // Queues the chunk unless the socket is closed or the queue would pass its limit (a peer that never
+  // reads must not take the memory). Errors after the start are ignored: the rest of the queue is dropped.
+  SendOutcome Send(std::string chunk);
+  // Bytes queued and not yet taken by the kernel.
+  size_t Queued();
+  size_t QueueLimit();
+  void SetQueueLimit(size_t bytes);
+
+  static constexpr size_t kDefaultQueueLimit = size_t{8} << 20;
   // Chunks not yet started go to the kernel first, as far as it takes them without waiting; what a write
   // in flight has not sent yet is dropped.
   void Close() override;
@@ -99,6 +107,8 @@ class StreamChannel final : public SocketChannelOf<asio::ip::tcp::socket>,
   std::mutex queue_mutex_;
   std::deque<std::string> outgoing_;
   size_t front_written_ = 0;  // bytes of outgoing_.front() already sent
+  size_t queued_ = 0;         // bytes of outgoing_ not yet sent
+  size_t queue_limit_ = kDefaultQueueLimit;
   bool writing_ = false;       // a write is posted or in flight
   bool start_posted_ = false;  // ... posted, and not started yet
   bool closed_ = false;        // Close ran: nothing more is queued

@@ -132,11 +132,47 @@ bool SocketDriver::recv(int id, double ti) {
   return true;
 }
 
-bool SocketDriver::send(int id, std::string chunk) {
+bool SocketDriver::send(int id, std::string chunk, std::string* why) {
+  auto refuse = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
   SocketContext* context = SocketContext::Find(id);
-  if (!context) return false;
+  if (!context) return refuse("unknown socket id " + std::to_string(id));
   std::shared_ptr<StreamChannel> stream = context->Stream();
-  return stream && stream->Send(std::move(chunk));
+  if (!stream) return refuse("socket " + std::to_string(id) + " is closed");
+  const size_t size = chunk.size();
+  switch (stream->Send(std::move(chunk))) {
+    case StreamChannel::SendOutcome::Queued:
+      return true;
+    case StreamChannel::SendOutcome::Closed:
+      return refuse("socket " + std::to_string(id) + " is closed");
+    case StreamChannel::SendOutcome::QueueFull:
+      break;
+  }
+  return refuse("the send queue of socket " + std::to_string(id) + " is full: " + std::to_string(stream->Queued()) +
+                " bytes wait and " + std::to_string(size) + " more would pass the limit of " +
+                std::to_string(stream->QueueLimit()));
+}
+
+int64_t SocketDriver::queued(int id) {
+  SocketContext* context = SocketContext::Find(id);
+  std::shared_ptr<StreamChannel> stream = context ? context->Stream() : nullptr;
+  return stream ? static_cast<int64_t>(stream->Queued()) : 0;
+}
+
+bool SocketDriver::setsendlimit(int id, int64_t bytes) {
+  SocketContext* context = SocketContext::Find(id);
+  std::shared_ptr<StreamChannel> stream = context ? context->Stream() : nullptr;
+  if (!stream || bytes < 1) return false;
+  stream->SetQueueLimit(static_cast<size_t>(bytes));
+  return true;
+}
+
+int64_t SocketDriver::sendlimit(int id) {
+  SocketContext* context = SocketContext::Find(id);
+  std::shared_ptr<StreamChannel> stream = context ? context->Stream() : nullptr;
+  return stream ? static_cast<int64_t>(stream->QueueLimit()) : 0;
 }
 
 void SocketDriver::closefd(int id) {

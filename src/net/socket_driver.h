@@ -37,9 +37,16 @@ class SocketDriver : public SingletonMono<SocketDriver> {
   static int connect(const std::string& host, int port, double ti);
   // Starts one receive (at most one chunk); false for an unknown id. `ti` > 0 as for connect.
   static bool recv(int id, double ti);
-  // Queues a chunk; chunks go out whole and in call order. False for an unknown id or a closed socket.
-  // Closing hands the chunks not yet started to the kernel first; a write in flight is cut short.
-  static bool send(int id, std::string chunk);
+  // Queues a chunk; chunks go out whole and in call order. False for an unknown id, a closed socket or a
+  // chunk that would take the connection's queue past its limit (nothing of it is queued); `why` then
+  // says which. Closing hands the chunks not yet started to the kernel first; a write in flight is cut short.
+  static bool send(int id, std::string chunk, std::string* why = nullptr);
+  // Bytes queued on a connection that the kernel has not taken yet; 0 for an unknown id.
+  static int64_t queued(int id);
+  // The most bytes a connection's queue holds (8 MiB unless changed); false for an unknown id or a
+  // limit below 1.
+  static bool setsendlimit(int id, int64_t bytes);
+  static int64_t sendlimit(int id);
   // Closes the socket but keeps the context: completions still pending are reported.
   static void closefd(int id);
   // Closes the socket and forgets the context: completions that arrive later are dropped.

@@ -6,6 +6,10 @@
 //   S.ON_READ = function(id, bytes) if bytes then print(#bytes) S.recv(id, 5) else S.close(id) end end
 //   S.connect("game.example.com", 7000, 10)
 
+#include <optional>
+#include <string>
+#include <tuple>
+
 #include "gflua/gflua.h"
 #include "net/net_lua.h"
 #include "net/socket_driver.h"
@@ -22,8 +26,18 @@ void BindSocketDriver(gflua::Env& env) {
           "host, port, timeout -> integer  connects; the id, 0 on failure; timeout > 0: seconds before giving up")
       .Static("recv", &SocketDriver::recv,
           "id, timeout -> boolean  reads one chunk through ON_READ; false for an unknown id")
-      .Static("send", &SocketDriver::send,
-          "id, bytes -> boolean  sends bytes; false for an unknown id or a closed socket")
+      .Static("send",
+          [](int id, std::string bytes) {
+            std::string why;
+            const bool queued = SocketDriver::send(id, std::move(bytes), &why);
+            return std::make_tuple(queued, queued ? std::nullopt : std::optional<std::string>(why));
+          },
+          "id, bytes -> boolean, string|nil  queues bytes; false and the reason for an unknown id, a closed "
+          "socket or a full send queue")
+      .Static("queued", &SocketDriver::queued, "id -> integer  bytes queued that the peer has not taken yet")
+      .Static("setsendlimit", &SocketDriver::setsendlimit,
+          "id, bytes -> boolean  the most bytes the connection's send queue holds (default 8 MiB)")
+      .Static("sendlimit", &SocketDriver::sendlimit, "id -> integer  the send queue's limit; 0 for an unknown id")
       .Static("closefd", &SocketDriver::closefd, "id  closes the socket; pending completions still come")
       .Static("close", &SocketDriver::close, "id  closes and forgets the id; nothing more comes")
       .Method("Update", &SocketDriver::Update, "runs the queued completions now (the engine does, every frame)")

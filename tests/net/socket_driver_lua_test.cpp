@@ -63,6 +63,29 @@ TEST_F(SocketDriverLuaTest, ScriptsListenConnectExchangeBytesAndSeeTheEnd) {
   env.DoString("GF.SocketDriver.Inst:Update()");
 }
 
+TEST_F(SocketDriverLuaTest, ScriptsBoundTheSendQueueAndAreToldWhyASendIsRefused) {
+  PlainPeer peer;  // never reads
+  env.SetGlobal("port", peer.port());
+  const int id = LuaInt("GF.SocketDriver.connect('127.0.0.1', port, 5)");
+  peer.Accept();
+  ASSERT_TRUE(StepUntil([&] { return !connects.empty(); }));
+  env.DoString(R"(
+    local S = GF.SocketDriver
+    id = )" + std::to_string(id) + R"(
+    limitSet = S.setsendlimit(id, 65536)
+    local chunk = string.rep("z", 16384)
+    for _ = 1, 20000 do
+      ok, why = S.send(id, chunk)
+      if not ok then break end
+    end
+  )");
+  EXPECT_EQ(LuaInt("(limitSet and GF.SocketDriver.sendlimit(id) == 65536) and 1 or 0"), 1);
+  EXPECT_EQ(LuaInt("ok and 1 or 0"), 0);
+  EXPECT_NE(env.DoString("return why").at(0).As<std::string>().find("limit of 65536"), std::string::npos);
+  EXPECT_GT(LuaInt("GF.SocketDriver.queued(id)"), 65536 - 16384);
+  EXPECT_LE(LuaInt("GF.SocketDriver.queued(id)"), 65536);
+}
+
 TEST_F(SocketDriverLuaTest, ACallbackErrorReachesTheFrameAndTheRestComesNextUpdate) {
   env.DoString(R"(
     local S = GF.SocketDriver

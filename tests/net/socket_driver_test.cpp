@@ -211,12 +211,42 @@ TEST_F(SocketDriverTest, ChunksLargerThanTheSocketBuffersGoOutWholeAndInOrder) {
   // Far more than the kernel takes at once, so the chunk leaves in many partial writes.
   std::string big(size_t{24} << 20, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 2654435761u) >> 13);
+  ASSERT_TRUE(SocketDriver::setsendlimit(id, 32 << 20));
   ASSERT_TRUE(SocketDriver::send(id, big));
   ASSERT_TRUE(SocketDriver::send(id, "tail"));
   const std::string got = peer.ReadUpTo(big.size() + 4, 20s);
   ASSERT_EQ(got.size(), big.size() + 4);
   EXPECT_TRUE(got.compare(0, big.size(), big) == 0) << "the big chunk arrived changed";
   EXPECT_EQ(got.substr(big.size()), "tail");
+}
+
+TEST_F(SocketDriverTest, APeerThatNeverReadsFillsTheSendQueueToItsLimitAndNoFurther) {
+  PlainPeer peer;
+  const int id = SocketDriver::connect("127.0.0.1", peer.port(), 0);
+  peer.Accept();
+  ASSERT_TRUE(StepUntil([&] { return !connects.empty(); }));
+  EXPECT_EQ(SocketDriver::sendlimit(id), 8 << 20);
+  const size_t chunkSize = size_t{1} << 20;
+  std::string accepted;
+  std::string why;
+  for (int i = 0; i < 200 && why.empty(); ++i) {
+    std::string chunk(chunkSize, static_cast<char>('a' + i % 26));
+    if (SocketDriver::send(id, chunk, &why)) accepted += chunk;
+  }
+  ASSERT_FALSE(why.empty()) << "200 MiB queued for a peer that never reads";
+  EXPECT_NE(why.find("send queue of socket " + std::to_string(id) + " is full"), std::string::npos) << why;
+  EXPECT_GT(SocketDriver::queued(id), (8 << 20) - static_cast<int64_t>(chunkSize));
+  EXPECT_LE(SocketDriver::queued(id), 8 << 20);
+
+  // Once the peer reads, what was accepted arrives whole and in order, and the queue takes chunks again.
+  EXPECT_EQ(peer.ReadUpTo(accepted.size(), 20s), accepted);
+  EXPECT_EQ(SocketDriver::queued(id), 0);
+  EXPECT_TRUE(SocketDriver::send(id, "more"));
+  EXPECT_EQ(peer.ReadUpTo(4), "more");
+
+  EXPECT_FALSE(SocketDriver::setsendlimit(id, 0));
+  EXPECT_FALSE(SocketDriver::send(9999, "x", &why));
+  EXPECT_EQ(why, "unknown socket id 9999");
 }
 
 TEST_F(SocketDriverTest, ChunksSentJustBeforeClosingStillGoOut) {
