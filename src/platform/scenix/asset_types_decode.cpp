@@ -9,6 +9,7 @@
 #include "scenix/asset_types_json.h"
 #include "scenix/bundle_manifest.h"
 #include "scenix/object_template.h"
+#include "scenix/texture_limits.h"
 
 namespace scenix {
 namespace {
@@ -199,9 +200,14 @@ std::shared_ptr<Object> ReadTexture(std::string bytes) {
     return value;
   };
   const std::uint32_t width = bigEndian(16), height = bigEndian(20);
-  constexpr std::uint32_t kLargest = 1u << 16;
-  if (width == 0 || height == 0 || width > kLargest || height > kLargest)
-    throw AssetFormatError("a texture's PNG header gives a size of 0 or above 65536 pixels");
+  if (width == 0 || height == 0) throw AssetFormatError("a texture's PNG header gives a size of 0 pixels");
+  // Refused before anything is decoded: the header alone decides how much memory the pixels take.
+  const TextureLimits& limits = TextureLimits::Current();
+  if (width > limits.side || height > limits.side ||
+      std::uint64_t{width} * height > limits.pixels) {
+    throw AssetFormatError(fmt::format("a texture of {0}x{1} pixels is larger than the limit ({2} per side, {3} in all)",
+                                       width, height, limits.side, limits.pixels));
+  }
   auto texture = std::make_shared<Texture>();
   texture->width = static_cast<int>(width);
   texture->height = static_cast<int>(height);

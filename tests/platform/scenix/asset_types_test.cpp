@@ -2,6 +2,7 @@
 
 #include "scenix/asset_types.h"
 
+#include "scenix/application.h"
 #include "scenix/asset_types_decode.h"
 #include "scenix/asset_types_files.h"
 #include "scenix/bundle_manifest.h"
@@ -102,6 +103,29 @@ TEST(AssetDecodeTest, TexturesKeepTheirPngBytesAndFontFilesTheirBytes) {
   EXPECT_EQ(scenix::ReadAssetFile(dir.Path("UI/bg.png"), "bg").type, AssetType::Texture);
 }
 
+TEST(AssetDecodeTest, TheTextureLimitsComeFromTheGamesBuildSettings) {
+  gftest::ScratchDir game;
+  game.Write("ProjectSettings/host.json", R"({"maxTextureSide": 16384, "maxTexturePixels": 20000000})");
+  const scenix::ApplicationSettings saved = scenix::Application::Settings();
+  scenix::ApplicationSettings settings = saved;
+  settings.gameDir = game.path().string();
+  scenix::Application::Configure(settings);
+  auto decodes = [](std::uint32_t width, std::uint32_t height) {
+    try {
+      scenix::DecodeAsset(AssetType::Texture, gftest::PngHeader(width, height), "x");
+      return true;
+    } catch (const scenix::AssetFormatError&) {
+      return false;
+    }
+  };
+  EXPECT_TRUE(decodes(16384, 1000));  // wider than the default side, within the game's own limits
+  EXPECT_FALSE(decodes(16385, 1));
+  EXPECT_FALSE(decodes(16384, 2000));  // 32.8 million pixels in all
+  scenix::Application::Configure(saved);
+  EXPECT_FALSE(decodes(16384, 1000));
+  EXPECT_TRUE(decodes(8192, 8192));
+}
+
 TEST(AssetDecodeTest, MalformedDataRaisesWithTheReason) {
   const std::vector<std::tuple<AssetType, std::string, std::string>> cases = {
       {AssetType::AudioClip, R"({"frequency": 0})", "positive frequency"},
@@ -114,6 +138,9 @@ TEST(AssetDecodeTest, MalformedDataRaisesWithTheReason) {
       {AssetType::Manifest, R"({"bundles": {}, "n": 1e999})", "not JSON"},  // a number no double holds
       {AssetType::Texture, "GIF89a", "must be a PNG file"},
       {AssetType::Texture, gftest::PngHeader(0, 4), "size of 0"},
+      // The decoded size is capped where the header is read: 8192 per side and 8192x8192 in all.
+      {AssetType::Texture, gftest::PngHeader(16384, 16384), "16384x16384 pixels is larger than the limit"},
+      {AssetType::Texture, gftest::PngHeader(8193, 1), "larger than the limit (8192 per side"},
   };
   for (const auto& [type, text, reason] : cases) {
     try {
