@@ -98,10 +98,17 @@ void AnalyticsClient::Step() {
   }
   if (token_->serverUrl.empty() || queue_.empty()) return;
   const double now = scenix::Time::realtimeSinceStartupAsDouble();
+  if (failures_in_a_row_ > 0 && now < retry_at_) return;
   if (flush_requested_ || queue_.size() >= ThinkingAnalyticsAPI::kBatchSize ||
       now - last_send_ >= ThinkingAnalyticsAPI::kFlushIntervalSeconds) {
     Send(now);
   }
+}
+
+double AnalyticsClient::RetryDelay(int failures) {
+  double delay = ThinkingAnalyticsAPI::kFlushIntervalSeconds;
+  for (int i = 1; i < failures && delay < kMaxRetrySeconds; ++i) delay *= 2;
+  return std::min(delay, kMaxRetrySeconds);
 }
 
 void AnalyticsClient::Send(double now) {
@@ -124,9 +131,12 @@ void AnalyticsClient::Send(double now) {
 void AnalyticsClient::FinishSend() {
   auto request = std::move(request_);
   if (request->result() != scenix::WebRequest::Result::Success) {
-    scenix::Log::Warning("ThinkingAnalytics: sending {0} event(s) failed ({1}); they stay queued for the next try",
-                         in_flight_, request->error());
+    const double delay = RetryDelay(++failures_in_a_row_);
+    retry_at_ = scenix::Time::realtimeSinceStartupAsDouble() + delay;
+    scenix::Log::Warning("ThinkingAnalytics: sending {0} event(s) failed ({1}); they stay queued, next try in {2} s",
+                         in_flight_, request->error(), delay);
   } else {
+    failures_in_a_row_ = 0;
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(in_flight_));
     if (!store_.path().empty()) store_.Rewrite(queue_);
   }

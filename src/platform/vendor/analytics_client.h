@@ -33,6 +33,10 @@ class AnalyticsClient {
   void Step();
   const std::vector<nlohmann::json>& queue() const { return queue_; }
   bool sending() const { return request_ != nullptr; }
+  // The wait before the next try after `failures` failed batches in a row: the send interval, doubled
+  // with each further failure, up to kMaxRetrySeconds.
+  static double RetryDelay(int failures);
+  static constexpr double kMaxRetrySeconds = 600;
   // Where the install marker and the queue file live ("" without a persistent data directory).
   const std::string& folder() const { return folder_; }
 
@@ -50,6 +54,10 @@ class AnalyticsClient {
   std::shared_ptr<scenix::WebRequest> request_;
   size_t in_flight_ = 0;  // events of the queue's front that the request carries
   double last_send_ = 0;
+  // After a failed batch nothing is sent before retry_at_, however full the queue or whatever the
+  // flushes: a server that fails must not get a post (and a handshake) every frame.
+  int failures_in_a_row_ = 0;
+  double retry_at_ = 0;
   bool flush_requested_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "scenix/log.h"
 #include "scenix/scene_manager.h"
 #include "tls_front.h"
+#include "vendor/analytics_client.h"
 #include "vendor/thinking_analytics.h"
 
 namespace {
@@ -131,6 +132,34 @@ TEST_F(AnalyticsTest, AServerWithAnUntrustedCertificateGetsNothingAndTheEventsSt
   ASSERT_TRUE(StepFramesUntil(*clock, [&] { return log.Contains(scenix::LogLevel::Warning, "stay queued"); }));
   EXPECT_EQ(BatchCount(), 0u);
   EXPECT_EQ(ThinkingAnalyticsAPI::PendingEvents().size(), 1u);
+}
+
+// A full queue would go out every frame; after a failure it waits, longer after each failure in a row.
+TEST_F(AnalyticsTest, FailedBatchesBackOffWithAGrowingDelayAndKeepTheirEvents) {
+  failing = true;
+  Start(https.Url());
+  for (int i = 0; i < 45; ++i) ThinkingAnalyticsAPI::Track("tick", {{"n", i}});
+  ASSERT_TRUE(StepUntilBatches(1));
+  for (auto [waited, batches] : std::vector<std::pair<double, size_t>>{{15, 2}, {30, 3}}) {
+    clock->Advance(waited - 0.2);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_FALSE(ThinkingAnalyticsAPI::IsSending()) << "retried before " << waited << " s";
+    EXPECT_EQ(BatchCount(), batches - 1);
+    clock->Advance(0.1);
+    ASSERT_TRUE(StepUntilBatches(batches)) << "no retry after " << waited << " s";
+  }
+  EXPECT_EQ(ThinkingAnalyticsAPI::PendingEvents().size(), 45u);
+
+  failing = false;
+  clock->Advance(60);
+  ASSERT_TRUE(StepUntilBatches(4));
+  ASSERT_TRUE(StepUntilBatches(5));  // delivered: the next full batch goes at once again
+  EXPECT_EQ(ThinkingAnalyticsAPI::PendingEvents().size(), 5u);
+
+  EXPECT_EQ(vendor::detail::AnalyticsClient::RetryDelay(1), ThinkingAnalyticsAPI::kFlushIntervalSeconds);
+  EXPECT_EQ(vendor::detail::AnalyticsClient::RetryDelay(6), 480);
+  EXPECT_EQ(vendor::detail::AnalyticsClient::RetryDelay(7), vendor::detail::AnalyticsClient::kMaxRetrySeconds);
+  EXPECT_EQ(vendor::detail::AnalyticsClient::RetryDelay(1000), vendor::detail::AnalyticsClient::kMaxRetrySeconds);
 }
 
 TEST_F(AnalyticsTest, EventsGoInBatchesOfTwentyWithoutWaitingForTheInterval) {
