@@ -109,7 +109,16 @@ class YAML::Node {
   // This node, sharing ownership of its tree.
   NodePtr shared() const;
 
-  // Appends a node under the nearest ancestor (starting here) whose depth is below currentDepth.
+  // The node after this one in pre-order within `root`'s subtree (this one a part of it); null after the
+  // last. Walks need no stack, so a chain of any depth (scripts build them with AddNode) is safe.
+  Node* NextInPreOrder(const Node* root) const;
+
+  // The deepest indent a file holds (the reader keeps indents in 8 bits). As a node goes under an
+  // ancestor of smaller depth, this also bounds how deep a tree can nest.
+  static constexpr int kMaxDepth = 255;
+
+  // Appends a node under the nearest ancestor (starting here) whose depth is below currentDepth, which
+  // must lie in 0..kMaxDepth (GF::ArgumentError otherwise).
   Node& AddNode(std::string_view key, std::optional<std::string_view> val, int currentDepth,
                 std::string_view RootFileID, std::string_view ClassId);
   // The first node in pre-order from here whose Name equals name, both trimmed of white space.

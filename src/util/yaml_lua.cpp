@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/errors.h"
 #include "gflua/gflua.h"
 #include "util/util_lua.h"
 #include "util/yaml.h"
@@ -77,7 +78,13 @@ void BindNode(gflua::Env& env) {
       .Property("ClassId", &TextOf<&Node::ClassId>, &SetText<&Node::ClassId>, "the class id of a document node")
       .Property("RootFileID", &TextOf<&Node::RootFileID>, &SetText<&Node::RootFileID>,
           "the file id of a document's root")
-      .Field("depth", &Node::depth, "the nesting depth")
+      .Property("depth", [](const Node& n) { return n.depth; },
+                [](Node& n, int depth) {
+                  if (depth < 0 || depth > Node::kMaxDepth)
+                    throw GF::ArgumentError("YAML.Node.depth: " + std::to_string(depth) + " is not in 0..255");
+                  n.depth = depth;
+                },
+                "the nesting depth (the indent of its line, 0..255)")
       .Property("Parent", [](const Node& n) { return Shared(n.Parent()); }, "the parent node")
       .Property("Children",
                 [](const Node& n) -> std::optional<std::vector<NodePtr>> {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "files/errors.h"
 #include "util/yaml.h"
 
 namespace yaml_detail {
@@ -98,15 +99,11 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// Pre-order from `node` (itself first); stops when visit returns false. Trees are at most 257 levels
-// deep (indents are held in 8 bits), so recursion is safe.
+// Pre-order from `root` (itself first); stops when visit returns false.
 template <class Visit>
-bool PreOrder(YAML::Node* node, Visit& visit) {
-  if (!visit(node)) return false;
-  for (YAML::Node* child : node->Children()) {
-    if (!PreOrder(child, visit)) return false;
+void PreOrder(YAML::Node* root, Visit& visit) {
+  for (YAML::Node* node = root; node != nullptr && visit(node); node = node->NextInPreOrder(root)) {
   }
-  return true;
 }
 
 }  // namespace
@@ -118,6 +115,14 @@ YAML::Node* YAML::Node::ChildList::at(std::size_t i) const {
   return *it;
 }
 
+YAML::Node* YAML::Node::NextInPreOrder(const Node* root) const {
+  if (first_child_ != nullptr) return first_child_;
+  for (const Node* node = this; node != root && node != nullptr; node = node->parent_) {
+    if (node->next_sibling_ != nullptr) return node->next_sibling_;
+  }
+  return nullptr;
+}
+
 YAML::NodePtr YAML::Node::Create() {
   auto tree = std::make_shared<yaml_detail::NodeTree>();
   return NodePtr(tree, &tree->Make());
@@ -127,6 +132,10 @@ YAML::NodePtr YAML::Node::shared() const { return NodePtr(tree_->shared_from_thi
 
 YAML::Node& YAML::Node::AddNode(std::string_view key, std::optional<std::string_view> val, int currentDepth,
                                 std::string_view rootFileID, std::string_view classId) {
+  if (currentDepth < 0 || currentDepth > kMaxDepth) {
+    throw GF::ArgumentError("YAML.Node.AddNode: the depth " + std::to_string(currentDepth) + " is not in 0.." +
+                            std::to_string(kMaxDepth));
+  }
   Node* parent = this;
   while (currentDepth <= parent->depth && parent->parent_ != nullptr) parent = parent->parent_;
   Node& node = tree_->Make();

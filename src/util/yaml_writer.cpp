@@ -1,5 +1,6 @@
 // YAML's text side: writing a tree back out, splitting inline maps, repeating texts.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,16 +10,17 @@
 
 namespace {
 
-void WriteDescendants(const YAML::Node& node, std::string& out) {
-  for (const YAML::Node* child : node.Children()) {
-    out.append(static_cast<std::size_t>(child->depth), ' ');
-    out += child->Name;
-    if (child->Value) {
+// In pre-order, without recursion: a script-built chain may be far deeper than any file.
+void WriteDescendants(const YAML::Node& root, std::string& out) {
+  for (const YAML::Node* node = root.NextInPreOrder(&root); node != nullptr; node = node->NextInPreOrder(&root)) {
+    // A script may give any depth; a negative one indents nothing.
+    out.append(static_cast<std::size_t>(std::max(node->depth, 0)), ' ');
+    out += node->Name;
+    if (node->Value) {
       out += ':';
-      out += *child->Value;
+      out += *node->Value;
     }
     out += '\n';
-    WriteDescendants(*child, out);
   }
 }
 

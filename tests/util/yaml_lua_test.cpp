@@ -50,6 +50,24 @@ TEST_F(YamlLua, ConstructorsFindsAndWriting) {
   )").As<bool>());
 }
 
+// Scripts build trees as deep as a file can indent, and walking one takes no stack; deeper is refused.
+TEST_F(YamlLua, ScriptBuiltChainsReachTheDeepestIndentAndNoFurther) {
+  EXPECT_TRUE(gflua_test::Eval(env, R"(
+    local root = YAML.Node()
+    local node = root
+    for depth = 0, 255 do node = node:AddNode("k" .. depth, " v", depth, "", "") end
+    deepest = node
+    local text = YAML.New():Deserialize(root)
+    local lines = select(2, text:gsub("\n", ""))
+    local again = YAML.LoadFromString(text)
+    return lines == 256 and root:Find("k255") == node and again:Find("k255").depth == 255
+  )").As<bool>());
+  for (const char* code : {"deepest:AddNode('x', '', 256, '', '')", "YAML.Node():AddNode('x', '', -1, '', '')",
+                           "deepest.depth = 1000000000"}) {
+    EXPECT_THAT(gflua_test::LuaErrorOf(env, code), HasSubstr("not in 0..255")) << code;
+  }
+}
+
 TEST_F(YamlLua, FilesAndFailuresReachLuaAsErrors) {
   gftest::ScratchDir dir;
   env.SetGlobal("dir", dir.Path());
