@@ -65,10 +65,34 @@ seed fuzz_asset_manifest "$scratch/manifest.json"
 seed fuzz_asset_objecttemplate "$root"/game/Assets/BundleResources/Prefabs/*.prefab.json
 mapfile -t scenes < <(find "$root/game/Assets/BundleResources/Scenes" -name '*.scene.json')
 seed fuzz_asset_scene "${scenes[@]}"
-seed fuzz_asset_uipackage "$root"/game/Assets/BundleResources/UI/*/package.json
+# Nested seeds: trees as deep as the readers take and one level past it, and UI items that nest themselves
+# (their own child, two holding each other, a chain deeper than the runtime builds).
+mkdir -p "$scratch/nested/yaml" "$scratch/nested/ui"
+python3 - "$scratch/nested" <<'PY'
+import json, sys
+out = sys.argv[1]
+def write(name, text):
+    with open(f"{out}/{name}", "w") as f:
+        f.write(text)
+for depth in (255, 256):
+    write(f"yaml/chain-{depth}.yaml", "".join(" " * i + f"k{i}: v\n" for i in range(depth + 1)))
+def package(items, dependencies=()):
+    return json.dumps({"id": "n", "name": "Nest", "dependencies": [{"name": d} for d in dependencies],
+                       "items": items})
+def component(name, *held):
+    return {"id": name, "name": name, "kind": "component", "children": [{"name": "c", "item": h} for h in held]}
+write("ui/own-child.json", package([component("W", "W")]))
+write("ui/mutual.json", package([component("A", "B"), component("B", "A")]))
+write("ui/own-dependency.json", package([component("A", "Nest/A")], ["Nest"]))
+write("ui/chain-40.json", package([component(f"C{i}", f"C{i + 1}") for i in range(39)] + [component("C39")]))
+# The document, its item list and the item take three of the 256 levels the reader allows.
+for name, depth in (("at", 253), ("past", 254)):
+    write(f"ui/brackets-{name}-limit.json", package([dict(component("W"), extra=json.loads("[" * depth + "]" * depth))]))
+PY
+seed fuzz_asset_uipackage "$root"/game/Assets/BundleResources/UI/*/package.json "$scratch"/nested/ui/*
 mapfile -t bakes < <(find "$root/game/Assets" "$root/tests/fixtures/gpuskin" -name '*.gpuskin.json')
 seed fuzz_asset_skinninganimation "${bakes[@]}"
-seed fuzz_yaml_reader "$root"/tests/fixtures/yaml/*
+seed fuzz_yaml_reader "$root"/tests/fixtures/yaml/* "$scratch"/nested/yaml/*
 
 mkdir -p "$build/crashes"
 for target in "${targets[@]}"; do

@@ -9,9 +9,11 @@
 #include <sstream>
 
 #include "app/pack_ui_checks.h"
+#include "app/pack_ui_nesting.h"
 #include "assets/bundle_config.h"
 #include "paneui/package.h"
 #include "scenix/asset_types_decode.h"
+#include "scenix/asset_types_json.h"
 
 namespace gfapp::pack {
 namespace {
@@ -47,7 +49,8 @@ void CollectPackage(const fs::path& folder, const std::string& shownFolder, Pack
   scenix::AssetFile description{scenix::AssetType::UIPackage, "", nullptr, {}};
   bool oneBundle = false;
   try {
-    const nlohmann::json doc = nlohmann::json::parse(ReadPackageFile(folder / kDescriptionFile));
+    // The runtime's reader and its depth limit: the packer refuses what a game would refuse.
+    const nlohmann::json doc = scenix::detail::ParseAssetJson(ReadPackageFile(folder / kDescriptionFile));
     oneBundle = doc.is_object() && doc.value("singleBundle", false);
     description.payload = doc.dump();
     description.object = scenix::DecodeAsset(scenix::AssetType::UIPackage, description.payload, packageName + "_pkg");
@@ -81,7 +84,7 @@ void CollectPackage(const fs::path& folder, const std::string& shownFolder, Pack
     scenix::AssetFile file{type, "", nullptr, {}};
     try {
       file.payload = ReadPackageFile(folder / item.file);
-      if (type == scenix::AssetType::AudioClip) file.payload = nlohmann::json::parse(file.payload).dump();
+      if (type == scenix::AssetType::AudioClip) file.payload = scenix::detail::ParseAssetJson(file.payload).dump();
       file.object = scenix::DecodeAsset(type, file.payload, item.file);
     } catch (const std::exception& e) {
       problems.Add(shownFile, fmt::format("the {0} item \"{1}\": {2}", item.kind, item.name, e.what()));
@@ -117,6 +120,7 @@ void CollectUIPackages(const std::string& gameDir, PackPlan& plan, Problems& pro
     CollectPackage(folder, std::string(kUIRoot) + "/" + folder.filename().string(), plan, problems);
   }
   CheckUIPackageSet(plan, problems);
+  CheckUIPackageNesting(plan, problems);
 }
 
 }  // namespace gfapp::pack

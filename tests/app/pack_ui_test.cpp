@@ -133,6 +133,48 @@ INSTANTIATE_TEST_SUITE_P(
                       "has the package id \"kit0\""}),
     [](const ::testing::TestParamInfo<BrokenPackage>& info) { return std::string(info.param.name); });
 
+// A package of `count` components, each holding the next one: "C0" > "C1" > ...
+std::string ChainedPackage(int count) {
+  std::string items;
+  for (int i = 0; i < count; ++i) {
+    std::string child = i + 1 < count ? R"({"name": "c", "item": "C)" + std::to_string(i + 1) + R"("})" : "";
+    items += std::string(i ? "," : "") + R"({"id": "i)" + std::to_string(i) + R"(", "name": "C)" + std::to_string(i) +
+             R"(", "kind": "component", "children": [)" + child + "]}";
+  }
+  return R"({"id": "x", "name": "Shop", "items": [)" + items + "]}";
+}
+
+// What the runtime would refuse to build, the packer refuses, naming the chain.
+INSTANTIATE_TEST_SUITE_P(
+    Nesting, BrokenPackageTest,
+    ::testing::Values(
+        BrokenPackage{"ItsOwnChild", "Shop/package.json",
+                      R"({"id": "x", "name": "Shop", "items": [{"id": "w", "name": "W", "kind": "component",
+                           "children": [{"name": "again", "item": "W"}]}]})",
+                      "UI/Shop/package.json: the item Shop/W nests itself: Shop/W > Shop/W"},
+        BrokenPackage{"TwoHoldingEachOther", "Shop/package.json",
+                      R"({"id": "x", "name": "Shop", "items": [
+                           {"id": "a", "name": "A", "kind": "component", "children": [{"name": "b", "item": "B"}]},
+                           {"id": "b", "name": "B", "kind": "button", "children": [{"name": "a", "item": "A"}]}]})",
+                      "the item Shop/A nests itself: Shop/A > Shop/B > Shop/A"},
+        BrokenPackage{"DependencyCycle", "Kit/package.json",
+                      R"({"id": "kit0", "name": "Kit", "dependencies": [{"name": "Shop"}], "items": [
+                           {"id": "b", "name": "Button", "kind": "button",
+                            "children": [{"name": "w", "item": "Shop/ShopWindow"}]}]})",
+                      "UI/Kit/package.json: the package Kit depends on itself: Kit > Shop > Kit"},
+        BrokenPackage{"DeeperThanTheRuntimeBuilds", "Shop/package.json", ChainedPackage(33),
+                      "the item Shop/C0 nests 33 levels deep; the runtime builds at most 32"},
+        BrokenPackage{"AChainFarDeeperThanThat", "Shop/package.json", ChainedPackage(5000),
+                      "the item Shop/C0 nests 5000 levels deep"},
+        BrokenPackage{"NestedBrackets", "Shop/package.json", std::string(200000, '[') + std::string(200000, ']'),
+                      "UI/Shop/package.json: nested deeper than 256 levels"}),
+    [](const ::testing::TestParamInfo<BrokenPackage>& info) { return std::string(info.param.name); });
+
+TEST_F(PackUITest, AChainAsDeepAsTheRuntimeBuildsIsPacked) {
+  Put("Assets/BundleResources/UI/Shop/package.json", ChainedPackage(32));
+  EXPECT_EQ(PackGame(game), 0);
+}
+
 TEST_F(PackUITest, AnImageFileThatIsMissingIsNamed) {
   PutPackages();
   fs::remove(game / "Assets/BundleResources/UI/Shop/icon.png");

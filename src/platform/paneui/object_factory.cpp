@@ -19,7 +19,6 @@ std::map<std::string, ObjectFactory::Creator, std::less<>>& Extensions() {
 }
 
 // Items that contain themselves, directly or not, would never finish building.
-constexpr int kDeepestNesting = 32;
 int nesting = 0;
 
 struct NestingGuard {
@@ -133,7 +132,7 @@ std::shared_ptr<UIObject> ObjectFactory::NewObject(const std::shared_ptr<Package
     return image;
   }
   if (item->kind() != "component" && item->kind() != "button") return nullptr;
-  if (nesting >= kDeepestNesting) {
+  if (nesting >= ObjectFactory::kDeepestNesting) {
     LoadErrors::Log("UIPackage: the item {0} nests itself", item->name());
     return nullptr;
   }

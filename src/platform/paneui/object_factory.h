@@ -17,6 +17,9 @@ class ObjectFactory {
  public:
   using Creator = std::function<std::shared_ptr<UIComponent>()>;
 
+  // The most component levels one object builds: deeper, an item is taken to hold itself.
+  static constexpr int kDeepestNesting = 32;
+
   // `url` in either address form; a later registration for the same address replaces the earlier one.
   static void SetPackageItemExtension(const std::string& url, Creator creator);
   static void RemoveAllExtensions();
