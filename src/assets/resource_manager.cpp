@@ -91,6 +91,7 @@ std::optional<std::string> ResourceManager::SharedAssetPath(std::string_view fil
 }
 
 std::optional<std::string> ResourceManager::LoadSharedBytes(const std::string& filePath, const std::string&) {
+  if (!StaysInRoot("LoadSharedBytes", filePath)) return std::nullopt;
   if (!GlobalConfig::IsDevelopmentMode()) {
     auto assetPath = SharedAssetPath(filePath);
     return assetPath ? BundleBytes(*assetPath) : std::nullopt;
@@ -99,6 +100,7 @@ std::optional<std::string> ResourceManager::LoadSharedBytes(const std::string& f
 }
 
 std::optional<std::string> ResourceManager::LoadSharedText(const std::string& filePath) {
+  if (!StaysInRoot("LoadSharedText", filePath)) return std::nullopt;
   if (!GlobalConfig::IsDevelopmentMode()) {
     auto assetPath = SharedAssetPath(filePath);
     return assetPath ? BundleText(*assetPath) : std::nullopt;

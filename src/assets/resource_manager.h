@@ -54,7 +54,9 @@ class ResourceManager {
   static std::optional<std::string> LoadBytes(const std::string& relPath);
   static std::optional<std::string> LoadText(const std::string& relPath);
 
-  // Loose files by path relative to the two roots.
+  // Loose files by path relative to the two roots (and shared files below the shared scripts). Scripts
+  // pass names from servers and players here: a name with a ".." segment or an absolute path (either
+  // slash) is refused with one logged line, and the call answers none or writes nothing.
   static std::optional<std::string> LoadFileBytes(const std::string& relPath);
   static std::optional<std::string> LoadDocFileBytes(const std::string& relPath);
   static std::optional<std::string> LoadInAppFileBytes(const std::string& relPath);
@@ -99,6 +101,10 @@ class ResourceManager {
   // Bundle mode: the asset path of a script file ("a\\b\\c.lua" gives "Luac/a/b/c"); none for the
   // utility script.
   static std::optional<std::string> ScriptAssetPath(std::string_view filePath);
+
+ private:
+  // Whether `path` stays below the root that `call` reads or writes; logs the refusal when it does not.
+  static bool StaysInRoot(const char* call, const std::string& path);
 };
 
 }  // namespace GF::Resource

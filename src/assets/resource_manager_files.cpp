@@ -1,5 +1,6 @@
 // The facade's loose-file reads over the two copies, and the version and stage markers.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "files/res_path_mgr.h"
 #include "files/text_encoding.h"
 #include "scenix/log.h"
+#include "scenix/relative_name.h"
 #include "scenix/text.h"
 #include "shell/global_config.h"
 
@@ -49,7 +51,19 @@ std::int32_t VersionPart(const std::string& version, std::size_t index) {
 
 }  // namespace
 
+bool ResourceManager::StaysInRoot(const char* call, const std::string& path) {
+  if (path.empty()) return true;  // the root itself: reads fail as for any missing file
+  std::string slashed = path;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  const std::string problem = scenix::RelativeNameProblem(slashed);
+  if (problem.empty()) return true;
+  scenix::Log::Error("ResourceManager.{0}: the path \"{1}\" is refused ({2}): it must stay inside its root", call,
+                     path, problem);
+  return false;
+}
+
 std::optional<std::string> ResourceManager::LoadFileBytes(const std::string& relPath) {
+  if (!StaysInRoot("LoadFileBytes", relPath)) return std::nullopt;
   if (GlobalConfig::SkipsWritableCopy()) return ResPathMgr::LoadSyncStreamingAssets(relPath);
   std::optional<std::string> fullPath;
   switch (ResPathMgr::GetResourceFullPath(relPath, false, fullPath)) {
@@ -64,6 +78,7 @@ std::optional<std::string> ResourceManager::LoadFileBytes(const std::string& rel
 }
 
 std::optional<std::string> ResourceManager::LoadDocFileBytes(const std::string& relPath) {
+  if (!StaysInRoot("LoadDocFileBytes", relPath)) return std::nullopt;
   if (GlobalConfig::SkipsWritableCopy()) return ResPathMgr::LoadSyncStreamingAssets(relPath);
   std::string fullPath;
   if (!ResPathMgr::TryGetDocumentResourcePath(relPath, false, fullPath)) return std::nullopt;
@@ -71,16 +86,19 @@ std::optional<std::string> ResourceManager::LoadDocFileBytes(const std::string& 
 }
 
 std::optional<std::string> ResourceManager::LoadInAppFileBytes(const std::string& relPath) {
+  if (!StaysInRoot("LoadInAppFileBytes", relPath)) return std::nullopt;
   return ResPathMgr::LoadSyncStreamingAssets(relPath);
 }
 
 void ResourceManager::CopyFiles(const std::string& relPath) {
+  if (!StaysInRoot("CopyFiles", relPath)) return;
   const std::string target = ResPathMgr::DocumentPath() + relPath;
   if (auto bytes = ResPathMgr::LoadSyncStreamingAssets(relPath)) FileUtils::WriteFile(target, ToBytes(*bytes), false);
   scenix::Log::Error("CopyFiles:{0} -> {1}", relPath, target);
 }
 
 void ResourceManager::WriteDocFile(const std::string& relPath, const std::string& content) {
+  if (!StaysInRoot("WriteDocFile", relPath)) return;
   FileUtils::WriteFile(ResPathMgr::DocumentPath() + relPath, ToBytes(content), false);
 }
 
@@ -90,7 +108,7 @@ std::string ResourceManager::LoadAndUnzipFile(const std::string& relPath) {
 }
 
 std::string ResourceManager::LoadAndUnzipInAppFile(const std::string& relPath) {
-  auto bytes = ResPathMgr::LoadSyncStreamingAssets(relPath);
+  auto bytes = LoadInAppFileBytes(relPath);
   return FileUtils::Unzip(bytes ? ToBytes(*bytes) : Utils::Bytes{});
 }
 

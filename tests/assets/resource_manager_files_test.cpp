@@ -55,6 +55,43 @@ TEST_F(FacadeFilesTest, CopiesAndUnzipsFiles) {
   EXPECT_FALSE(fs::exists(root / "data/absent.gz"));
 }
 
+// Names from servers and players reach these calls: each stays inside its root, whatever the name says.
+TEST_F(FacadeFilesTest, NamesThatLeaveTheirRootAreRefusedWithOneLineNamingTheCall) {
+  Identity(scenix::RuntimePlatform::LinuxEditor);
+  GlobalConfig::IsUsedBundle = false;
+  Put("secret.txt", "outside every root");
+  Put("data/ok.txt", "in the writable copy");
+  Put("Assets/Game/Scripts/LuaScripts/Shared/ok.txt", "shared");
+  const std::string absolute = (root / "secret.txt").string();
+  using Read = std::optional<std::string> (*)(const std::string&);
+  const std::vector<std::tuple<const char*, Read, std::string>> reads = {
+      {"LoadDocFileBytes", &ResourceManager::LoadDocFileBytes, "../secret.txt"},
+      {"LoadDocFileBytes", &ResourceManager::LoadDocFileBytes, absolute},
+      {"LoadFileBytes", &ResourceManager::LoadFileBytes, "sub/../../secret.txt"},
+      {"LoadFileBytes", &ResourceManager::LoadFileBytes, "..\\secret.txt"},
+      {"LoadInAppFileBytes", &ResourceManager::LoadInAppFileBytes, "../../secret.txt"},
+      {"LoadSharedText", &ResourceManager::LoadSharedText, "../../../../../secret.txt"},
+  };
+  for (const auto& [call, read, name] : reads) {
+    scenix::LogCapture calls;
+    EXPECT_EQ(read(name), std::nullopt) << call << " " << name;
+    EXPECT_EQ(calls.Count(scenix::LogLevel::Error), 1) << call << " " << name;
+    EXPECT_TRUE(calls.Contains(scenix::LogLevel::Error, std::string("ResourceManager.") + call + ": the path"));
+  }
+  ResourceManager::WriteDocFile("../escaped_write.txt", "x");
+  ResourceManager::WriteDocFile(absolute, "overwritten");
+  EXPECT_FALSE(fs::exists(root / "escaped_write.txt"));
+  std::ifstream secret(root / "secret.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "outside every root");
+  EXPECT_TRUE(log.Contains(scenix::LogLevel::Error, "ResourceManager.WriteDocFile: the path \"../escaped_write.txt\""));
+
+  // Plain names still read, and a name may hold ".." inside a segment.
+  EXPECT_EQ(Text(ResourceManager::LoadDocFileBytes("ok.txt")), "in the writable copy");
+  EXPECT_EQ(Text(ResourceManager::LoadSharedText("ok.txt")), "shared");
+  ResourceManager::WriteDocFile("notes..v2.txt", "kept");
+  EXPECT_EQ(Text(ResourceManager::LoadDocFileBytes("notes..v2.txt")), "kept");
+}
+
 TEST(VersionComparison, ComparesPartByPart) {
   struct Case {
     const char* cur;
