@@ -40,7 +40,16 @@ void Main::Start() {
   StartupSeams& seams = Seams();
   CallIfWired(seams.createResPathMgr);
   CallIfWired(seams.preloadManifest);
-  CallIfWired(seams.launchLua);
+  Launch();
+}
+
+void Main::Launch() {
+  struct LaunchScope {
+    bool& flag;
+    explicit LaunchScope(bool& launching) : flag(launching) { flag = true; }
+    ~LaunchScope() { flag = false; }
+  } scope(_launching);
+  CallIfWired(Seams().launchLua);
 }
 
 void Main::OnApplicationQuit() { GlobalConfig::IsUsedBundle = false; }
@@ -57,10 +66,13 @@ void Main::ReEnterLua() {
 }
 
 scenix::Routine Main::CoReEnter() {
+  // The launch goes on with the environment after the main chunk returns: disposing it now would pull
+  // it from under the launch. The next frame is the first safe point.
+  if (_launching) co_yield nullptr;
   StartupSeams& seams = Seams();
   if (seams.disposeLua) co_yield StartCoroutine(seams.disposeLua());
   _reEntering = false;
-  CallIfWired(seams.launchLua);
+  Launch();
 }
 
 void Main::FinishHotUpdate() { CallIfWired(Seams().finishHotUpdate); }

@@ -17,7 +17,9 @@ class Main : public SingletonMono<Main> {
   void Start() override;
   void OnApplicationQuit() override;
 
-  // Disposes the Lua environment and launches it again; ignored while a re-entry is under way.
+  // Disposes the Lua environment and launches it again; ignored while a re-entry is under way. Called
+  // while Lua is being launched (from Bootstrap's main chunk), it waits for that launch to finish and
+  // starts on the next frame.
   void ReEnterLua();
   bool ReEntering() const { return _reEntering; }
   void FinishHotUpdate();
@@ -26,8 +28,10 @@ class Main : public SingletonMono<Main> {
 
  private:
   scenix::Routine CoReEnter();
+  void Launch();
 
   bool _reEntering = false;
+  bool _launching = false;  // the scripts' main chunk may be running on the environment
 };
 
 }  // namespace GF

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "lua_host_fixture.h"
+#include "scenix/player_prefs.h"
 #include "scenix/time.h"
 #include "script_host/lua_startup.h"
 #include "shell/main.h"
@@ -167,6 +168,21 @@ TEST_F(LuaReEntry, TwoReEntriesInOneFrameLaunchOneEnvironment) {
   Env().DoString("GF.Main.Inst:ReEnterLua()");
   Frames(20);
   EXPECT_TRUE(log.Contains("bootstrap ran"));
+}
+
+TEST_F(LuaReEntry, AReEntryFromTheMainChunkWaitsForTheLaunchToFinish) {
+  UseGame("reenter_at_start");
+  scenix::PlayerPrefs::DeleteKey("reenteredAtStart");
+  scenix::LogCapture log;
+  Frames(20);
+  EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
+                          [](const scenix::LogEntry& e) { return e.text == "bootstrap ran"; }),
+            2);
+  EXPECT_EQ(launchFailures, 0);
+  EXPECT_EQ(log.Count(scenix::LogLevel::Error), 0);
+  ASSERT_NE(host->LuaEnv(), nullptr);
+  EXPECT_FALSE(main->ReEntering());
+  scenix::PlayerPrefs::DeleteKey("reenteredAtStart");
 }
 
 TEST_F(LuaReEntry, AFailedLaunchIsReported) {
