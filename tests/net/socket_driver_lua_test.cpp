@@ -74,16 +74,25 @@ TEST_F(SocketDriverLuaTest, ScriptsBoundTheSendQueueAndAreToldWhyASendIsRefused)
     id = )" + std::to_string(id) + R"(
     limitSet = S.setsendlimit(id, 65536)
     local chunk = string.rep("z", 16384)
-    for _ = 1, 20000 do
-      ok, why = S.send(id, chunk)
-      if not ok then break end
+    function FillUntilRefused()
+      for _ = 1, 1000 do
+        ok, why = S.send(id, chunk)
+        if not ok then return end
+      end
     end
   )");
+  // The kernel's buffers fill first; then the queue holds what the limit allows, and no more.
+  bool full = false;
+  for (int round = 0; round < 100 && !full; ++round) {
+    env.DoString("FillUntilRefused()");
+    ASSERT_LE(LuaInt("GF.SocketDriver.queued(id)"), 65536);
+    full = LuaInt("GF.SocketDriver.queued(id)") > 65536 - 16384;
+    if (!full) StepFor(20ms);
+  }
+  EXPECT_TRUE(full);
   EXPECT_EQ(LuaInt("(limitSet and GF.SocketDriver.sendlimit(id) == 65536) and 1 or 0"), 1);
   EXPECT_EQ(LuaInt("ok and 1 or 0"), 0);
   EXPECT_NE(env.DoString("return why").at(0).As<std::string>().find("limit of 65536"), std::string::npos);
-  EXPECT_GT(LuaInt("GF.SocketDriver.queued(id)"), 65536 - 16384);
-  EXPECT_LE(LuaInt("GF.SocketDriver.queued(id)"), 65536);
 }
 
 TEST_F(SocketDriverLuaTest, ACallbackErrorReachesTheFrameAndTheRestComesNextUpdate) {

@@ -229,14 +229,20 @@ TEST_F(SocketDriverTest, APeerThatNeverReadsFillsTheSendQueueToItsLimitAndNoFurt
   const size_t chunkSize = size_t{1} << 20;
   std::string accepted;
   std::string why;
-  for (int i = 0; i < 200 && why.empty(); ++i) {
-    std::string chunk(chunkSize, static_cast<char>('a' + i % 26));
-    if (SocketDriver::send(id, chunk, &why)) accepted += chunk;
+  // The kernel takes what its buffers hold before the queue starts to grow: send until refused, again,
+  // until the queue stays full.
+  bool full = false;
+  for (int round = 0, i = 0; round < 100 && !full && i < 400; ++round) {
+    for (why.clear(); why.empty() && i < 400; ++i) {
+      std::string chunk(chunkSize, static_cast<char>('a' + i % 26));
+      if (SocketDriver::send(id, chunk, &why)) accepted += chunk;
+    }
+    ASSERT_LE(SocketDriver::queued(id), 8 << 20);
+    full = SocketDriver::queued(id) > (8 << 20) - static_cast<int64_t>(chunkSize);
+    if (!full) StepFor(20ms);
   }
-  ASSERT_FALSE(why.empty()) << "200 MiB queued for a peer that never reads";
+  ASSERT_TRUE(full) << accepted.size() << " bytes taken for a peer that never reads";
   EXPECT_NE(why.find("send queue of socket " + std::to_string(id) + " is full"), std::string::npos) << why;
-  EXPECT_GT(SocketDriver::queued(id), (8 << 20) - static_cast<int64_t>(chunkSize));
-  EXPECT_LE(SocketDriver::queued(id), 8 << 20);
 
   // Once the peer reads, what was accepted arrives whole and in order, and the queue takes chunks again.
   EXPECT_EQ(peer.ReadUpTo(accepted.size(), 20s), accepted);
