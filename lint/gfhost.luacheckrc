@@ -874,8 +874,11 @@ stds.gfhost = {
         ["closefd"] = { },
         ["connect"] = { },
         ["listen"] = { },
+        ["queued"] = { },
         ["recv"] = { },
         ["send"] = { },
+        ["sendlimit"] = { },
+        ["setsendlimit"] = { },
       }, },
       ["Utils"] = { fields = {
         ["Common"] = { fields = {

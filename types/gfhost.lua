@@ -1412,17 +1412,34 @@ function GF.SocketDriver.connect(host, port, timeout) end
 ---@return integer
 function GF.SocketDriver.listen(host, port) end
 
+--- bytes queued that the peer has not taken yet
+---@param id integer
+---@return integer
+function GF.SocketDriver.queued(id) end
+
 --- reads one chunk through ON_READ; false for an unknown id
 ---@param id integer
 ---@param timeout number
 ---@return boolean
 function GF.SocketDriver.recv(id, timeout) end
 
---- sends bytes; false for an unknown id or a closed socket
+--- queues bytes; false and the reason for an unknown id, a closed socket or a full send queue
 ---@param id integer
 ---@param bytes string
 ---@return boolean
+---@return string|nil
 function GF.SocketDriver.send(id, bytes) end
+
+--- the send queue's limit; 0 for an unknown id
+---@param id integer
+---@return integer
+function GF.SocketDriver.sendlimit(id) end
+
+--- the most bytes the connection's send queue holds (default 8 MiB)
+---@param id integer
+---@param bytes integer
+---@return boolean
+function GF.SocketDriver.setsendlimit(id, bytes) end
 
 --- runs the queued completions now (the engine does, every frame)
 function GF.SocketDriver:Update() end
@@ -3650,7 +3667,7 @@ function YAML:Deserialize(node) end
 ---@field Parent YAML.Node the parent node
 ---@field RootFileID string the file id of a document's root
 ---@field Value string|nil the node's value (nil for a mapping)
----@field depth integer the nesting depth
+---@field depth integer the nesting depth (the indent of its line, 0..255)
 ---@overload fun(): YAML.Node
 YAML.Node = {}
 
