@@ -2,6 +2,8 @@
 // package's own rules, its references and how its items nest. A decode either gives the package or
 // raises AssetFormatError, and the checks must hold on whatever it accepted (cycles, chains of any length).
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
