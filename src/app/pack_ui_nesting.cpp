@@ -15,7 +15,7 @@
 namespace gfapp::pack {
 namespace {
 
-using Package = scenix::UIPackageDescription;
+using NestedPackage = scenix::UIPackageDescription;
 
 // Nodes by name, each with the nodes it holds. Walked without recursion: a package from outside may chain
 // far more items than the stack has frames.
@@ -85,7 +85,7 @@ std::string Chain(const std::vector<std::string>& nodes) {
 
 // "package/item" of what a child names, or "" when it names no component of a packed package (those
 // references are reported by the package checks).
-std::string HeldItem(const std::map<std::string, const Package*>& packages, const std::string& owner,
+std::string HeldItem(const std::map<std::string, const NestedPackage*>& packages, const std::string& owner,
                      const std::string& reference) {
   std::string packageName = owner;
   std::string itemName = reference;
@@ -95,7 +95,7 @@ std::string HeldItem(const std::map<std::string, const Package*>& packages, cons
   }
   auto package = packages.find(packageName);
   if (package == packages.end()) return "";
-  const Package::Item* item = package->second->FindItem(itemName);
+  const NestedPackage::Item* item = package->second->FindItem(itemName);
   if (item == nullptr || (item->kind != "component" && item->kind != "button")) return "";
   return packageName + "/" + item->name;
 }
@@ -103,10 +103,10 @@ std::string HeldItem(const std::map<std::string, const Package*>& packages, cons
 }  // namespace
 
 void CheckUIPackageNesting(const PackPlan& plan, Problems& problems) {
-  std::map<std::string, const Package*> packages;
+  std::map<std::string, const NestedPackage*> packages;
   std::map<std::string, std::string> sourceOf;
   for (const auto& [name, asset] : plan.assets) {
-    if (auto package = std::dynamic_pointer_cast<Package>(asset.file.object)) {
+    if (auto package = std::dynamic_pointer_cast<NestedPackage>(asset.file.object)) {
       packages.emplace(package->packageName, package.get());
       sourceOf.emplace(package->packageName, asset.sourceFile);
     }
