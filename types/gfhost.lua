@@ -3951,7 +3951,7 @@ function paneui.UIList:SetVirtual() end
 
 ---@class paneui.UIObject
 ---@field alpha number its opacity, 0 to 1
----@field color scenix::Color the tint it is drawn with
+---@field color Color the tint it is drawn with
 ---@field enabled boolean false: it and its children get no input
 ---@field height number the height
 ---@field isDisposed boolean whether it was disposed

@@ -21,6 +21,7 @@
 #include "script_host/component_peer.h"
 #include "script_host/engine_lua.h"
 #include "script_host/paneui_shapes.h"
+#include "script_host/vector_convert.h"
 
 namespace GF {
 namespace {

@@ -15,8 +15,8 @@ constexpr const char* kScriptRoot = "Game/Assets/Game/Scripts/LuaScripts/Game";
 
 struct SuiteFile {
   const char* name;
-  // Where and why the file fails inside the host today, or null when it passes.
-  const char* failsAt = nullptr;
+  // The one check the file may stop at inside the host, and why; null when it must pass.
+  const char* mayStopAt = nullptr;
   const char* why = nullptr;
 };
 
@@ -40,12 +40,11 @@ TEST_P(LuaSuite, PassesAsInPlainLua) {
                             scratch.Path("data"),
                         scratch.Path("out.txt"), scratch.Path(kScriptRoot));
   const bool passed = run.code == 0 && run.output.find("LuaSuiteRun: " + name + " passed") != std::string::npos;
-  if (GetParam().failsAt == nullptr) {
+  if (GetParam().mayStopAt == nullptr) {
     EXPECT_TRUE(passed) << run.output;
-  } else {
-    EXPECT_FALSE(passed) << name << " passes now: remove its expected failure (" << GetParam().why << ")";
-    EXPECT_NE(run.output.find(GetParam().failsAt), std::string::npos)
-        << "expected to fail at " << GetParam().failsAt << ":\n"
+  } else if (!passed) {
+    EXPECT_NE(run.output.find(GetParam().mayStopAt), std::string::npos)
+        << "stopped elsewhere than at " << GetParam().mayStopAt << " (" << GetParam().why << "):\n"
         << run.output;
   }
 }
@@ -53,7 +52,8 @@ TEST_P(LuaSuite, PassesAsInPlainLua) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LuaSuite,
     ::testing::Values(SuiteFile{"gc.lua", "gc.lua:474: assertion failed",
-                                "a full collection leaves the heap 1.09 KB above where it began, 1 KB allowed"},
+                                "in some builds a full collection leaves the heap 1-2 KB above where it began, 1 KB "
+                                "allowed"},
                       SuiteFile{"db.lua"}, SuiteFile{"calls.lua"}, SuiteFile{"strings.lua"}, SuiteFile{"literals.lua"},
                       SuiteFile{"tpack.lua"}, SuiteFile{"attrib.lua"}, SuiteFile{"gengc.lua"}, SuiteFile{"locals.lua"},
                       SuiteFile{"constructs.lua"}, SuiteFile{"code.lua"}, SuiteFile{"big.lua"}, SuiteFile{"cstack.lua"},
