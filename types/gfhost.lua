@@ -368,6 +368,7 @@ function Camera:WorldToViewportPoint(position) end
 
 ---@class CameraControl : MonoBehaviour
 ---@field _localPosition Vector3 the camera's local position
+---@field _localRotation Quaternion the camera's local rotation
 ---@field fieldOfView number the field of view
 ---@field flipAxis Vector3 inverts the pan axes
 ---@field mainCamera Camera the camera

@@ -17,6 +17,7 @@
 #include "app/run_command.h"
 #include "app/run_profile.h"
 #include "app/run_view.h"
+#include "app/wiring.h"
 #include "scenix/system_language.h"
 
 #ifndef GF_HOST_VERSION
@@ -237,6 +238,8 @@ int main(int argc, char** argv) {
   }
 
   try {
+    // Every command reads or writes templates or faces of component types.
+    gfapp::RegisterComponentTypes();
     if (app.got_subcommand("run")) {
       if (run.gameDir.empty()) run.gameDir = GF_DEFAULT_GAME_DIR;
       run.gameDir = Absolute(run.gameDir);

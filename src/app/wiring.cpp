@@ -8,24 +8,50 @@
 #include "android/package_writer.h"
 #include "app/project_assets.h"
 #include "app/run_command.h"
+#include "assets/assets_components.h"
 #include "assets/assets_wiring.h"
+#include "battlefield/battlefield_components.h"
+#include "diagnostics/diagnostics_components.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
+#include "gesture/gesture_component.h"
 #include "gpuskin/gpu_skinning_json.h"
+#include "gpuskin/gpu_skinning_player.h"
 #include "hot_update/update_staging.h"
 #include "input/input_components.h"
 #include "paneui/stage.h"
+#include "physics/physics_service.h"
+#include "scenix/engine_components.h"
 #include "scenix/input.h"
 #include "scenix/overlay.h"
 #include "script_host/lua_startup.h"
+#include "script_host/script_host_components.h"
 #include "script_host/ui_startup.h"
+#include "services/services_components.h"
 #include "shell/engine_init.h"
 #include "shell/global_config.h"
+#include "shell/shell_components.h"
 #include "shell/startup_seams.h"
 #include "ui/pane_utils.h"
 #include "vendor/facebook_sdk.h"
+#include "vendor/thinking_analytics.h"
 
 namespace gfapp {
+
+void RegisterComponentTypes() {
+  scenix::RegisterEngineComponents();
+  scenix::RegisterPhysicsComponents();
+  gesture::RegisterGestureComponents();
+  gpuskin::RegisterGpuSkinningComponents();
+  vendor::RegisterVendorComponents();
+  GF::RegisterShellComponents();
+  GF::RegisterScriptHostComponents();
+  GF::Resource::RegisterAssetsComponents();
+  GF::Input::RegisterInputComponents();
+  GF::RegisterBattlefieldComponents();
+  GF::RegisterDiagnosticsComponents();
+  GF::RegisterServicesComponents();
+}
 
 void WireStartup() {
   // Whether bundle files carry the name prefix is the settings asset's call.

@@ -6,6 +6,9 @@
 
 namespace gfapp {
 
+// Registers every room's component types with scenix's component registry; once, before any command.
+void RegisterComponentTypes();
+
 // Connects every seam and raises std::logic_error naming any left unconnected.
 void WireStartup();
 

@@ -7,7 +7,6 @@
 #include "assets/assets_mgr.h"
 #include "assets/bundle_asset.h"
 #include "assets/resource_manager.h"
-#include "assets/scene_loader.h"
 #include "assets/scene_manager.h"
 #include "assets/sprite_atlas_mgr.h"
 #include "scenix/application.h"
@@ -47,7 +46,6 @@ void ConnectAssets(StartupSeams& seams) {
   AssetsMgr::LoadMainAssetAtPath = [](const std::string& projectPath) {
     return scenix::LoadAssetFile(scenix::Application::gameDir() + "/" + projectPath);
   };
-  Scenes::SceneLoader::Register();
   Scenes::SceneManager::BuildListScene() = ProjectScene;
 }
 

@@ -4,19 +4,11 @@
 
 #include "assets/resource_manager.h"
 #include "assets/scene_manager.h"
-#include "scenix/component_registry.h"
 #include "scenix/log.h"
 #include "scenix/resources.h"
 #include "shell/global_config.h"
 
 namespace GF::Resource::Scenes {
-
-void SceneLoader::Register() { scenix::ComponentRegistry::Register<SceneLoader>("SceneLoader"); }
-
-namespace {
-// Known before anything reads a scene, the packer's checks included, which run without the start-up wiring.
-const bool scene_loader_registered = (SceneLoader::Register(), true);
-}  // namespace
 
 void SceneLoader::Start() {
   scenix::Resources::UnloadUnusedAssets();

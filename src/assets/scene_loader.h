@@ -9,10 +9,6 @@
 namespace GF::Resource::Scenes {
 
 class SceneLoader : public scenix::MonoBehaviour {
- public:
-  // Makes the type known to scenes and templates under the name "SceneLoader".
-  static void Register();
-
  protected:
   void Start() override;
 };

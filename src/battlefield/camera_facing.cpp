@@ -1,22 +1,10 @@
 #include "battlefield/camera_facing.h"
 
 #include "scenix/camera.h"
-#include "scenix/component_registry.h"
 #include "scenix/screen.h"
 #include "scenix/transform.h"
 
 namespace GF {
-namespace {
-
-const bool camera_facing_registered =
-    (scenix::ComponentRegistry::Register<LookAtCamera>("LookAtCamera")
-         .Field("update", &LookAtCamera::update),
-     scenix::ComponentRegistry::Register<AdaptiveDirection>("AdaptiveDirection")
-         .Field("dir_1", &AdaptiveDirection::dir_1)
-         .Field("dir_2", &AdaptiveDirection::dir_2),
-     true);
-
-}  // namespace
 
 void LookAtCamera::Start() { TakeCameraAndFaceIt(); }
 

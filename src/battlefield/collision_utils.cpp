@@ -1,13 +1,9 @@
 #include "battlefield/collision_utils.h"
 
 #include "physics/collider.h"
-#include "scenix/component_registry.h"
 
 namespace GF {
 namespace {
-
-const bool collision_utils_registered =
-    (scenix::ComponentRegistry::Register<CollisionUtils>("GF.CollisionUtils"), true);
 
 void Forward(const CollisionUtils::TriggerCall& call, scenix::Collider& other) {
   if (!call) return;

@@ -1,16 +1,9 @@
 #include "battlefield/hud_combat_text.h"
 
-#include "scenix/component_registry.h"
 #include "scenix/text_mesh.h"
 
 namespace GF {
 namespace {
-
-const bool hud_combat_text_registered =
-    (scenix::ComponentRegistry::Register<HUDCombatText>("HUDCombatText")
-         .Field("textType", &HUDCombatText::textType)
-         .Field("fontSize", &HUDCombatText::fontSize),
-     true);
 
 template <class T>
 void SetIfChanged(const std::shared_ptr<T>& target, const std::string& value) {

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
-#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
 #include "scenix/renderer.h"
 
 namespace GF {
 namespace {
-
-const bool hud_lifebar_registered =
-    (scenix::ComponentRegistry::Register<HUDLifebar>("HUDLifebar")
-         .Field("scaleDef", &HUDLifebar::scaleDef)
-         .Field("posOffset", &HUDLifebar::posOffset),
-     true);
 
 void ScaleX(scenix::SpriteRenderer& bar, float x) {
   scenix::Transform& t = bar.transform();

@@ -1,17 +1,12 @@
 #include "battlefield/line_fence_range.h"
 
 #include "physics/collider_2d.h"
-#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
 #include "scenix/line_renderer.h"
 #include "scenix/renderer.h"
 
 namespace GF {
 namespace {
-
-const bool registered =
-    (scenix::ComponentRegistry::Register<LineFenceRange>("LineFenceRange").Field("points", &LineFenceRange::points),
-     true);
 
 void SetActiveOf(const std::shared_ptr<scenix::Component>& component, bool active) {
   if (scenix::IsAlive(component)) component->gameObject().SetActive(active);

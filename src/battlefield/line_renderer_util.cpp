@@ -1,6 +1,5 @@
 #include "battlefield/line_renderer_util.h"
 
-#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
 #include "scenix/line_renderer.h"
 #include "scenix/shader_property.h"
@@ -10,16 +9,6 @@ namespace GF {
 namespace {
 
 using scenix::Vector3;
-
-const bool line_renderer_util_registered =
-    (scenix::ComponentRegistry::Register<LineRendererUtil>("GF.LineRendererUtil")
-         .Field("multi", &LineRendererUtil::multi)
-         .Field("nodeCount", &LineRendererUtil::nodeCount)
-         .Field("openMarchingAnts", &LineRendererUtil::openMarchingAnts)
-         .Field("density", &LineRendererUtil::density)
-         .Field("delay", &LineRendererUtil::delay)
-         .Field("moveSpeed", &LineRendererUtil::moveSpeed),
-     true);
 
 }  // namespace
 

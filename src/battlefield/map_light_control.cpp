@@ -1,15 +1,10 @@
 #include "battlefield/map_light_control.h"
 
-#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
 #include "scenix/light.h"
 
 namespace GF {
 namespace {
-
-const bool map_light_control_registered =
-    (scenix::ComponentRegistry::Register<MapLightControl>("MapLightControl"),
-     scenix::ComponentRegistry::Register<EditorMapControl>("EditorMapControl"), true);
 
 void SetAll(const std::vector<std::shared_ptr<scenix::Light>>& lights, bool on) {
   for (const auto& light : lights) {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "physics/rigidbody.h"
-#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
 #include "scenix/time.h"
 
@@ -16,15 +15,6 @@ namespace {
 constexpr float kArrival = 0.5f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-const bool move_root_registered =
-    (scenix::ComponentRegistry::Register<MoveRoot>("MoveRoot")
-         .Field("mass", &MoveRoot::mass)
-         .Field("speed", &MoveRoot::speed)
-         .Field("dir", &MoveRoot::dir)
-         .Field("target", &MoveRoot::target)
-         .Field("_mainTowerFallSpeed", &MoveRoot::_mainTowerFallSpeed),
-     true);
 
 }  // namespace
 

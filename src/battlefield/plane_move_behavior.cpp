@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenix/component_registry.h"
 #include "scenix/coroutine.h"
 #include "scenix/game_object.h"
 #include "scenix/quaternion.h"
@@ -16,17 +15,6 @@ namespace {
 using scenix::Vector3;
 
 constexpr float kTurnShare = 0.025f;
-
-const bool plane_move_behavior_registered =
-    (scenix::ComponentRegistry::Register<PlaneMoveBehavior>("PlaneMoveBehavior")
-         .Field("targetPos", &PlaneMoveBehavior::targetPos)
-         .Field("stopMove", &PlaneMoveBehavior::stopMove)
-         .Field("speed", &PlaneMoveBehavior::speed)
-         .Field("ppDis", &PlaneMoveBehavior::ppDis)
-         .Field("maxHeight", &PlaneMoveBehavior::maxHeight)
-         .Field("minHeight", &PlaneMoveBehavior::minHeight)
-         .Field("towerPos", &PlaneMoveBehavior::towerPos),
-     true);
 
 // The engine's spherical interpolation of vectors: the direction turns by t of the angle between them
 // and the length moves linearly.

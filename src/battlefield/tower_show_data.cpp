@@ -1,15 +1,12 @@
 #include "battlefield/tower_show_data.h"
 
 #include "gpuskin/gpu_skinning_player.h"
-#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
 #include "scenix/particle_system.h"
 #include "scenix/renderer.h"
 
 namespace GF {
 namespace {
-
-const bool tower_show_data_registered = (scenix::ComponentRegistry::Register<TowerShowData>("TowerShowData"), true);
 
 void ShowEffect(const std::shared_ptr<scenix::ParticleSystem>& effect, bool shown) {
   if (scenix::IsAlive(effect)) effect->gameObject().SetActive(shown);

@@ -1,6 +1,5 @@
 #include "battlefield/uv_move.h"
 
-#include "scenix/component_registry.h"
 #include "scenix/log.h"
 #include "scenix/renderer.h"
 #include "scenix/time.h"
@@ -9,14 +8,6 @@ namespace GF {
 namespace {
 
 constexpr float kWrap = 100000;
-
-const bool uv_move_registered =
-    (scenix::ComponentRegistry::Register<UVMove>("UVMove")
-         .Field("USpeed", &UVMove::USpeed)
-         .Field("UCount", &UVMove::UCount)
-         .Field("VSpeed", &UVMove::VSpeed)
-         .Field("VCount", &UVMove::VCount),
-     true);
 
 float Advance(float value, float delta) {
   value += delta;

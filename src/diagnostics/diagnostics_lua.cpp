@@ -9,13 +9,10 @@
 #include "diagnostics/fps.h"
 #include "diagnostics/memory_profiler.h"
 #include "gflua/gflua.h"
-#include "scenix/component_registry.h"
 
 namespace GF {
 
 void BindDiagnostics(gflua::Env& env) {
-  // Scenes, templates and go:AddComponent("MemoryProfiler") find it by name.
-  scenix::ComponentRegistry::Register<MemoryProfiler>("MemoryProfiler");
   env.Class<MemoryProfiler>("MemoryProfiler")
       .Base<scenix::MonoBehaviour>()
       .Static("GetByteLengthString", &MemoryProfiler::GetByteLengthString,

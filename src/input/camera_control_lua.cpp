@@ -22,6 +22,7 @@ void BindCameraControl(gflua::Env& env) {
       .Method("ResetEditor", &C::ResetEditor, "duration  leaves the editing view over seconds")
       .Field("mainCamera", &C::mainCamera, "the camera")
       .Field("_localPosition", &C::_localPosition, "the camera's local position")
+      .Field("_localRotation", &C::_localRotation, "the camera's local rotation")
       .Field("rotationSpeed", &C::rotationSpeed, "the rotation speed")
       .Field("zoomSpeed", &C::zoomSpeed, "the zoom speed")
       .Field("zoomMin", &C::zoomMin, "the nearest zoom")

@@ -12,9 +12,9 @@ namespace GF::Input {
 
 void RegisterInputComponents() {
   using scenix::ComponentRegistry;
-  ComponentRegistry::Register<GestureListener>("GF.Input.GestureListener").Field("enableLog", &GestureListener::enableLog);
-  ComponentRegistry::Register<UICompatibility>("UICompatibility");
-  ComponentRegistry::Register<ScreenTouch>("ScreenTouch")
+  ComponentRegistry::Register<GestureListener, scenix::MonoBehaviour>("GF.Input.GestureListener").Field("enableLog", &GestureListener::enableLog);
+  ComponentRegistry::Register<UICompatibility, scenix::MonoBehaviour>("UICompatibility");
+  ComponentRegistry::Register<ScreenTouch, scenix::MonoBehaviour>("ScreenTouch")
       .Field("lookAtPos", &ScreenTouch::lookAtPos)
       .Field("rotationSpeed", &ScreenTouch::rotationSpeed)
       .Field("rayDistance", &ScreenTouch::rayDistance)
@@ -28,9 +28,10 @@ void RegisterInputComponents() {
       .Field("inertiaTime", &ScreenTouch::inertiaTime)
       .Field("inertiaSpeed", &ScreenTouch::inertiaSpeed)
       .Field("cam", &ScreenTouch::cam);
-  ComponentRegistry::Register<CameraControl>("CameraControl")
+  ComponentRegistry::Register<CameraControl, scenix::MonoBehaviour>("CameraControl")
       .Field("mainCamera", &CameraControl::mainCamera)
       .Field("_localPosition", &CameraControl::_localPosition)
+      .Field("_localRotation", &CameraControl::_localRotation)
       .Field("rotationSpeed", &CameraControl::rotationSpeed)
       .Field("zoomSpeed", &CameraControl::zoomSpeed)
       .Field("zoomMin", &CameraControl::zoomMin)

@@ -1,6 +1,6 @@
 #pragma once
 // The input components in the component registry: scenes and templates name them and set their fields,
-// and scripts add them by name (go:AddComponent("ScreenTouch")).
+// and scripts add them by name (go:AddComponent("ScreenTouch")). The app's wiring registers them.
 
 namespace GF::Input {
 

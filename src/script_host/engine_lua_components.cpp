@@ -1,6 +1,7 @@
 // Components by type, for the scripts. A type is the bound class (GF.ObjectDicItem) or its full name as
-// a string ("GF.ObjectDicItem"): a type of the component registry, or for the lookups one of the engine
-// base classes Component, Behaviour, MonoBehaviour, Renderer and Transform.
+// a string ("GF.ObjectDicItem"): a type of the component registry. Lookups also take its base types
+// (Component, Behaviour, MonoBehaviour, Renderer, Collider, ...) and the types only the host makes
+// (GF.Main, GF.Utils.FPS, ...); AddComponent only the addable ones.
 //
 //   local item = go:AddComponent(GF.ObjectDicItem)
 //   assert(go:GetComponent("GF.ObjectDicItem") == item)
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "gflua/gflua.h"
-#include "scenix/component_lookup.h"
+#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
 #include "scenix/log.h"
 #include "script_host/engine_lua.h"
@@ -28,7 +29,7 @@ using ComponentList = std::vector<std::shared_ptr<Component>>;
 // The type a Lua value names; null for a name that is no component type. A value that names no type
 // at all (not a class table or a string) is a Lua error.
 const ComponentType* TypeOf(const gflua::StackValue& type) {
-  return scenix::FindComponentType(gflua::ClassNameArg(type.State(), type.Index(), "a component type"));
+  return scenix::ComponentRegistry::Find(gflua::ClassNameArg(type.State(), type.Index(), "a component type"));
 }
 
 void Collect(const GameObject& go, const ComponentType& type, bool firstOnly, ComponentList& out) {
@@ -58,7 +59,9 @@ std::shared_ptr<Component> Add(GameObject& go, gflua::StackValue type) {
     scenix::Log::Error("AddComponent asking for invalid type \"{0}\"", type.As<std::string>());
     return nullptr;
   }
-  if (!wanted->add) throw gflua::Error("a " + wanted->name + " cannot be added by itself; add a type derived from it");
+  if (wanted->role == scenix::ComponentRole::HostMade)
+    throw gflua::Error("a " + wanted->luaName + " is made by the host and cannot be added");
+  if (!wanted->add) throw gflua::Error("a " + wanted->luaName + " cannot be added by itself; add a type derived from it");
   return wanted->add(go);
 }
 

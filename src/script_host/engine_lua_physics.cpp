@@ -12,7 +12,6 @@
 #include "physics/collider.h"
 #include "physics/collider_2d.h"
 #include "physics/physics.h"
-#include "physics/physics_service.h"
 #include "physics/rigidbody.h"
 #include "physics/rigidbody_2d.h"
 #include "scenix/game_object.h"
@@ -182,7 +181,6 @@ void BindColliders2D(gflua::Env& env) {
 }  // namespace
 
 void BindEnginePhysics(gflua::Env& env) {
-  scenix::RegisterPhysicsComponents();  // go:AddComponent(BoxCollider) works before any world runs
   BindPhysicsStatics(env);
   BindColliders(env);
   BindColliders2D(env);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "scenix/component_registry.h"
 #include "scenix/game_object.h"
 #include "scenix/transform.h"
 
@@ -29,12 +28,6 @@ bool InFront(float dx, float dy, float yaw) {
   if (turned < 0) turned += 360.0f;
   return turned >= 0.0f && turned <= 180.0f;
 }
-
-// Templates name it like any engine component.
-const bool object_dic_item_registered =
-    (scenix::ComponentRegistry::Register<ObjectDicItem>("GF.ObjectDicItem")
-         .Field("CanBeFound", &ObjectDicItem::CanBeFound),
-     true);
 
 }  // namespace
 

@@ -8,17 +8,12 @@
 #include "services/services_lua.h"
 
 #include "gflua/gflua.h"
-#include "scenix/component_registry.h"
 #include "services/face_book_controller.h"
 #include "services/thinking_analyics_init.h"
 
 namespace GF {
 
 void BindServices(gflua::Env& env) {
-  // Scenes, templates and go:AddComponent find them by name.
-  scenix::ComponentRegistry::Register<FaceBookController>("FaceBookController");
-  scenix::ComponentRegistry::Register<ThinkingAnalyicsInit>("ThinkingAnalyicsInit");
-
   env.Class<FaceBookController>("FaceBookController")
       .Base<scenix::MonoBehaviour>()
       .StaticProperty(

@@ -34,8 +34,8 @@ std::shared_ptr<scenix::Component> ScenixExtend::SafeCopyComponent(scenix::GameO
   if (!concrete) concrete = asked;
   auto copy = GF::Utils::ScenixUtils::TryAddComponent(target, concrete->name);
   if (!copy) throw GF::ArgumentError("SafeCopyComponent: cannot add " + concrete->name + " to " + target.name());
-  for (const scenix::FieldInfo& field : concrete->fields) {
-    if (!Skipped(field.name)) field.set(*copy, field.get(*original));
+  for (const scenix::FieldInfo* field : concrete->AllFields()) {
+    if (!field->keptFromTemplates && !Skipped(field->name)) field->set(*copy, field->get(*original));
   }
   return copy;
 }

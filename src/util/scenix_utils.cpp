@@ -6,7 +6,7 @@
 
 #include "files/errors.h"
 #include "physics/physics.h"
-#include "scenix/component_lookup.h"
+#include "scenix/component_registry.h"
 #include "scenix/engine.h"
 #include "scenix/geometry.h"
 #include "scenix/log.h"
@@ -68,7 +68,7 @@ scenix::RaycastHit ScenixUtils::PhysicsRaycast(const scenix::Ray& ray) {
 }
 
 const scenix::ComponentType* ScenixUtils::FindType(const std::string& typeName, const char* caller) {
-  const scenix::ComponentType* type = scenix::FindComponentType(typeName);
+  const scenix::ComponentType* type = scenix::ComponentRegistry::Find(typeName);
   if (!type) scenix::Log::Error("{0}: no component type \"{1}\"", caller, typeName);
   return type;
 }

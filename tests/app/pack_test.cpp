@@ -5,8 +5,8 @@
 #include "files/file_utils.h"
 #include "pack_test_game.h"
 #include "scenix/asset_types.h"
-#include "scenix/component_registry_builtins.h"
 #include "scenix/object_template.h"
+#include "scenix/renderer.h"
 
 namespace pack_test {
 namespace {

@@ -31,7 +31,6 @@ class SceneFlow : public BundleWorld {
  protected:
   void SetUp() override {
     BundleWorld::SetUp();
-    SceneLoader::Register();
     scenix::BundleContents config;
     config.objects.push_back({"bundle", scenix::AssetType::TextAsset,
                               R"([{"DirPath": "Assets/BundleResources/Scenes", "Strategy": 1, "UsedMD5": false}])"});

@@ -105,6 +105,9 @@ TEST_F(InputLua, InputCameraScreenTouchAndCameraControlFromScripts) {
     touch:CameraZoom(0, 5)
     local control = rig:AddComponent("CameraControl")
     assert(control.rotationSpeed == 20)
+    assert(Quaternion.Angle(control._localRotation, Quaternion.identity) < 0.01)
+    control._localRotation = Quaternion.Euler(0, 90, 0)
+    assert(Quaternion.Angle(control._localRotation, Quaternion.Euler(0, 90, 0)) < 0.01)
     control.translateRotate = false
     control:Editor(0.5)
   )");

@@ -1,5 +1,6 @@
 #include "gesture/gesture_component.h"
 
+#include "scenix/component_registry.h"
 #include "scenix/input.h"
 #include "scenix/time.h"
 
@@ -45,6 +46,11 @@ void GestureComponent::Update() {
   Touch mouse;
   if (frame_.empty() && MouseAsTouch(mouse, mouse_last_)) frame_.push_back(mouse);
   recognizer_.Process(frame_, scenix::Time::unscaledTime());
+}
+
+void RegisterGestureComponents() {
+  scenix::ComponentRegistry::RegisterHostMade<GestureComponent, scenix::MonoBehaviour>("GestureComponent")
+      .LuaName("GF.Input.GestureRecognizer");
 }
 
 }  // namespace gesture

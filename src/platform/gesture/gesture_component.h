@@ -26,4 +26,8 @@ class GestureComponent final : public scenix::MonoBehaviour {
   scenix::Vector2 mouse_last_;
 };
 
+// Registers the recognizer component with scenix's component registry: the gesture listener makes it,
+// lookups find it.
+void RegisterGestureComponents();
+
 }  // namespace gesture

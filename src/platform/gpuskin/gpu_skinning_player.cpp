@@ -12,15 +12,11 @@
 #include "scenix/time.h"
 
 namespace gpuskin {
-namespace {
-
-const bool gpu_skinning_player_registered =
-    (scenix::ComponentRegistry::Register<GPUSkinningPlayerMono>("GPUSkinningPlayerMono")
-         .Field("anim", &GPUSkinningPlayerMono::anim)
-         .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip),
-     true);
-
-}  // namespace
+void RegisterGpuSkinningComponents() {
+  scenix::ComponentRegistry::Register<GPUSkinningPlayerMono, scenix::MonoBehaviour>("GPUSkinningPlayerMono")
+      .Field("anim", &GPUSkinningPlayerMono::anim)
+      .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip);
+}
 
 GPUSkinningPlayer::GPUSkinningPlayer(std::shared_ptr<GPUSkinningAnimation> anim,
                                      std::shared_ptr<scenix::MeshRenderer> renderer)

@@ -87,4 +87,7 @@ class GPUSkinningPlayerMono final : public scenix::MonoBehaviour {
   std::shared_ptr<GPUSkinningPlayer> player_;
 };
 
+// Registers the player component with scenix's component registry.
+void RegisterGpuSkinningComponents();
+
 }  // namespace gpuskin

@@ -26,7 +26,6 @@ PhysicsService* current = nullptr;
 PhysicsService::PhysicsService()
     : world3d_(std::make_unique<physics_detail::World3D>()), world2d_(std::make_unique<physics_detail::World2D>()) {
   if (current) throw std::logic_error("PhysicsService: a physics service is already running");
-  RegisterPhysicsComponents();
   world3d_->set_gravity(Physics::gravity());
   world2d_->set_gravity(Physics2D::gravity());
   current = this;

@@ -44,7 +44,7 @@ class PhysicsService {
   int hook_ = 0;
 };
 
-// Registers the collider and body types with scenix's component registry (the service does it too).
+// Registers the collider and body types with scenix's component registry.
 void RegisterPhysicsComponents();
 
 }  // namespace scenix

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scenix/component_registry.h"
+#include "scenix/engine_components.h"
 #include "scenix/time.h"
 
 namespace scenix {
@@ -99,7 +100,7 @@ void Animation::Update() { Advance(Time::deltaTime()); }
 namespace detail {
 
 void RegisterAnimationComponents() {
-  ComponentRegistry::Register<Animation>("Animation")
+  ComponentRegistry::Register<Animation, MonoBehaviour>("Animation")
       .Field("clip", &Animation::clip)
       .Field("playAutomatically", &Animation::playAutomatically);
 }

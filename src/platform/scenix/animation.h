@@ -68,8 +68,4 @@ class Animation final : public MonoBehaviour {
   std::vector<std::shared_ptr<AnimationState>> states_;
 };
 
-namespace detail {
-void RegisterAnimationComponents();
-}
-
 }  // namespace scenix

@@ -2,29 +2,20 @@
 
 #include <algorithm>
 #include <map>
-
-#include "scenix/component_registry_builtins.h"
+#include <unordered_map>
 
 namespace scenix {
 namespace {
 
-struct Registry {
+struct ComponentTypeTable {
   std::map<std::string, ComponentType, std::less<>> types;
-  bool builtins = false;
+  std::unordered_map<std::type_index, const ComponentType*> byType;
+  // Class names that differ from the registered ones.
+  std::map<std::string, const ComponentType*, std::less<>> byLuaName;
 };
 
-Registry& Storage() {
-  static Registry registry;
-  return registry;
-}
-
-// Built-in types register on first use, so an empty registry never answers a lookup.
-Registry& Types() {
-  Registry& registry = Storage();
-  if (!registry.builtins) {
-    registry.builtins = true;
-    detail::RegisterBuiltinComponents();
-  }
+ComponentTypeTable& RegisteredTypes() {
+  static ComponentTypeTable registry;
   return registry;
 }
 
@@ -44,6 +35,8 @@ const char* FieldKindName(FieldKind kind) {
       return "Vector2";
     case FieldKind::Vector3:
       return "Vector3";
+    case FieldKind::Quaternion:
+      return "Quaternion";
     case FieldKind::Color:
       return "Color";
     case FieldKind::Object:
@@ -56,40 +49,66 @@ const char* FieldKindName(FieldKind kind) {
   return "unknown";
 }
 
+const ComponentType* ComponentType::base() const { return ComponentRegistry::Find(baseType); }
+
 const FieldInfo* ComponentType::FindField(std::string_view field) const {
-  auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == field; });
-  return it == fields.end() ? nullptr : &*it;
-}
-
-namespace detail {
-
-void AddComponentType(ComponentType type) {
-  Registry& registry = Types();
-  std::string name = type.name;
-  registry.types.insert_or_assign(std::move(name), std::move(type));
-}
-
-ComponentType* MutableComponentType(std::string_view name) {
-  Registry& registry = Types();
-  auto it = registry.types.find(name);
-  return it == registry.types.end() ? nullptr : &it->second;
-}
-
-}  // namespace detail
-
-const ComponentType* ComponentRegistry::Find(std::string_view name) { return detail::MutableComponentType(name); }
-
-const ComponentType* ComponentRegistry::Find(const Component& component) {
-  const std::type_index type(typeid(component));
-  for (const auto& [name, entry] : Types().types) {
-    if (entry.type == type) return &entry;
+  for (const ComponentType* type = this; type; type = type->base()) {
+    auto it = std::find_if(type->fields.begin(), type->fields.end(), [&](const FieldInfo& f) { return f.name == field; });
+    if (it != type->fields.end()) return &*it;
   }
   return nullptr;
 }
 
+std::vector<const FieldInfo*> ComponentType::AllFields() const {
+  std::vector<const ComponentType*> chain;
+  for (const ComponentType* type = this; type; type = type->base()) chain.push_back(type);
+  std::vector<const FieldInfo*> all;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    for (const FieldInfo& field : (*it)->fields) all.push_back(&field);
+  }
+  return all;
+}
+
+namespace detail {
+
+ComponentType& AddComponentType(ComponentType type) {
+  ComponentTypeTable& registry = RegisteredTypes();
+  std::string name = type.name;
+  auto [it, inserted] = registry.types.insert_or_assign(std::move(name), std::move(type));
+  // A replaced entry may have had another C++ type or class name.
+  std::erase_if(registry.byType, [&](const auto& entry) { return entry.second == &it->second; });
+  std::erase_if(registry.byLuaName, [&](const auto& entry) { return entry.second == &it->second; });
+  registry.byType[it->second.type] = &it->second;
+  return it->second;
+}
+
+void SetLuaName(ComponentType& type, std::string name) {
+  ComponentTypeTable& registry = RegisteredTypes();
+  type.luaName = std::move(name);
+  std::erase_if(registry.byLuaName, [&](const auto& entry) { return entry.second == &type; });
+  if (type.luaName != type.name) registry.byLuaName[type.luaName] = &type;
+}
+
+}  // namespace detail
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) {
+  ComponentTypeTable& registry = RegisteredTypes();
+  if (auto it = registry.types.find(name); it != registry.types.end()) return &it->second;
+  auto it = registry.byLuaName.find(name);
+  return it == registry.byLuaName.end() ? nullptr : it->second;
+}
+
+const ComponentType* ComponentRegistry::Find(const Component& component) { return Find(std::type_index(typeid(component))); }
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) {
+  ComponentTypeTable& registry = RegisteredTypes();
+  auto it = registry.byType.find(type);
+  return it == registry.byType.end() ? nullptr : it->second;
+}
+
 std::vector<std::string> ComponentRegistry::TypeNames() {
   std::vector<std::string> names;
-  for (const auto& [name, entry] : Types().types) names.push_back(name);
+  for (const auto& [name, entry] : RegisteredTypes().types) names.push_back(name);
   return names;
 }
 

@@ -4,7 +4,7 @@
 #include "scenix/animator.h"
 #include "scenix/audio_source.h"
 #include "scenix/component_registry.h"
-#include "scenix/component_registry_builtins.h"
+#include "scenix/engine_components.h"
 #include "scenix/light.h"
 #include "scenix/line_renderer.h"
 #include "scenix/particle_system.h"
@@ -16,7 +16,7 @@ namespace {
 
 template <class T>
 ComponentTypeBuilder<T> RegisterRenderer(std::string name) {
-  return ComponentRegistry::Register<T>(std::move(name))
+  return ComponentRegistry::Register<T, Renderer>(std::move(name))
       .Field("sharedMaterial", &Renderer::sharedMaterial)
       .Field("sortingOrder", &Renderer::sortingOrder)
       .Field("sortingLayerName", &Renderer::sortingLayerName);
@@ -52,19 +52,19 @@ void RegisterRenderers() {
 }
 
 void RegisterEffects() {
-  ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
+  ComponentRegistry::Register<ParticleSystem, MonoBehaviour>("ParticleSystem")
       .Field("duration", &ParticleSystem::duration)
       .Field("loop", &ParticleSystem::loop)
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
       .Field("startLifetime", &ParticleSystem::startLifetime)
       .Field("simulationSpeed", &ParticleSystem::simulationSpeed);
-  ComponentRegistry::Register<AudioSource>("AudioSource")
+  ComponentRegistry::Register<AudioSource, MonoBehaviour>("AudioSource")
       .Field("volume", &AudioSource::volume)
       .Field("pitch", &AudioSource::pitch)
       .Field("loop", &AudioSource::loop)
       .Field("mute", &AudioSource::mute)
       .Field("playOnAwake", &AudioSource::playOnAwake);
-  ComponentRegistry::Register<Light>("Light")
+  ComponentRegistry::Register<Light, Behaviour>("Light")
       .Field("type", &Light::type)
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
@@ -72,14 +72,14 @@ void RegisterEffects() {
       .Field("spotAngle", &Light::spotAngle)
       .Field("shadows", &Light::shadows)
       .Field("cullingMask", &Light::cullingMask);
-  ComponentRegistry::Register<Animator>("Animator")
+  ComponentRegistry::Register<Animator, MonoBehaviour>("Animator")
       .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
       .Field("speed", &Animator::speed)
       .Field("applyRootMotion", &Animator::applyRootMotion);
 }
 
 void RegisterTexts() {
-  ComponentRegistry::Register<TextMesh>("TextMesh")
+  ComponentRegistry::Register<TextMesh, Component>("TextMesh")
       .Field("font", &TextMesh::font)
       .Field("fontSize", &TextMesh::fontSize)
       .Field("characterSize", &TextMesh::characterSize)
@@ -89,7 +89,7 @@ void RegisterTexts() {
       .Field("alignment", &TextMesh::alignment)
       .Field("richText", &TextMesh::richText)
       .Property("text", &TextMesh::text, &TextMesh::set_text);
-  ComponentRegistry::Register<RichLabel>("RichLabel")
+  ComponentRegistry::Register<RichLabel, Behaviour>("RichLabel")
       .Field("font", &RichLabel::font)
       .Field("fontSize", &RichLabel::fontSize)
       .Field("color", &RichLabel::color)

@@ -65,7 +65,7 @@ void ApplyFields(Component& component, const ComponentType& type, const nlohmann
   for (const auto& [name, value] : fields.items()) {
     const FieldInfo* field = type.FindField(name);
     FieldValue converted;
-    if (!field) {
+    if (!field || field->keptFromTemplates) {
       Log::Warning("{0}: {1} has no field \"{2}\"", where, type.name, name);
     } else if (!FieldValueFromJson(field->kind, value, true, converted) || !field->set(component, converted)) {
       Log::Warning("{0}: the value of {1}.{2} is not a {3}", where, type.name, name, FieldKindName(field->kind));
@@ -86,6 +86,10 @@ std::shared_ptr<GameObject> BuildNode(const TemplateNode& node, Transform* paren
     if (!type) {
       Log::Warning("{0}: the component type \"{1}\" is not registered; the component is left out", name,
                    component.type);
+      continue;
+    }
+    if (!type->add) {
+      Log::Warning("{0}: a {1} is made by the host, not by templates; the component is left out", name, type->name);
       continue;
     }
     if (auto added = type->add(*go)) ApplyFields(*added, *type, component.fields, name);
@@ -112,9 +116,12 @@ std::shared_ptr<GameObject> CopyObject(const GameObject& original, Transform* pa
       Log::Warning("{0}: a component of an unregistered type is not copied", name);
       continue;
     }
-    auto copy = type->add(*go);
+    // What only the host makes is not copied; nor are references into the original's tree.
+    auto copy = type->add ? type->add(*go) : nullptr;
     if (!copy) continue;
-    for (const FieldInfo& field : type->fields) field.set(*copy, field.get(*component));
+    for (const FieldInfo* field : type->AllFields()) {
+      if (!field->keptFromTemplates) field->set(*copy, field->get(*component));
+    }
   }
   for (int i = 0; i < from.childCount(); ++i) {
     const GameObject& child = from.GetChild(i)->gameObject();
@@ -130,10 +137,14 @@ void CheckNode(const TemplateNode& node, const std::string& path, std::vector<st
       problems.push_back(fmt::format("node \"{0}\": unknown component type \"{1}\"", path, component.type));
       continue;
     }
+    if (!type->add) {
+      problems.push_back(fmt::format("node \"{0}\": a {1} is made by the host, not by templates", path, type->name));
+      continue;
+    }
     for (const auto& [name, value] : component.fields.items()) {
       const FieldInfo* field = type->FindField(name);
       FieldValue ignored;
-      if (!field) {
+      if (!field || field->keptFromTemplates) {
         problems.push_back(fmt::format("node \"{0}\": {1} has no field \"{2}\"", path, type->name, name));
       } else if (!FieldValueFromJson(field->kind, value, false, ignored)) {
         problems.push_back(
@@ -172,6 +183,10 @@ bool FieldValueFromJson(FieldKind kind, const nlohmann::json& value, bool resolv
     case FieldKind::Vector3:
       if (!detail::NumbersOf(value, n, 3, 3)) return false;
       out = Vector3{n[0], n[1], n[2]};
+      return true;
+    case FieldKind::Quaternion:
+      if (!detail::NumbersOf(value, n, 4, 4)) return false;
+      out = Quaternion{n[0], n[1], n[2], n[3]};
       return true;
     case FieldKind::Color:
       if (!detail::NumbersOf(value, n, 3, 4)) return false;

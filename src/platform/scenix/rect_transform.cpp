@@ -1,11 +1,12 @@
 #include "scenix/rect_transform.h"
 
 #include "scenix/component_registry.h"
+#include "scenix/engine_components.h"
 
 namespace scenix::detail {
 
 void RegisterLayoutComponents() {
-  ComponentRegistry::Register<RectTransform>("RectTransform")
+  ComponentRegistry::Register<RectTransform, Component>("RectTransform")
       .Field("anchoredPosition", &RectTransform::anchoredPosition)
       .Field("anchorMin", &RectTransform::anchorMin)
       .Field("anchorMax", &RectTransform::anchorMax)

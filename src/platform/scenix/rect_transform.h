@@ -18,8 +18,4 @@ class RectTransform final : public Component {
   Vector2 sizeDelta = Vector2(100.0f, 100.0f);  // the size beyond the anchors' distance
 };
 
-namespace detail {
-void RegisterLayoutComponents();
-}
-
 }  // namespace scenix

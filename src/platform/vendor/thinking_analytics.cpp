@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scenix/component_registry.h"
 #include "scenix/log.h"
 #include "scenix/scene_manager.h"
 #include "scenix/time.h"
@@ -108,6 +109,10 @@ void ThinkingAnalyticsAPI::OnApplicationPause(bool paused) {
 
 void ThinkingAnalyticsAPI::OnApplicationQuit() {
   TrackAuto(APP_END, "ta_app_end", {{"#duration", scenix::Time::realtimeSinceStartupAsDouble() - Auto().startedAt}});
+}
+
+void RegisterVendorComponents() {
+  scenix::ComponentRegistry::RegisterHostMade<ThinkingAnalyticsAPI, scenix::MonoBehaviour>("ThinkingAnalyticsAPI");
 }
 
 }  // namespace vendor

@@ -77,4 +77,7 @@ class ThinkingAnalyticsAPI : public scenix::MonoBehaviour {
   void OnApplicationQuit() override;
 };
 
+// Registers the analytics component with scenix's component registry: starting analytics makes it.
+void RegisterVendorComponents();
+
 }  // namespace vendor

@@ -6,7 +6,6 @@
 #include "scenix/asset_types_decode.h"
 #include "scenix/bundle.h"
 #include "scenix/component_registry.h"
-#include "scenix/component_registry_builtins.h"
 #include "scenix/line_renderer.h"
 #include "scenix_test.h"
 
@@ -33,7 +32,7 @@ class ObjectTemplateTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    scenix::ComponentRegistry::Register<Mover>("Mover")
+    scenix::ComponentRegistry::Register<Mover, scenix::MonoBehaviour>("Mover")
         .Field("speed", &Mover::speed)
         .Field("lane", &Mover::lane)
         .Field("label", &Mover::label)

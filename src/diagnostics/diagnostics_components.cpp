@@ -1,0 +1,18 @@
+#include "diagnostics/diagnostics_components.h"
+
+#include "diagnostics/fps.h"
+#include "diagnostics/memory_profiler.h"
+#include "scenix/component_registry.h"
+
+namespace GF {
+
+void RegisterDiagnosticsComponents() {
+  using scenix::ComponentRegistry;
+  ComponentRegistry::Register<MemoryProfiler, scenix::MonoBehaviour>("MemoryProfiler");
+  ComponentRegistry::RegisterHostMade<Utils::FPS, scenix::MonoBehaviour>("GF.Utils.FPS")
+      .Field("avg", &Utils::FPS::avg)
+      .Field("minimum", &Utils::FPS::minimum)
+      .Field("maximum", &Utils::FPS::maximum);
+}
+
+}  // namespace GF
