@@ -1,5 +1,9 @@
 // ObjectDicItem.Find over 10,000 registered objects against a plain loop over the same positions doing
 // the same keyed range test. Goal: within 1.3x.
+// GetComponent by type, per lookup, over every object of a scene of 1,000 and of 10,000 objects (each
+// with a transform, a sprite renderer and the wanted component), against a plain vector of the same
+// components indexed by object. Goals: the two scene sizes within 1.2x, the lookup within 1.5x of the
+// vector.
 
 #include <benchmark/benchmark.h>
 
@@ -8,9 +12,11 @@
 #include <vector>
 
 #include "common/ratio_reporter.h"
+#include "scenix/audio_source.h"
 #include "scenix/engine.h"
 #include "scenix/game_object.h"
 #include "scenix/log.h"
+#include "scenix/renderer.h"
 #include "scenix/transform.h"
 #include "script_host/object_dic_item.h"
 
@@ -69,6 +75,54 @@ void PlainLoop(benchmark::State& state) {
   }
 }
 
+struct LookupScene {
+  std::vector<std::shared_ptr<scenix::GameObject>> objects;
+  std::vector<std::shared_ptr<scenix::AudioSource>> items;  // the plain baseline
+
+  explicit LookupScene(int count) {
+    for (int i = 0; i < count; ++i) {
+      auto go = scenix::GameObject::Create("Unit");
+      go->AddComponent<scenix::SpriteRenderer>();
+      items.push_back(go->AddComponent<scenix::AudioSource>());
+      objects.push_back(go);
+    }
+  }
+};
+
+LookupScene& SceneOf(int count) {
+  TheField();  // it resets the engine: first
+  static LookupScene small(1000);
+  static LookupScene large(10000);
+  return count == 1000 ? small : large;
+}
+
+void RunLookups(benchmark::State& state, int count) {
+  const LookupScene& scene = SceneOf(count);
+  size_t i = 0;
+  for (auto _ : state) {
+    auto found = scene.objects[i]->GetComponent<scenix::AudioSource>();
+    benchmark::DoNotOptimize(found.get());
+    if (++i == scene.objects.size()) i = 0;
+  }
+}
+
+void GetComponent1k(benchmark::State& state) { RunLookups(state, 1000); }
+void GetComponent10k(benchmark::State& state) { RunLookups(state, 10000); }
+
+void VectorLookup10k(benchmark::State& state) {
+  const LookupScene& scene = SceneOf(10000);
+  size_t i = 0;
+  for (auto _ : state) {
+    auto found = scene.items[i];
+    benchmark::DoNotOptimize(found.get());
+    if (++i == scene.items.size()) i = 0;
+  }
+}
+
+BENCHMARK(GetComponent1k)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(GetComponent10k)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(VectorLookup10k)->Repetitions(9)->ReportAggregatesOnly(true);
+
 BENCHMARK(Find)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(PlainLoop)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -78,5 +132,7 @@ int main(int argc, char** argv) {
   gfbench::RatioReporter reporter;
   gfbench::RunInterleaved(argc, argv, reporter);
   reporter.PrintRatio("Find", "PlainLoop", 1.3);
+  reporter.PrintRatio("GetComponent10k", "GetComponent1k", 1.2);
+  reporter.PrintRatio("GetComponent10k", "VectorLookup10k", 1.5);
   return 0;
 }
