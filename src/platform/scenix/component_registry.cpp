@@ -74,12 +74,12 @@ namespace detail {
 ComponentType& AddComponentType(ComponentType type) {
   ComponentTypeTable& registry = RegisteredTypes();
   std::string name = type.name;
-  auto [it, inserted] = registry.types.insert_or_assign(std::move(name), std::move(type));
+  ComponentType* entry = &registry.types.insert_or_assign(std::move(name), std::move(type)).first->second;
   // A replaced entry may have had another C++ type or class name.
-  std::erase_if(registry.byType, [&](const auto& entry) { return entry.second == &it->second; });
-  std::erase_if(registry.byLuaName, [&](const auto& entry) { return entry.second == &it->second; });
-  registry.byType[it->second.type] = &it->second;
-  return it->second;
+  std::erase_if(registry.byType, [entry](const auto& byType) { return byType.second == entry; });
+  std::erase_if(registry.byLuaName, [entry](const auto& byName) { return byName.second == entry; });
+  registry.byType[entry->type] = entry;
+  return *entry;
 }
 
 void SetLuaName(ComponentType& type, std::string name) {
