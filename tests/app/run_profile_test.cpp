@@ -124,7 +124,7 @@ TEST_F(RunProfileTest, NamesTheSlowFunctionAndThePhysicsAndWritesBothFiles) {
 
   const std::string folded = scratch.Read("run.json.folded");
   std::istringstream lines(folded);
-  bool slow = false, physics = false;
+  bool slow = false, physics = false, toolkit = false;
   for (std::string text; std::getline(lines, text);) {
     // "stack count": the count after the last space, whole microseconds.
     const auto space = text.rfind(' ');
@@ -134,8 +134,9 @@ TEST_F(RunProfileTest, NamesTheSlowFunctionAndThePhysicsAndWritesBothFiles) {
     EXPECT_TRUE(text.starts_with("frame")) << text;
     slow = slow || text.find(";SlowFunction (Bootstrap.lua:") != std::string::npos;
     physics = physics || text.starts_with("frame;physics steps;physics ");
+    toolkit = toolkit || text.find(";UI toolkit ") != std::string::npos;
   }
-  EXPECT_TRUE(slow && physics) << folded;
+  EXPECT_TRUE(slow && physics && toolkit) << folded;
 }
 
 TEST_F(RunProfileTest, ProfilingASteppedRunChangesNoneOfItsLogLines) {

@@ -7,6 +7,7 @@
 #include "paneui/text_input.h"
 #include "scenix/engine.h"
 #include "scenix/exception_report.h"
+#include "scenix/frame_phases.h"
 #include "scenix/input.h"
 #include "scenix/screen.h"
 #include "scenix/time.h"
@@ -78,6 +79,7 @@ StageInput Stage::ReadEngineInput() {
 }
 
 void Stage::Update() {
+  scenix::PhaseScope phase(scenix::phase::kUiToolkit);
   UIRoot::inst()->FitTo(static_cast<float>(scenix::Screen::width()), static_cast<float>(scenix::Screen::height()));
   Update(ReadEngineInput());
 }
