@@ -47,6 +47,11 @@ mapfile -t lists < <(find "$bundles" -type f -name 'version_list*')
 seed fuzz_bundle_reader "${packed[@]}" "$root/tests/fixtures/bundles/format_v1/sample.bundle"
 seed fuzz_bundle_config "$root/game/Assets/BundleResources/ConfigBundle/bundle.txt"
 seed fuzz_version_list "${lists[@]}"
+# A list statement and a latest pointer in their documented shape (the signatures match no key).
+printf 'kind=version-list\nlist-sha256=%064d\nplatform=Android\nversion=1.0.2\nsignature=%0128d\n' 0 0 \
+  >"$scratch/list.statement"
+printf 'kind=latest\nplatform=Android\npublished=1767441600\nversion=1.0.3\nsignature=%0128d\n' 0 >"$scratch/latest.pointer"
+seed fuzz_signed_statement "$scratch/list.statement" "$scratch/latest.pointer"
 seed fuzz_unzip "${lists[@]}"
 # An application package holding the in-package copy, as the Android identity reads it.
 (cd "$game/Assets/StreamingAssets" && python3 -c '
