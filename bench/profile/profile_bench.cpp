@@ -3,10 +3,7 @@
 // start-up and the profile's files are left out and what remains is the frames. Goal: at most 1.1x.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,9 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/child_process.h"
 #include "common/ratio_reporter.h"
-
-extern char** environ;
 
 namespace {
 
@@ -30,19 +26,7 @@ const fs::path& Scratch() {
 // Starts gfhost with its output discarded and waits for it; false when it could not start or failed.
 bool RunGfhost(std::vector<std::string> words) {
   words.insert(words.begin(), GF_GFHOST_BINARY);
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return false;
-  int status = 0;
-  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return gfbench::RunToEnd(words);
 }
 
 void SampleRun(benchmark::State& state, long frames, bool profiled) {
