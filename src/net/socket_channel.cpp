@@ -115,12 +115,20 @@ void StreamChannel::StartWrite() {
 
 void StreamChannel::Close() {
   std::lock_guard lock(mutex_);
+  asio::error_code ignored;
   {
     std::lock_guard queueLock(queue_mutex_);
     closed_ = true;
-    if (start_posted_) HandOverQueue();
+    if (start_posted_) {
+      HandOverQueue();
+    } else if (writing_) {
+      // The write in flight may already be in the kernel: the rest follows it from OnWritten, and only
+      // then does the socket close. Pending reads end now.
+      close_after_write_ = true;
+      socket_.shutdown(asio::socket_base::shutdown_receive, ignored);
+      return;
+    }
   }
-  asio::error_code ignored;
   socket_.close(ignored);
 }
 
@@ -158,18 +166,25 @@ void StreamChannel::OnWritten(const asio::error_code& error, size_t written) {
   std::lock_guard lock(mutex_);
   {
     std::lock_guard queueLock(queue_mutex_);
-    if (error) {
+    if (!error) {
+      front_written_ += written;
+      queued_ -= written;
+      if (front_written_ == outgoing_.front().size()) {
+        outgoing_.pop_front();
+        front_written_ = 0;
+      }
+    }
+    if (error || close_after_write_) {
+      if (!error) HandOverQueue();
       outgoing_.clear();
       front_written_ = 0;
       queued_ = 0;
       writing_ = false;
+      if (close_after_write_) {
+        asio::error_code ignored;
+        socket_.close(ignored);
+      }
       return;
-    }
-    front_written_ += written;
-    queued_ -= written;
-    if (front_written_ == outgoing_.front().size()) {
-      outgoing_.pop_front();
-      front_written_ = 0;
     }
     if (outgoing_.empty()) {
       writing_ = false;

@@ -87,8 +87,8 @@ class StreamChannel final : public SocketChannelOf<asio::ip::tcp::socket>,
   void SetQueueLimit(size_t bytes);
 
   static constexpr size_t kDefaultQueueLimit = size_t{8} << 20;
-  // Chunks not yet started go to the kernel first, as far as it takes them without waiting; what a write
-  // in flight has not sent yet is dropped.
+  // Chunks not yet started go to the kernel first, as far as it takes them without waiting; during a write
+  // they follow it once it completes, and the socket closes then (pending reads end at once).
   void Close() override;
 
   // Worker thread.
@@ -112,6 +112,7 @@ class StreamChannel final : public SocketChannelOf<asio::ip::tcp::socket>,
   bool writing_ = false;       // a write is posted or in flight
   bool start_posted_ = false;  // ... posted, and not started yet
   bool closed_ = false;        // Close ran: nothing more is queued
+  bool close_after_write_ = false;  // Close came during a write: OnWritten hands over the rest and closes
 };
 
 // A listening socket; it keeps accepting until it is closed.
