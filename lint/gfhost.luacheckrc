@@ -2058,6 +2058,23 @@ stds.gfhost = {
         ["ScrollToView"] = { },
         ["SetPosition"] = { },
       }, },
+      ["Timers"] = { fields = {
+        ["Add"] = { },
+        ["AddUpdate"] = { },
+        ["CallLater"] = { },
+        ["Exists"] = { },
+        ["RemainingCalls"] = { },
+        ["Remove"] = { },
+        ["inst"] = { fields = {
+          ["Add"] = { },
+          ["AddUpdate"] = { },
+          ["CallLater"] = { },
+          ["Exists"] = { },
+          ["RemainingCalls"] = { },
+          ["Remove"] = { },
+          ["count"] = { other_fields = true, },
+        }, },
+      }, },
       ["Transition"] = { fields = {
         ["Play"] = { },
         ["Stop"] = { },

@@ -3804,6 +3804,42 @@ function paneui.ScrollPane:ScrollToView(child) end
 ---@param y number
 function paneui.ScrollPane:SetPosition(x, y) end
 
+---@class paneui.Timers
+---@field count integer the timers running
+---@field inst paneui.Timers the stage's timers
+paneui.Timers = {}
+
+--- calls back every interval seconds of the toolkit's clock, repeat times (0: until removed); the id, 0 for a nil callback
+---@param interval number
+---@param arg2 integer
+---@param callback? fun()
+---@return integer
+function paneui.Timers:Add(interval, arg2, callback) end
+
+--- calls back every frame until removed
+---@param callback? fun()
+---@return integer
+function paneui.Timers:AddUpdate(callback) end
+
+--- calls back once, at the toolkit's next update
+---@param callback? fun()
+---@return integer
+function paneui.Timers:CallLater(callback) end
+
+--- whether a timer is still to call back
+---@param id integer
+---@return boolean
+function paneui.Timers:Exists(id) end
+
+--- calls still to come, 0 for no end
+---@param id integer
+---@return integer
+function paneui.Timers:RemainingCalls(id) end
+
+--- stops a timer
+---@param id integer
+function paneui.Timers:Remove(id) end
+
 ---@class paneui.Transition
 ---@field length number seconds from the start to the end of the last step
 ---@field name string the transition's name

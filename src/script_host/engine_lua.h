@@ -48,6 +48,8 @@ void BindEngineAssets(gflua::Env& env);
 void BindEngineUI(gflua::Env& env);
 // Buttons, lists, scroll panes, controllers (after the components).
 void BindEngineUIWidgets(gflua::Env& env);
+// The toolkit's timers and drag and drop.
+void BindEngineUIStage(gflua::Env& env);
 // Input, Touch, TouchPhase.
 void BindEngineInput(gflua::Env& env);
 // Camera and Screen (rays come with the ray casts).

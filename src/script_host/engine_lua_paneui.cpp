@@ -173,6 +173,7 @@ void BindEngineUI(gflua::Env& env) {
   BindObjects(env);
   BindComponents(env);
   BindEngineUIWidgets(env);
+  BindEngineUIStage(env);
   BindPackages(env);
 }
 

@@ -107,6 +107,7 @@ void Stage::Update(const StageInput& input) {
       }
     }
   }
+  timers_->Advance(input.deltaTime);
   RunTickers(input.deltaTime);
   RunLayouts();
 }
