@@ -31,7 +31,7 @@
 #include "scenix/renderer.h"
 #include "scenix/text_mesh.h"
 #include "scenix/transform.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 namespace {

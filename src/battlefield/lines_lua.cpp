@@ -17,7 +17,7 @@
 #include "physics/collider_2d.h"
 #include "scenix/line_renderer.h"
 #include "scenix/transform.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 

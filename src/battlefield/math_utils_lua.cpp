@@ -7,7 +7,7 @@
 
 #include "battlefield/battlefield_lua.h"
 #include "battlefield/math_utils.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF::Utils {
 

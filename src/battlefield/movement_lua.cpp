@@ -24,8 +24,8 @@
 #include "physics/collider.h"
 #include "physics/rigidbody.h"
 #include "scenix/transform.h"
-#include "script_host/physics_convert.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/physics_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 namespace {

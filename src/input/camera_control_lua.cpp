@@ -8,7 +8,7 @@
 #include "input/camera_control.h"
 #include "input/input_lua.h"
 #include "input/ui_compatibility.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF::Input {
 

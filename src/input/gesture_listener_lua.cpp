@@ -17,9 +17,9 @@
 #include "physics/physics.h"
 #include "scenix/camera.h"
 #include "scenix/game_object.h"
-#include "script_host/physics_convert.h"
-#include "script_host/ray_convert.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/physics_convert.h"
+#include "script_host/values/ray_convert.h"
+#include "script_host/values/vector_convert.h"
 
 GFLUA_CALLBACK_SHAPE(void(gesture::Gesture));
 

@@ -7,8 +7,8 @@
 #include "gflua/gflua.h"
 #include "input/input_lua.h"
 #include "input/screen_touch.h"
-#include "script_host/physics_convert.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/physics_convert.h"
+#include "script_host/values/vector_convert.h"
 
 GFLUA_CALLBACK_SHAPE(void(std::vector<scenix::RaycastHit>));
 

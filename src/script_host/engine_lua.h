@@ -1,5 +1,5 @@
 #pragma once
-// The Lua faces of the engine (scenix knows nothing of Lua): vectors, scene objects and transforms,
+// The Lua faces of the engine (scenix knows nothing of Lua; the value types are in values/): scene objects and transforms,
 // the clocks, the log and the application, and the waits a routine yields.
 
 namespace gflua {
@@ -8,15 +8,6 @@ class Env;
 
 namespace GF {
 
-// Vector2 and Vector3 (value types); Color.
-void BindVectors(gflua::Env& env);
-// Ray (a value type).
-void BindRay(gflua::Env& env);
-// Bounds (a value type; after Ray).
-void BindBounds(gflua::Env& env);
-void BindColor(gflua::Env& env);
-// Quaternion (a value type; after Vector3).
-void BindQuaternion(gflua::Env& env);
 // Object, Component, Behaviour, MonoBehaviour, GameObject, Transform.
 void BindEngineObjects(gflua::Env& env);
 // Transform's rotation, scale, directions, movement and siblings, and Space (with the objects).

@@ -9,8 +9,8 @@
 #include "scenix/camera.h"
 #include "scenix/screen.h"
 #include "script_host/engine_lua.h"
-#include "script_host/ray_convert.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/ray_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 

@@ -12,7 +12,7 @@
 #include "scenix/light.h"
 #include "scenix/particle_system.h"
 #include "script_host/engine_lua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 namespace {

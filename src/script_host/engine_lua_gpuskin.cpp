@@ -19,7 +19,7 @@
 
 #include "gpuskin/gpu_skinning_player.h"
 #include "script_host/engine_lua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 namespace {

@@ -12,16 +12,16 @@
 #include <string>
 
 #include "gflua/gflua.h"
+#include "paneui/controller.h"
 #include "paneui/fonts.h"
 #include "paneui/package.h"
-#include "paneui/controller.h"
 #include "paneui/root.h"
 #include "paneui/scroll_pane.h"
 #include "paneui/transition.h"
-#include "script_host/component_peer.h"
 #include "script_host/engine_lua.h"
 #include "script_host/paneui_shapes.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
+#include "ui/component_peer.h"
 
 namespace GF {
 namespace {

@@ -21,7 +21,7 @@
 #include "paneui/transition.h"
 #include "script_host/engine_lua.h"
 #include "script_host/paneui_shapes.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 namespace {

@@ -15,11 +15,11 @@
 #include "physics/rigidbody.h"
 #include "physics/rigidbody_2d.h"
 #include "scenix/game_object.h"
-#include "script_host/bounds_convert.h"
 #include "script_host/engine_lua.h"
-#include "script_host/physics_convert.h"
-#include "script_host/ray_convert.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/bounds_convert.h"
+#include "script_host/values/physics_convert.h"
+#include "script_host/values/ray_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 namespace {

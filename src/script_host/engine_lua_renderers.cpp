@@ -11,11 +11,11 @@
 
 #include "scenix/line_renderer.h"
 #include "scenix/renderer.h"
-#include "scenix/transform.h"
 #include "scenix/shader_property.h"
 #include "scenix/trail_renderer.h"
+#include "scenix/transform.h"
 #include "script_host/engine_lua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "scenix/text_mesh.h"
 #include "script_host/engine_lua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 namespace {

@@ -13,7 +13,7 @@
 #include "gflua/gflua.h"
 #include "scenix/transform.h"
 #include "script_host/engine_lua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 #include "tween/position_tween.h"
 #include "tween/tween_manager.h"
 

@@ -14,6 +14,7 @@
 #include "scenix/profiler.h"
 #include "script_host/engine_lua.h"
 #include "script_host/lua_module.h"
+#include "script_host/values/value_bindings.h"
 #include "services/services_lua.h"
 #include "shell/shell_lua.h"
 #include "ui/ui_lua.h"

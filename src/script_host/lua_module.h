@@ -15,7 +15,7 @@
 
 #include "gflua/gflua.h"
 #include "scenix/coroutine.h"
-#include "script_host/lua_peer_table.h"
+#include "shell/lua_peer_table.h"
 #include "shell/singleton_mono.h"
 
 namespace GF {

@@ -10,7 +10,7 @@
 #include "scenix/transform.h"
 #include "script_host/lua_bindings.h"
 #include "script_host/object_dic_item.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF {
 

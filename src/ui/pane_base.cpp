@@ -8,7 +8,7 @@
 #include "files/errors.h"
 #include "paneui/package.h"
 #include "scenix/log.h"
-#include "script_host/component_peer.h"
+#include "ui/component_peer.h"
 #include "ui/pane_utils.h"
 
 namespace GF::Resource::UI {

@@ -10,7 +10,7 @@
 
 #include "gflua/value.h"
 #include "paneui/component.h"
-#include "script_host/lua_peer_table.h"
+#include "shell/lua_peer_table.h"
 
 namespace GF::Resource::UI {
 

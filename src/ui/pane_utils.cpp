@@ -7,7 +7,7 @@
 #include "paneui/button.h"
 #include "paneui/object_factory.h"
 #include "paneui/sounds.h"
-#include "script_host/component_peer.h"
+#include "ui/component_peer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "paneui/component.h"
 #include "paneui/fonts.h"
 #include "scenix/asset_types.h"
-#include "script_host/lua_peer_table.h"
+#include "shell/lua_peer_table.h"
 
 namespace GF::Resource::UI {
 class PaneBase;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gflua/gflua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 #include "util/component_type_arg.h"
 #include "util/scenix_extend.h"
 #include "util/util_lua.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "gflua/gflua.h"
-#include "script_host/physics_convert.h"
-#include "script_host/ray_convert.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/physics_convert.h"
+#include "script_host/values/ray_convert.h"
+#include "script_host/values/vector_convert.h"
 #include "util/component_type_arg.h"
 #include "util/scenix_utils.h"
 #include "util/util_lua.h"

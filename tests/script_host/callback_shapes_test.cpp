@@ -16,8 +16,8 @@
 #include "lua_host_fixture.h"
 #include "physics/physics_service.h"
 #include "script_host/paneui_shapes.h"
-#include "script_host/physics_convert.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/physics_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace {
 

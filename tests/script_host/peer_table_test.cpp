@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lua_host_fixture.h"
-#include "script_host/lua_peer_table.h"
+#include "shell/lua_peer_table.h"
 
 namespace {
 

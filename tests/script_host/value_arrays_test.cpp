@@ -9,9 +9,9 @@
 
 #include "hot_update/version.h"
 #include "lua_host_fixture.h"
-#include "script_host/bounds_convert.h"
-#include "script_host/ray_convert.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/bounds_convert.h"
+#include "script_host/values/ray_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace {
 

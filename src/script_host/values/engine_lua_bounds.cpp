@@ -9,11 +9,11 @@
 #include <string_view>
 #include <tuple>
 
-#include "script_host/bounds_convert.h"
-#include "script_host/engine_lua.h"
-#include "script_host/ray_convert.h"
-#include "script_host/table_field.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/bounds_convert.h"
+#include "script_host/values/ray_convert.h"
+#include "script_host/values/table_field.h"
+#include "script_host/values/value_bindings.h"
+#include "script_host/values/vector_convert.h"
 
 namespace {
 

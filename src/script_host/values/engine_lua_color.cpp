@@ -7,8 +7,8 @@
 //
 //   bar.color = Color(1, 0.5, 0)
 
-#include "script_host/engine_lua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/value_bindings.h"
+#include "script_host/values/vector_convert.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string_view>
 
-#include "script_host/engine_lua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/value_bindings.h"
+#include "script_host/values/vector_convert.h"
 
 namespace {
 

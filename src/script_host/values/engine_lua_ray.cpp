@@ -5,10 +5,10 @@
 //
 //   local hit, info = Physics.Raycast(Ray(Vector3(0, 10, 0), Vector3.down))
 
-#include "script_host/engine_lua.h"
-#include "script_host/ray_convert.h"
-#include "script_host/table_field.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/ray_convert.h"
+#include "script_host/values/table_field.h"
+#include "script_host/values/value_bindings.h"
+#include "script_host/values/vector_convert.h"
 
 namespace {
 

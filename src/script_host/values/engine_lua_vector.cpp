@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "script_host/engine_lua.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/value_bindings.h"
+#include "script_host/values/vector_convert.h"
 
 namespace {
 

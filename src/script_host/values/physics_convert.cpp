@@ -1,9 +1,9 @@
-#include "script_host/physics_convert.h"
+#include "script_host/values/physics_convert.h"
 
 #include "physics/rigidbody.h"
 #include "scenix/transform.h"
-#include "script_host/table_field.h"
-#include "script_host/vector_convert.h"
+#include "script_host/values/table_field.h"
+#include "script_host/values/vector_convert.h"
 
 namespace gflua {
 namespace {

@@ -1,4 +1,4 @@
-#include "script_host/vector_convert.h"
+#include "script_host/values/vector_convert.h"
 
 namespace GF::detail {
 

@@ -52,8 +52,7 @@ class LuaPeerTable {
     return function.Call<gflua::Rest>(std::forward<A>(args)...);
   }
 
-  // The function at a dotted path, or an empty reference. Inline, so that layers below the script host
-  // (the UI windows) can hold peers without linking it.
+  // The function at a dotted path, or an empty reference.
   gflua::Ref FindFunction(std::string_view path) const {
     if (!peerTable) return {};
     gflua::Ref current = peerTable;

@@ -1,15 +1,14 @@
 #pragma once
 // The script half of a UI component: a LuaPeerTable seen through the toolkit's peer interface. Children
 // are bound as fields, "Ctor" and "Dtor" are called with the component, and releasing disposes the
-// table wrapper (shared with whoever else holds it, such as the window that made it). Header-only, so
-// the UI windows can make one without linking the script host.
+// table wrapper (shared with whoever else holds it, such as the window that made it).
 
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "paneui/component.h"
-#include "script_host/lua_peer_table.h"
+#include "shell/lua_peer_table.h"
 
 class ComponentPeer final : public paneui::ScriptPeer {
  public:
