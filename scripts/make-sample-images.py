@@ -3,7 +3,7 @@
 Atlas/Common.atlas.json cuts its sprites from.
 
 The regions match Atlas/Common.atlas.json (rectangles from the bottom-left corner): hero (0,0,64,64),
-coin (64,0,32,32), tower (0,64,64,128). Plain shapes, so the page is small and anyone can redraw it."""
+coin (64,0,32,32), tower (0,64,64,128), arrow (64,32,64,16), bar (96,0,32,4). Plain shapes, so the page is small and anyone can redraw it."""
 import struct
 import sys
 import zlib
@@ -51,6 +51,15 @@ for y in range(180, 190):
         put(x, y, (210, 40, 40, 255))
 for row in range(100, 156, 14):
     box(12, row, 52, row + 1, (110, 100, 90, 255))
+# arrow: pointing right (+x), a shaft with a head and fletching, so its turn shows
+box(70, 39, 116, 41, (120, 80, 40, 255))
+for i in range(8):
+    box(116 + i, 40 - (7 - i), 117 + i, 40 + (7 - i) + 1, (190, 190, 200, 255))
+for i in range(6):
+    put(66 + i, 41 + i // 2 + 1, (230, 230, 230, 255))
+    put(66 + i, 38 - i // 2, (230, 230, 230, 255))
+# bar: plain white, tinted by whoever draws it (health and shield bars)
+box(96, 0, 128, 4, (255, 255, 255, 255))
 
 
 def chunk(kind, data):

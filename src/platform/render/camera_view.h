@@ -3,6 +3,7 @@
 // lands and how many pixels one world unit spans there.
 
 #include "scenix/camera.h"
+#include "scenix/quaternion.h"
 #include "scenix/vector.h"
 
 namespace render {
@@ -11,6 +12,13 @@ struct ScreenPoint {
   float x = 0, y = 0;
   float depth = 0;       // distance in front of the camera
   bool visible = false;  // in front of the camera, between its clip planes
+};
+
+// How a flat thing turned by some rotation lies on the screen: its turn about the view axis (degrees,
+// clockwise on the screen) and whether the camera sees its back, which shows it mirrored left to right.
+struct ScreenTurn {
+  float degrees = 0;
+  bool mirrored = false;
 };
 
 class CameraView {
@@ -22,6 +30,8 @@ class CameraView {
   ScreenPoint Project(const scenix::Vector3& world) const;
   // Pixels per world unit at this depth.
   float Scale(float depth) const;
+  // For a thing turned by `rotation` standing at `world`.
+  ScreenTurn Turn(const scenix::Quaternion& rotation, const scenix::Vector3& world) const;
 
  private:
   const scenix::Camera* camera_;

@@ -27,6 +27,8 @@ struct SpriteDraw {
   SDL_FRect target{};
   scenix::Color color;
   bool flipX = false, flipY = false;
+  float degrees = 0;     // clockwise on the screen, after the flips
+  SDL_FPoint center{};   // what it turns about (the pivot), from target's top-left corner
 };
 
 struct PolylinePoint {

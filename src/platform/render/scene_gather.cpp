@@ -59,12 +59,16 @@ void AddSprite(Gathering& g, scenix::SpriteRenderer& renderer) {
   draw.source = {static_cast<int>(sprite->rect.x),
                  static_cast<int>(static_cast<float>(texture->height) - sprite->rect.y - sprite->rect.height),
                  static_cast<int>(sprite->rect.width), static_cast<int>(sprite->rect.height)};
-  const float pivotX = renderer.flipX ? 1.0f - sprite->pivot.x : sprite->pivot.x;
-  const float pivotY = renderer.flipY ? 1.0f - sprite->pivot.y : sprite->pivot.y;
-  draw.target = {at.x - pivotX * width, at.y - (1.0f - pivotY) * height, width, height};
-  draw.color = renderer.color * MaterialColor(renderer) * g.lights.TintAt(position);
-  draw.flipX = renderer.flipX;
+  // A sprite is a flat picture turned with its transform: seen from behind it shows mirrored.
+  const ScreenTurn turn = g.view.Turn(transform.rotation(), position);
+  draw.flipX = renderer.flipX != turn.mirrored;
   draw.flipY = renderer.flipY;
+  const float pivotX = draw.flipX ? 1.0f - sprite->pivot.x : sprite->pivot.x;
+  const float pivotY = draw.flipY ? 1.0f - sprite->pivot.y : sprite->pivot.y;
+  draw.center = {pivotX * width, (1.0f - pivotY) * height};
+  draw.target = {at.x - draw.center.x, at.y - draw.center.y, width, height};
+  draw.degrees = turn.degrees;
+  draw.color = renderer.color * MaterialColor(renderer) * g.lights.TintAt(position);
   g.out.Add(KeyOf(g, renderer, at.depth), std::move(draw));
 }
 

@@ -14,7 +14,7 @@ void DrawSprite(Painter& painter, const SpriteDraw& sprite) {
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(painter.renderer, texture, &sprite.source, &sprite.target, 0.0, nullptr,
+  SDL_RenderCopyExF(painter.renderer, texture, &sprite.source, &sprite.target, sprite.degrees, &sprite.center,
                     static_cast<SDL_RendererFlip>(flip));
 }
 

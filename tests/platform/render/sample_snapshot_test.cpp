@@ -1,5 +1,5 @@
 // The sample game through gfhost run --snapshot: stepped runs give the same pictures every time, the
-// battle scene's towers and knights and the login window among them.
+// battle scene's fight and the login window among them.
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,23 @@ int Gfhost(const std::string& arguments, const std::filesystem::path& log) {
 TEST(SampleSnapshots, TheBattleSceneAndTheWindowsMatchTheirReferences) {
   gftest::ScratchDir scratch;
   const auto shots = scratch.path() / "shots";
-  // Frames 20 and 36: the name typed into the login window, the bag's grid dragged by the sample's
-  // timeline; frame 60: the battle scene under its camera; frame 100: the login window shown again.
+  // The README's pictures, redrawn by scripts/make-readme-pictures.sh: the name typed into the login
+  // window, the bag's grid dragged by the sample's timeline, the battle under the map's camera (the arrow
+  // in flight, then its hit with the combat text) and the login window shown again.
+  struct Shot {
+    int frame;
+    const char* reference;
+  };
+  const Shot picture[] = {{20, "sample_name.png"}, {36, "sample_bag.png"}, {54, "sample_arrow.png"},
+                          {60, "sample_battle.png"}, {100, "sample_login.png"}};
   const std::string run = "run " + std::string(GF_SOURCE_DIR) + "/game --step 0.02 --frames 100 --data-dir " +
                           scratch.Path("data") + " "
-                          "--snapshot " + shots.string() + " --snapshot-at 20,36,60,100";
+                          "--snapshot " + shots.string() + " --snapshot-at 20,36,54,60,100";
   ASSERT_EQ(Gfhost(run, scratch.path() / "run.log"), 0) << std::ifstream(scratch.path() / "run.log").rdbuf();
-  gftest::ExpectMatchesReference(shots / render::SnapshotFileName(20), "sample_name.png", 8, 40);
-  gftest::ExpectMatchesReference(shots / render::SnapshotFileName(36), "sample_bag.png", 8, 40);
-  gftest::ExpectMatchesReference(shots / render::SnapshotFileName(60), "sample_battle.png", 8, 40);
-  gftest::ExpectMatchesReference(shots / render::SnapshotFileName(100), "sample_login.png", 8, 40);
+  for (const Shot& shot : picture) {
+    SCOPED_TRACE(shot.reference);
+    gftest::ExpectMatchesReference(shots / render::SnapshotFileName(shot.frame), shot.reference, 8, 40);
+  }
   EXPECT_FALSE(std::filesystem::exists(shots / render::SnapshotFileName(59)));
 }
 

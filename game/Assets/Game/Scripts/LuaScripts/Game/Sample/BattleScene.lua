@@ -8,10 +8,11 @@
 --   a 2D edge collider that stops a boulder and a ray, and the tower asks for the three nearest enemies
 --   in front of it. Health bars and texts face the camera; unit bodies turn by the screen half.
 -- Everything hangs under one persistent root, so the sample's scene switch leaves it alone; the root
--- stands 20 behind the battle map's camera scene, whose enemies sit at the origin.
+-- stands just behind the battle map's centre, in its camera's view and clear of the map's own enemies
+-- (the Ogre at the centre stays the first thing a tap there meets).
 local BattleScene = {}
 
-local kOrigin = Vector3(0, 0, 20)
+local kOrigin = Vector3(0, 0, 1.1)
 
 local kMoveNone, kMoveWalk = 0, 1  -- MoveRoot.moveType: still, walking
 
@@ -31,7 +32,7 @@ local function Node(name, localPosition, parent)
 end
 
 local function Sprite(go, name, order)
-  local renderer = go:AddComponent(SpriteRenderer)
+  local renderer = go:GetComponent(SpriteRenderer) or go:AddComponent(SpriteRenderer)
   renderer.sprite = GF.Resource.ResourceManager.LoadSprite("Atlas/Common", name)
   renderer.sortingOrder = order or 0
   return renderer
@@ -66,10 +67,11 @@ end
 local function Lifebar(owner)
   local go = GameObject(owner.name .. "Bar")
   local bar = go:AddComponent(HUDLifebar)
-  bar.hp = Node("Hp", Vector3.zero, go):AddComponent(SpriteRenderer)
-  bar.shield = Node("Shield", Vector3(0, 0.15, 0), go):AddComponent(SpriteRenderer)
+  bar.hp = Sprite(Node("Hp", Vector3.zero, go), "bar", 2)  -- white, tinted by the bar's colour steps
+  bar.shield = Sprite(Node("Shield", Vector3(0, 0.12, 0), go), "bar", 2)
+  bar.shield.color = Color(0.45, 0.75, 1, 1)
   bar.colorValue = { StructData(0, Color.red), StructData(0.3, Color.yellow), StructData(0.6, Color.green) }
-  bar.posOffset = owner.transform.position + Vector3(0, 1, 0)
+  bar.posOffset = owner.transform.position + Vector3(0, 0.85, 0)
   bar:SetParent(owner.transform, true)  -- under its owner, placed at the world position posOffset
   bar:OnHealthChanged(1)
   bar.gameObject:AddComponent(LookAtCamera).update = true  -- a billboard
@@ -93,7 +95,7 @@ local function Unit(name, tag, position)
   rigid.useGravity = false
   go:AddComponent(GF.ObjectDicItem).CanBeFound = true
   local body = Node("Body", Vector3.zero, go)
-  Sprite(body, "hero", 1)
+  Sprite(body, "hero", 1).color = tag == "Enemy" and Color(1, 0.55, 0.5, 1) or Color.white  -- enemies in red
   body:AddComponent(AdaptiveDirection)  -- dir_1 (0, 0, 0) left of the middle, dir_2 (0, 180, 0) right
   go:SetActive(true)
   local unit = { name = name, go = go, move = go:AddComponent(MoveRoot), body = body, health = 100, shield = 30 }
@@ -107,6 +109,9 @@ local function CombatText(unit, text)
   local combat = go:AddComponent(HUDCombatText)
   combat.textType = TextMeshType.Text3D
   combat.textMesh = go:AddComponent(TextMesh)
+  combat.textMesh.characterSize = 0.3  -- half a unit high
+  combat.textMesh.anchor = TextAnchor.MiddleCenter
+  combat.textMesh.color = Color(1, 0.85, 0.2, 1)
   combat.text = text
   go:AddComponent(LookAtCamera).update = true
   go:AddComponent(MoveRoot):SetDirectionAndSpeed(Vector3.up, 1.5)  -- floats up
@@ -159,11 +164,15 @@ end
 -- The arrow: a kinematic trigger moved by direction; its trigger callback meets the Grunt.
 local function Shoot(target)
   local arrow = Node("Arrow", Vector3(1, 1.6, 0))
+  local flight = target.go.transform.position - arrow.transform.position
+  -- The arrow's picture points along +x: turn it about z into its flight.
+  arrow.transform.eulerAngles = Vector3(0, 0, math.deg(math.atan(flight.y, flight.x)))
+  Sprite(arrow, "arrow", 3)
   arrow:AddComponent(Rigidbody).isKinematic = true
   local tip = arrow:AddComponent(SphereCollider)
   tip.isTrigger = true
   tip.radius = 0.15
-  arrow:AddComponent(MoveRoot):SetDirectionAndSpeed(target.go.transform.position - arrow.transform.position, 14)
+  arrow:AddComponent(MoveRoot):SetDirectionAndSpeed(flight, 8)
   arrow:AddComponent(GF.CollisionUtils):SetTriggerEnterCall(function(other)
     local unit = units[other.gameObject.name]
     if not unit or not other.gameObject:CompareTag("Enemy") then return end
@@ -233,6 +242,7 @@ local function AimLine(from, target)
   go:SetActive(false)
   local line = go:AddComponent(LineRenderer)
   line.startWidth, line.endWidth = 0.05, 0.05
+  line.startColor, line.endColor = Color(1, 1, 0.6, 1), Color(1, 0.4, 0.3, 1)
   local aim = go:AddComponent(GF.LineRendererUtil)
   aim.nodeCount = 10
   aim.openMarchingAnts = true
@@ -253,6 +263,8 @@ local function Fence()
   local go = Node("Fence", Vector3.zero)
   local fence = go:AddComponent(LineFenceRange)
   fence.lineRenderer = go:AddComponent(LineRenderer)
+  fence.lineRenderer.startWidth, fence.lineRenderer.endWidth = 0.12, 0.12
+  fence.lineRenderer.startColor, fence.lineRenderer.endColor = Color(0.55, 0.35, 0.2, 1), Color(0.55, 0.35, 0.2, 1)
   fence.lineRenderer:SetPositions({ kOrigin + Vector3(-4, 0, 0), kOrigin + Vector3(-4, 3, 0) })
   fence.edgeCollider2D = go:AddComponent(EdgeCollider2D)
   fence:SetEdgeColliderPoints()
