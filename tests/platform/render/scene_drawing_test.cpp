@@ -56,6 +56,36 @@ TEST_F(SceneDrawingTest, FlipXMirrorsTheRegionAndColourTintsIt) {
   EXPECT_TRUE(Near(picture.At(ScreenX(0.3f), ScreenY(0)), Pixel{128, 0, 0, 255}));
 }
 
+// A sprite turns with its transform about its pivot: a quarter turn about z stands its red half below
+// its blue one, a half turn about y shows its back (mirrored), and an edge-on turn keeps its front.
+TEST_F(SceneDrawingTest, ASpriteTurnsWithItsTransform) {
+  struct Case {
+    const char* what;
+    scenix::Vector3 euler;
+    Pixel left, right, below, above;  // 0.3 units from the pivot
+  };
+  const Case cases[] = {
+      {"unturned", {0, 0, 0}, kRed, kBlue, kBackground, kBackground},
+      {"a quarter turn about z", {0, 0, 90}, kBackground, kBackground, kRed, kBlue},
+      {"a quarter turn back about z", {0, 0, -90}, kBackground, kBackground, kBlue, kRed},
+      {"a half turn about y", {0, 180, 0}, kBlue, kRed, kBackground, kBackground},
+      {"edge-on, a quarter turn about y", {0, 90, 0}, kRed, kBlue, kBackground, kBackground},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Wide and low, so that a turn about z shows.
+    auto sprite = Sprite(c.what, {0, 0, 0});
+    sprite->transform().set_localScale({1, 0.25f, 1});
+    sprite->transform().set_rotation(scenix::Quaternion::Euler(c.euler));
+    const auto picture = FramePicture();
+    EXPECT_TRUE(Near(picture.At(ScreenX(-0.3f), ScreenY(0)), c.left));
+    EXPECT_TRUE(Near(picture.At(ScreenX(0.3f), ScreenY(0)), c.right));
+    EXPECT_TRUE(Near(picture.At(ScreenX(0), ScreenY(-0.3f)), c.below));
+    EXPECT_TRUE(Near(picture.At(ScreenX(0), ScreenY(0.3f)), c.above));
+    sprite->gameObject().SetActive(false);
+  }
+}
+
 TEST_F(SceneDrawingTest, SortingLayerAndOrderDecideWhatIsOnTop) {
   struct Case {
     std::string bottomLayer, topLayer;
