@@ -20,6 +20,8 @@ pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(LIBXXHASH REQUIRED IMPORTED_TARGET libxxhash)
 # Ed25519 signatures of version lists.
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# Binary patches between published versions of a file (the old file as the prefix dictionary).
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 
 # lua-cjson ships a static archive; it is linked in and preloaded, never loaded from disk.
 find_library(LUA_CJSON_LIBRARY NAMES lua5.4-cjson.a liblua5.4-cjson.a lua5.4-cjson REQUIRED)

@@ -1,5 +1,7 @@
 // The host's whole hot update against curl on the same files, in two cases served on loopback: 1,000 files
-// of 64 KiB and 20 files of 8 MiB. The host runs GameVersion::Update from an empty writable copy (package
+// of 64 KiB and 20 files of 8 MiB. A third case updates one 8 MiB bundle with 1% of its bytes changed in
+// four runs, once through its binary patch and once as the whole file; it prints the share of the file's
+// bytes the patched update downloaded (goal <= 5%) and its time against the whole-file update (goal <= 1). The host runs GameVersion::Update from an empty writable copy (package
 // list, remote list, comparison, downloads at most 5 at a time with their MD5 checks, the version file and
 // the finish hook), stepping frames as fast as possible on the system clock like `gfhost run --unlimited`;
 // `curl --parallel --parallel-max 5` fetches the same files in the same run. Prints the ratios; the
@@ -9,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -28,7 +31,7 @@ using gfbench::UpdateBenchSet;
 constexpr int kParallel = 5;  // the update flow's limit, given to curl as well
 constexpr auto kGiveUpAfter = std::chrono::minutes(2);
 
-enum class Case { SmallFiles, LargeFiles };
+enum class Case { SmallFiles, LargeFiles, Patched, PatchedWhole };
 
 // The server and both file sets, made once for the whole run.
 struct World {
@@ -36,12 +39,38 @@ struct World {
   TestHttpServer server;
   UpdateBenchSet small{server, root / "server", root, "small", 1000, std::size_t{64} << 10};
   UpdateBenchSet large{server, root / "server", root, "large", 20, std::size_t{8} << 20};
+  UpdateBenchSet patched{server, root / "server", root, "patched", 1, std::size_t{8} << 20,
+                         UpdateBenchSet::Kind::Patched};
 
   World() { server.ServeDirectory((root / "server").string()); }
   ~World() { fs::remove_all(root); }
 
-  UpdateBenchSet& Of(Case c) { return c == Case::SmallFiles ? small : large; }
+  UpdateBenchSet& Of(Case c) {
+    switch (c) {
+      case Case::SmallFiles: return small;
+      case Case::LargeFiles: return large;
+      case Case::Patched:
+      case Case::PatchedWhole: break;
+    }
+    patched.ServePatches(c == Case::Patched);
+    return patched;
+  }
+
+  // The bytes of the files the server answered with, from its `first` request on.
+  std::int64_t ServedBytes(std::size_t first) const {
+    const std::vector<TestHttpRequest> requests = server.Requests();
+    std::int64_t bytes = 0;
+    for (std::size_t i = first; i < requests.size(); ++i) {
+      std::error_code error;
+      const auto size = fs::file_size(root / "server" / requests[i].path.substr(1), error);
+      if (!error) bytes += static_cast<std::int64_t>(size);
+    }
+    return bytes;
+  }
 };
+
+// The bytes the patched update downloaded in its last run.
+std::int64_t g_patchedServed = -1;
 
 World& TheWorld() {
   static World world;
@@ -53,8 +82,10 @@ void BM_HostUpdate(benchmark::State& state, Case which) {
   bool finished = false;
   GF::Seams().finishHotUpdate = [&finished] { finished = true; };
   std::int64_t frames = 0;
+  std::int64_t served = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    const std::size_t firstRequest = TheWorld().server.Requests().size();
     scenix::Engine::ResetForTests();
     scenix::Engine::Get().SetClock(std::make_shared<scenix::SystemClock>());
     set.PrepareClient();
@@ -70,6 +101,7 @@ void BM_HostUpdate(benchmark::State& state, Case which) {
 
     state.PauseTiming();
     const bool complete = finished && set.DownloadedFiles() == set.FileCount();
+    served = TheWorld().ServedBytes(firstRequest);
     state.ResumeTiming();
     if (!complete) {
       state.SkipWithError("the update did not finish with every file in place");
@@ -77,6 +109,8 @@ void BM_HostUpdate(benchmark::State& state, Case which) {
     }
   }
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["served_bytes"] = static_cast<double>(served);
+  if (which == Case::Patched) g_patchedServed = served;
   state.SetBytesProcessed(state.iterations() * set.TotalBytes());
   GF::Seams().finishHotUpdate = nullptr;
   scenix::Engine::ResetForTests();
@@ -111,6 +145,9 @@ GF_UPDATE_BENCH(BM_HostUpdate, small_files, Case::SmallFiles);
 GF_UPDATE_BENCH(BM_Curl, small_files, Case::SmallFiles);
 GF_UPDATE_BENCH(BM_HostUpdate, large_files, Case::LargeFiles);
 GF_UPDATE_BENCH(BM_Curl, large_files, Case::LargeFiles);
+GF_UPDATE_BENCH(BM_HostUpdate, patched, Case::Patched);
+GF_UPDATE_BENCH(BM_HostUpdate, patched_whole, Case::PatchedWhole);
+GF_UPDATE_BENCH(BM_Curl, patched_whole, Case::PatchedWhole);
 
 }  // namespace
 
@@ -123,5 +160,13 @@ int main(int argc, char** argv) {
   gfbench::RunInterleaved(argc, argv, reporter);
   reporter.PrintRatio("BM_HostUpdate/large_files", "BM_Curl/large_files", 1.2);
   reporter.PrintRatio("BM_HostUpdate/small_files", "BM_Curl/small_files", 1.2);
+  reporter.PrintRatio("BM_HostUpdate/patched", "BM_HostUpdate/patched_whole", 1.0);
+  reporter.PrintRatio("BM_HostUpdate/patched", "BM_Curl/patched_whole");
+  if (g_patchedServed >= 0) {
+    const double share = static_cast<double>(g_patchedServed) / static_cast<double>(TheWorld().patched.TotalBytes());
+    std::printf("patched update: %lld bytes downloaded of the file's %lld = %.2f%%  (goal <= 5%%: %s)\n",
+                static_cast<long long>(g_patchedServed), static_cast<long long>(TheWorld().patched.TotalBytes()),
+                share * 100, share <= 0.05 ? "met" : "MISSED");
+  }
   return 0;
 }

@@ -3,11 +3,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
+#include "hot_update/binary_patch.h"
+#include "hot_update/patch_index.h"
 #include "scenix/application.h"
 
 extern char** environ;
@@ -32,6 +36,16 @@ std::string ContentOf(int index, std::size_t size) {
   return content;
 }
 
+std::string RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937_64 random(seed);
+  std::string bytes(size, '\0');
+  for (std::size_t at = 0; at + 8 <= size; at += 8) {
+    const std::uint64_t word = random();
+    std::memcpy(bytes.data() + at, &word, 8);
+  }
+  return bytes;
+}
+
 std::string ListLine(const std::string& name, const std::string& md5, std::size_t size) {
   return name + "=" + md5 + "=" + std::to_string(size) + "\n";
 }
@@ -47,7 +61,7 @@ std::string BaseVersionOf(const std::string& version) { return version.substr(0,
 }  // namespace
 
 UpdateBenchSet::UpdateBenchSet(const TestHttpServer& server, const fs::path& serverRoot, const fs::path& root,
-                               const std::string& label, int count, std::size_t size)
+                               const std::string& label, int count, std::size_t size, Kind kind)
     : game_(root / label / "game"),
       data_(root / label / "data"),
       curlOut_(root / label / "curl"),
@@ -56,8 +70,12 @@ UpdateBenchSet::UpdateBenchSet(const TestHttpServer& server, const fs::path& ser
   fs::remove_all(root / label);
   fs::remove_all(serverRoot / label);
   PrepareClient();  // the bundle folder of the list's address follows the emulated platform
-  Publish(serverRoot, label, count, size);
-  WritePackage();
+  if (kind == Kind::Patched) {
+    PublishPatched(serverRoot, label, count, size);
+  } else {
+    Publish(serverRoot, label, count, size);
+    WritePackage();
+  }
   WriteCurlConfig();
 }
 
@@ -90,6 +108,45 @@ void UpdateBenchSet::WritePackage() const {
   for (const Published& file : files_) list += ListLine(file.name, GF::Utils::FileUtils::md5("old " + file.name), file.size);
   WriteBytes(streaming / "version.txt", kPackageVersion);
   WriteBytes(streaming / (ResPathMgr::BundlePathRelative() + "version_list"), Gzip(list));
+}
+
+void UpdateBenchSet::PublishPatched(const fs::path& serverRoot, const std::string& label, int count,
+                                    std::size_t size) {
+  const fs::path versionFolder = serverRoot / label / BaseVersionOf(kTargetVersion);
+  const fs::path streaming = game_ / "Assets" / "StreamingAssets";
+  std::string list, packageList;
+  std::vector<HotUpdate::PatchIndex::Entry> patches;
+  for (int i = 0; i < count; ++i) {
+    const std::string older = RandomBytes(size, static_cast<unsigned>(i));
+    std::string newer = older;
+    const std::size_t run = size / 400;  // four runs of a quarter percent each
+    for (int r = 0; r < 4; ++r)
+      newer.replace(size / 5 * static_cast<std::size_t>(r + 1) - run, run, RandomBytes(run, static_cast<unsigned>(1000 + i * 4 + r)));
+    Published file{label + "/f" + std::to_string(i) + ".bin", GF::Utils::FileUtils::md5(newer), size};
+    const std::string olderMd5 = GF::Utils::FileUtils::md5(older);
+    WriteBytes(versionFolder / (file.name + "." + file.md5), newer);
+    WriteBytes(streaming / file.name, older);
+    const std::string patch = HotUpdate::BinaryPatch::Make(older, newer);
+    WriteBytes(versionFolder / HotUpdate::PatchIndex::PatchName(file.name, olderMd5, file.md5), patch);
+    patches.push_back({file.name, olderMd5, file.md5, GF::Utils::FileUtils::md5(patch),
+                       static_cast<std::int64_t>(patch.size())});
+    list += ListLine(file.name, file.md5, file.size);
+    packageList += ListLine(file.name, olderMd5, file.size);
+    files_.push_back(std::move(file));
+  }
+  const fs::path listFile = versionFolder / (ResPathMgr::BundlePathRelative() + "version_list." + kTargetVersion);
+  WriteBytes(listFile, Gzip(list));
+  patchIndex_ = listFile.string() + HotUpdate::PatchIndex::Suffix;
+  WriteBytes(patchIndex_, HotUpdate::PatchIndex::Write(patches));
+  WriteBytes(streaming / "version.txt", kPackageVersion);
+  WriteBytes(streaming / (ResPathMgr::BundlePathRelative() + "version_list"), Gzip(packageList));
+}
+
+void UpdateBenchSet::ServePatches(bool served) const {
+  const fs::path hidden = patchIndex_.string() + ".hidden";
+  std::error_code ignored;
+  if (served && fs::exists(hidden)) fs::rename(hidden, patchIndex_, ignored);
+  if (!served && fs::exists(patchIndex_)) fs::rename(patchIndex_, hidden, ignored);
 }
 
 void UpdateBenchSet::WriteCurlConfig() const {

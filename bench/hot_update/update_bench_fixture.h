@@ -3,6 +3,10 @@
 // version list and every file under <base>/<M>/<name>.<md5>) served on loopback, and a game whose package
 // lists older copies of the same files, so an update from an empty writable copy downloads them all. The
 // same files can be fetched by `curl --parallel` as the baseline.
+//
+// A patched set instead packages random files and publishes them with about 1% of their bytes changed in
+// four contiguous runs, with a binary patch from each packaged file and the patch index; without the index
+// served, the same update downloads the whole files.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +24,14 @@ class UpdateBenchSet {
 
   // `count` files of `size` bytes named "<label>/f<i>.bin", published below `serverRoot`/<label> and
   // packaged in a game below `root`/<label>.
+  enum class Kind { Fresh, Patched };
+
   UpdateBenchSet(const TestHttpServer& server, const std::filesystem::path& serverRoot,
-                 const std::filesystem::path& root, const std::string& label, int count, std::size_t size);
+                 const std::filesystem::path& root, const std::string& label, int count, std::size_t size,
+                 Kind kind = Kind::Fresh);
+
+  // A patched set: whether the server offers the patch index (and so the patches).
+  void ServePatches(bool served) const;
 
   // Points the engine's application at this game with an empty writable copy.
   void PrepareClient() const;
@@ -49,9 +59,10 @@ class UpdateBenchSet {
   int FilesIn(const std::filesystem::path& folder) const;
   void Publish(const std::filesystem::path& serverRoot, const std::string& label, int count, std::size_t size);
   void WritePackage() const;
+  void PublishPatched(const std::filesystem::path& serverRoot, const std::string& label, int count, std::size_t size);
   void WriteCurlConfig() const;
 
-  std::filesystem::path game_, data_, curlOut_, curlConfig_;
+  std::filesystem::path game_, data_, curlOut_, curlConfig_, patchIndex_;
   std::string base_;
   std::vector<Published> files_;
 };

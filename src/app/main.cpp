@@ -194,6 +194,9 @@ void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
   cmd->add_option("GAME_DIR", publish.gameDir, "Game folder")->required()->check(CLI::ExistingDirectory);
   cmd->add_option("--version", publish.version, "The version to publish, X.Y.Z")->required();
   cmd->add_option("--out", publish.outDir, "The update-server folder to lay out")->required();
+  cmd->add_option("--delta-from", publish.deltaFrom,
+                  "Also write patches from this published version: X.Y.Z in the output, or an update-server "
+                  "folder (its latest version); repeatable");
   cmd->add_option("--platform", publish.platform, "Platform whose in-package copy to publish")
       ->check(CLI::IsMember(gfapp::PlatformOptions()));
   cmd->add_flag("--force", publish.force, "Publish although the in-package version.txt names another version");

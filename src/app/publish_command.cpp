@@ -1,8 +1,9 @@
 // gfhost publish GAME_DIR --version V --out DIR: the update-server folder for one version. The hashed
-// files go up first, then the version list that names them, then the latest pointer, so a client that
-// reads the server mid-publish never finds a list naming files that are not there yet. With a signing
-// key the list's signed statement goes up just before the list, and the signed latest pointer after
-// the plain one.
+// files go up first (with the patches from older versions), then the version list that names them, then
+// the latest pointer, so a client that reads the server mid-publish never finds a list naming files that
+// are not there yet. With a signing key the list's signed statement goes up just before the list, and
+// the signed latest pointer after the plain one. A publish that fails on the way never moves the
+// pointer.
 
 #include <fmt/format.h>
 
@@ -10,6 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/pack_inputs.h"
@@ -18,18 +22,20 @@
 #include "app/pack_progress.h"
 #include "app/pack_version_list.h"
 #include "app/platform_names.h"
+#include "app/publish_delta.h"
 #include "app/publish_files.h"
 #include "app/publish_options.h"
 #include "app/publish_signing.h"
+#include "app/publish_store.h"
 #include "app/publish_version.h"
 #include "files/common.h"
-#include "files/durable_file.h"
 #include "files/errors.h"
 #include "files/file_utils.h"
 #include "files/res_path_mgr.h"
 #include "hot_update/latest_pointer.h"
 #include "hot_update/list_signature.h"
 #include "hot_update/list_statement.h"
+#include "hot_update/patch_index.h"
 #include "hot_update/version.h"
 
 namespace gfapp {
@@ -68,32 +74,58 @@ void CheckPacked(const std::string& inPackageRoot, const std::string& platformNa
     throw GF::Error(fmt::format("{0}: missing; the game has not been packed for this platform (gfhost pack)", list));
 }
 
-// The statement (and the bare signature that clients before statements check) goes up before the list
-// it vouches for; an unsigned publish takes away what would no longer match.
-void WriteList(const std::string& path, const std::vector<pack::ListedFile>& files, const std::string& platform,
-               const std::string& version, const std::string& secretKey) {
+// The patch index, then the statement (and the bare signature that clients before statements check),
+// go up before the list they vouch for; a publish without them takes away what would no longer match.
+void WriteList(publish::PublishStore& store, const std::string& key, const std::vector<pack::ListedFile>& files,
+               const std::string& platform, const std::string& version, const std::string& secretKey,
+               const std::optional<std::string>& patchIndex) {
+  using Caching = publish::PublishStore::Caching;
   const GF::Utils::Bytes zipped = GF::Utils::FileUtils::Zip(pack::VersionListText(files));
   const std::string bytes(zipped.begin(), zipped.end());
-  const std::string signature = path + HotUpdate::ListSignature::Suffix;
-  const std::string statement = path + HotUpdate::ListStatement::Suffix;
-  if (secretKey.empty()) {
-    std::error_code ignored;
-    fs::remove(signature, ignored);
-    fs::remove(statement, ignored);
+  const std::string signature = key + HotUpdate::ListSignature::Suffix;
+  const std::string statement = key + HotUpdate::ListStatement::Suffix;
+  const std::string index = key + HotUpdate::PatchIndex::Suffix;
+  if (patchIndex) {
+    store.Write(index, *patchIndex, Caching::Revalidate);
   } else {
-    pack::ReplaceFileIfChanged(signature, HotUpdate::ListSignature::Sign(bytes, secretKey));
-    pack::ReplaceFileIfChanged(statement, HotUpdate::ListStatement::Write(platform, version, bytes, secretKey));
+    store.Remove(index);
   }
-  pack::ReplaceFileIfChanged(path, bytes);
+  if (secretKey.empty()) {
+    store.Remove(signature);
+    store.Remove(statement);
+  } else {
+    store.Write(signature, HotUpdate::ListSignature::Sign(bytes, secretKey), Caching::Revalidate);
+    store.Write(statement, HotUpdate::ListStatement::Write(platform, version, bytes, secretKey, patchIndex),
+                Caching::Revalidate);
+  }
+  store.Write(key, bytes, Caching::Revalidate);
 }
 
 // The signed pointer beside latest/<Platform>.txt, stamped with the time of this publish.
-void WritePointer(const std::string& path, const std::string& platform, const std::string& version,
-                  const std::string& secretKey) {
+void WritePointer(publish::PublishStore& store, const std::string& key, const std::string& platform,
+                  const std::string& version, const std::string& secretKey) {
   const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                std::chrono::system_clock::now().time_since_epoch())
                                .count();
-  GF::Utils::WriteFileDurably(path, HotUpdate::LatestPointer::Write(platform, {version, now}, secretKey));
+  store.Write(key, HotUpdate::LatestPointer::Write(platform, {version, now}, secretKey),
+              publish::PublishStore::Caching::Revalidate);
+}
+
+// The patches from every --delta-from version, and their index text; nullopt without --delta-from.
+std::optional<std::string> PublishAllPatches(const PublishOptions& options, publish::PublishStore& store,
+                                             const std::string& inPackage, const std::string& platformName,
+                                             const std::vector<pack::ListedFile>& files,
+                                             const std::string& versionFolder) {
+  if (options.deltaFrom.empty()) return std::nullopt;
+  std::vector<HotUpdate::PatchIndex::Entry> entries;
+  for (const std::string& spec : options.deltaFrom) {
+    const publish::DeltaSource source = publish::OpenDeltaSource(spec, store, platformName);
+    std::vector<HotUpdate::PatchIndex::Entry> made =
+        publish::PublishPatches(source, store, inPackage, platformName, files, versionFolder);
+    std::printf("gfhost publish: %zu patch(es) from %s\n", made.size(), source.version.c_str());
+    entries.insert(entries.end(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+  }
+  return HotUpdate::PatchIndex::Write(entries);
 }
 
 // The secret key to sign with ("" for none), checked against the game's own public key.
@@ -136,35 +168,38 @@ int Publish(const PublishOptions& options) {
     publish::CheckPackageVersion(inPackage, options.version, options.force);
     const std::string secretKey = SigningKey(options);
     pack::RemoveStaleLeftovers(options.outDir, true);
+    const std::unique_ptr<publish::PublishStore> store = publish::OpenFolderStore(options.outDir);
 
     // The writable "version.txt" is the update's commit mark, written by the client once every file is
     // in; a listed one would be downloaded among the others and mark an unfinished update as done.
     const std::vector<pack::ListedFile> files =
         pack::ListInPackageFiles(inPackage, platformName, {HotUpdate::Version::VersionFileName});
     if (files.empty()) throw GF::Error(fmt::format("{0}: no file to publish for {1}", inPackage, platformName));
-    const std::string versionFolder = options.outDir + "/" + GF::Utils::Common::GetBaseVersion(options.version);
+    const std::string versionFolder = GF::Utils::Common::GetBaseVersion(options.version);
     int copied = 0;
     {
       ProgressBar progress(stderr, "publish " + platformName, static_cast<int>(files.size()));
       for (const pack::ListedFile& file : files) {
         progress.Step(file.name);
-        if (publish::PublishHashedFile(inPackage, file, versionFolder)) ++copied;
+        if (publish::PublishHashedFile(*store, inPackage, file, versionFolder)) ++copied;
       }
     }
-    const std::string bundleFolder = ResPathMgr::BundleDirName() + "/" + platformName + "/";
-    const std::string list = versionFolder + "/" + bundleFolder + pack::kVersionListName + "." + options.version;
-    WriteList(list, files, platformName, options.version, secretKey);
-    const std::string latestBase = options.outDir + "/latest/" + platformName;
-    const publish::LatestOutcome latest = publish::UpdateLatest(latestBase + ".txt", options.version);
+    const std::optional<std::string> patchIndex =
+        PublishAllPatches(options, *store, inPackage, platformName, files, versionFolder);
+    const std::string list = publish::VersionListKey(platformName, options.version);
+    WriteList(*store, list, files, platformName, options.version, secretKey, patchIndex);
+    const std::string latestBase = "latest/" + platformName;
+    const publish::LatestOutcome latest = publish::UpdateLatest(*store, latestBase + ".txt", options.version);
     if (latest.written && !secretKey.empty())
-      WritePointer(latestBase + HotUpdate::LatestPointer::Suffix, platformName, options.version, secretKey);
+      WritePointer(*store, latestBase + HotUpdate::LatestPointer::Suffix, platformName, options.version, secretKey);
 
     std::printf("gfhost publish: %s for %s in %s: %zu files, %d copied, %zu already there; %s\n",
-                options.version.c_str(), platformName.c_str(), versionFolder.c_str(), files.size(), copied,
-                files.size() - static_cast<size_t>(copied), LatestNote(latest, options.version).c_str());
+                options.version.c_str(), platformName.c_str(), store->Where(versionFolder).c_str(), files.size(),
+                copied, files.size() - static_cast<size_t>(copied), LatestNote(latest, options.version).c_str());
     if (!secretKey.empty())
-      std::printf("gfhost publish: signed: %s%s and %s%s\n", list.c_str(), HotUpdate::ListStatement::Suffix,
-                  latestBase.c_str(), HotUpdate::LatestPointer::Suffix);
+      std::printf("gfhost publish: signed: %s%s and %s%s\n", store->Where(list).c_str(),
+                  HotUpdate::ListStatement::Suffix, store->Where(latestBase).c_str(),
+                  HotUpdate::LatestPointer::Suffix);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhost publish: %s\n", e.what());

@@ -5,13 +5,16 @@
 #include <string>
 
 #include "app/pack_version_list.h"
+#include "app/publish_store.h"
 
 namespace gfapp::publish {
 
-// Copies `inPackageRoot`/<name> to `versionFolder`/<name>.<md5> unless that file is already there with
-// that content. The copy is staged (temporary file, then rename) and its bytes must still hash to the
-// listed MD5. Returns whether it copied. Raises GF::Error naming the file.
-bool PublishHashedFile(const std::string& inPackageRoot, const pack::ListedFile& file,
+// The file's key in the store: `versionFolder`/<name>.<md5>.
+std::string HashedKey(const std::string& versionFolder, const std::string& name, const std::string& md5);
+
+// Puts `inPackageRoot`/<name> into the store as HashedKey unless it is already there with that content.
+// Its bytes must still hash to the listed MD5. Returns whether it wrote. Raises GF::Error naming the file.
+bool PublishHashedFile(PublishStore& store, const std::string& inPackageRoot, const pack::ListedFile& file,
                        const std::string& versionFolder);
 
 }  // namespace gfapp::publish

@@ -2,6 +2,7 @@
 // What `gfhost publish` was asked to do.
 
 #include <string>
+#include <vector>
 
 namespace gfapp {
 
@@ -12,6 +13,7 @@ struct PublishOptions {
   std::string platform = "linux";  // linux|android|ios|windows|macos; linux publishes the "Windows" folder
   bool force = false;              // publish although the in-package version.txt names another version
   std::string signKey;             // secret key file (gfhost keygen): writes version_list.V.sig beside the list
+  std::vector<std::string> deltaFrom;  // published versions (X.Y.Z in the output, or folders) to patch from
 };
 
 // Lays out the update-server folder for one version of one platform: the in-package files under

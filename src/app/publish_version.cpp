@@ -80,18 +80,23 @@ void CheckPackageVersion(const std::string& inPackageRoot, const std::string& ve
                               file, packaged, version));
 }
 
-LatestOutcome UpdateLatest(const std::string& path, const std::string& version) {
+LatestOutcome UpdateLatest(PublishStore& store, const std::string& key, const std::string& version) {
   LatestOutcome outcome;
-  const std::optional<std::string> held = ReadIfPresent(path);
-  const std::optional<HotUpdate::Version> heldVersion = held ? ParsedOrNothing(*held) : std::nullopt;
-  if (heldVersion && HotUpdate::Version::Less(HotUpdate::Version(version), *heldVersion)) {
-    outcome.newer = heldVersion->String;
+  const std::optional<std::string> held = PublishedVersion(store.Read(key));
+  if (held && HotUpdate::Version::Less(HotUpdate::Version(version), HotUpdate::Version(*held))) {
+    outcome.newer = *held;
     return outcome;
   }
-  GF::Utils::FileUtils::EnsureHaveDir(path);
-  pack::ReplaceFileIfChanged(path, version);
+  store.Write(key, version, PublishStore::Caching::Revalidate);
   outcome.written = true;
   return outcome;
+}
+
+std::optional<std::string> PublishedVersion(const std::optional<std::string>& latestText) {
+  if (!latestText) return std::nullopt;
+  const std::optional<HotUpdate::Version> version = ParsedOrNothing(*latestText);
+  if (!version) return std::nullopt;
+  return version->Canonical();
 }
 
 }  // namespace gfapp::publish

@@ -2,7 +2,10 @@
 // The version being published, and the latest/<Platform>.txt pointer that tells clients which version
 // is the newest (a static file server cannot answer a version check, but it can serve this text).
 
+#include <optional>
 #include <string>
+
+#include "app/publish_store.h"
 
 namespace gfapp::publish {
 
@@ -19,8 +22,11 @@ struct LatestOutcome {
   std::string newer;  // when not written: the newer version the file holds
 };
 
-// Writes `version` (the text exactly) to `path` unless the file holds a version newer than it. A file
-// whose text is not a version is replaced. Raises GF::Error when the file cannot be read or written.
-LatestOutcome UpdateLatest(const std::string& path, const std::string& version);
+// Writes `version` (the text exactly) to `key` of the store unless it holds a version newer than it. A
+// text that is not a version is replaced. Raises GF::Error when it cannot be read or written.
+LatestOutcome UpdateLatest(PublishStore& store, const std::string& key, const std::string& version);
+
+// The version a published latest text names; nullopt when it names none.
+std::optional<std::string> PublishedVersion(const std::optional<std::string>& latestText);
 
 }  // namespace gfapp::publish

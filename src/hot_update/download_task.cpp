@@ -23,13 +23,6 @@ std::function<std::int64_t()>& Clock() {
   return clock;
 }
 
-// The stall test counts real seconds, as the transfer itself does: a stepped game clock (--step under
-// --unlimited runs many game seconds per real one) would time out transfers that are progressing.
-std::int64_t Now() {
-  if (Clock()) return Clock()();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // "" when `path` is a file whose MD5 text is `md5` exactly; otherwise logs why and answers it. `digest`
 // is asked only for a file that exists.
 std::string CheckWritten(const std::string& path, const std::string& md5, const std::function<std::string()>& digest) {
@@ -48,6 +41,13 @@ std::string CheckWritten(const std::string& path, const std::string& md5, const 
 
 }  // namespace
 
+// The stall test counts real seconds, as the transfer itself does: a stepped game clock (--step under
+// --unlimited runs many game seconds per real one) would time out transfers that are progressing.
+std::int64_t DownloadTask::Now() {
+  if (Clock()) return Clock()();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 DownloadTask::DownloadTask(FileVersion remoteFile, std::string writeTo, std::string receiveTo)
     : RemoteFile(std::move(remoteFile)), WriteTo(std::move(writeTo)), ReceiveTo(std::move(receiveTo)) {}
 
@@ -55,6 +55,18 @@ void DownloadTask::SetClock(std::function<std::int64_t()> clock) { Clock() = std
 
 scenix::Routine DownloadTask::Start(std::function<void(std::int64_t)> progress) {
   if (!progress) progress = [](std::int64_t) {};
+  if (RemoteFile.Patch) {
+    auto why = std::make_shared<std::string>();
+    SCENIX_YIELD_FROM(TryPatch(why));
+    if (why->empty()) {
+      IsDone = true;
+      Success = true;
+      progress(RemoteFile.Size - DownloadedSize);
+      DownloadedSize = RemoteFile.Size;
+      co_return;
+    }
+    Log::Warning("Patch of {0} not used, fetching the whole file: {1}", RemoteFile.Name, *why);
+  }
   std::int64_t lastReported = 0;
   Log::Error("{0}", "开始动态下载: [" + RemoteFile.Url + "]");
   Request = scenix::WebRequest::Get(RemoteFile.Url);
@@ -118,18 +130,19 @@ void DownloadTask::Settle() {
     return;
   }
   Error = CheckReceived();
-  if (Error.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(WriteTo).parent_path(), error);
-    std::filesystem::rename(ReceiveTo, WriteTo, error);
-    if (error) {
-      Error = "cannot move into place: " + error.message();
-      Log::Error("Write file failed: {0}, {1}", WriteTo, error.message());
-    }
-  }
+  if (Error.empty()) Error = MoveIntoPlace(ReceiveTo);
   Success = Error.empty();
   PartialDownload::Drop(ReceiveTo);
   Log::Error("{0}", "动态下载: [" + RemoteFile.Url + "] 完成，" + (Success ? "True" : "False"));
+}
+
+std::string DownloadTask::MoveIntoPlace(const std::string& received) const {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(WriteTo).parent_path(), error);
+  std::filesystem::rename(received, WriteTo, error);
+  if (!error) return "";
+  Log::Error("Write file failed: {0}, {1}", WriteTo, error.message());
+  return "cannot move into place: " + error.message();
 }
 
 void DownloadTask::Fail(std::string error) {

@@ -5,6 +5,10 @@
 // attempt asks only for the rest (partial_download.h). The MD5 is taken from the bytes as they are
 // written, so a received file is never read back. A body that grows past the listed size (when the
 // list gives one) ends the transfer at once as a failed attempt.
+//
+// An entry with a patch is first made of the older file the client holds: the patch is fetched, applied
+// off the main thread and the result checked by the listed MD5. Any failure on that way falls back to
+// the whole file in the same attempt.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +27,8 @@ class DownloadTask {
  public:
   // Seconds without growth after which the task gives up (tested on a clock of whole seconds).
   static constexpr int DownloadTimeout = 10;
+  // Beside the receiving file: the file a patch makes, until its MD5 matched.
+  static constexpr const char* PatchedSuffix = ".patched";
 
   // `receiveTo` holds the body until it is checked; it must be a path no other file of the batch uses.
   DownloadTask(FileVersion remoteFile, std::string writeTo, std::string receiveTo);
@@ -50,11 +56,16 @@ class DownloadTask {
   static void SetClock(std::function<std::int64_t()> clock);
 
  private:
+  static std::int64_t Now();
+  // Makes the file of RemoteFile.Patch; *why receives why not ("" once the file is in place).
+  scenix::Routine TryPatch(std::shared_ptr<std::string> why);
   // After the transfer: checks the received file and moves it into place.
   void Settle();
   // CheckFile's test and logs with the MD5 of the bytes received; "" when they match, else why not.
   std::string CheckReceived();
   void Fail(std::string error);
+  // Renames the checked file `received` to WriteTo; "" or why it could not.
+  std::string MoveIntoPlace(const std::string& received) const;
 
   // MD5 of the body written so far (shared with the request's file handler, which may outlive the task).
   std::shared_ptr<BackgroundMd5> _received;

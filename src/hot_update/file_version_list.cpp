@@ -69,7 +69,7 @@ void FileVersionList::Compare(const FileVersion& entry) {
   if (_compareHotUpdatedFiles && !_downloadDir.empty() && CheckFileMD5(entry.Name, entry)) return;
   const FileVersion* packaged = _inApp.Find(entry.Name);
   if (packaged && packaged->MD5 == entry.MD5) return;
-  AddNewFile(entry);
+  AddNewFile(packaged ? WithPatch(entry, entry.Name, packaged->MD5, true) : entry);
 }
 
 scenix::Routine FileVersionList::GenDownloadList() {
@@ -91,8 +91,8 @@ void FileVersionList::AddNewFile(const FileVersion& remoteFile) {
 bool FileVersionList::CheckFileMD5(const std::string& relpath, const FileVersion& remoteFile) {
   std::string fullPath;
   if (!ResPathMgr::TryGetDocumentResourcePath(relpath, false, fullPath)) return false;
-  if (GF::Utils::FileUtils::md5file(fullPath) != remoteFile.MD5) {
-    AddNewFile(remoteFile);
+  if (const std::string held = GF::Utils::FileUtils::md5file(fullPath); held != remoteFile.MD5) {
+    AddNewFile(WithPatch(remoteFile, fullPath, held, false));
   } else if (relpath.starts_with(std::string(Version::PreHotUpdateDir) + "/")) {
     AllDownloadFiles.push_back(remoteFile);
   }
@@ -103,6 +103,7 @@ scenix::Routine FileVersionList::Prepare(ProgressText callback) {
   callback("初始化本地文件列表");
   InitLocal(callback);
   SCENIX_YIELD_FROM(SyncRemote(callback));
+  SCENIX_YIELD_FROM(SyncPatches());
   callback("同步远程文件列表");
   SCENIX_YIELD_FROM(GenDownloadList());
   callback("生成下载列表");

@@ -6,16 +6,21 @@
 // A version list is gzip text, one "Name=MD5=Size" line per file. Every file is fetched from
 // VersionHostUrl(version) + "/" + Name + "." + MD5.
 //
+// When the version has a patch index (patch_index.h), a file the client holds in an older form that a
+// patch starts from is fetched as that patch, with the whole file as the fallback.
+//
 // Names come from the server: one that would leave the writable root is rejected with a logged error
 // and lands in RejectedFiles, never in the download lists.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hot_update/downloader.h"
 #include "hot_update/file_version.h"
 #include "hot_update/file_version_map.h"
+#include "hot_update/patch_index.h"
 #include "scenix/routine.h"
 
 namespace HotUpdate {
@@ -43,6 +48,9 @@ class FileVersionList {
 
   void InitLocal(const ProgressText& callback);
   scenix::Routine SyncRemote(ProgressText callback);
+  // The target's patch index, after SyncRemote; without one (or with one that cannot be used) every
+  // file comes whole.
+  scenix::Routine SyncPatches();
   scenix::Routine GenDownloadList();
   void AddNewFile(const FileVersion& remoteFile);
   // Whether a writable file exists at relpath; one with another hash is added to the downloads.
@@ -55,9 +63,16 @@ class FileVersionList {
   // False (with the entry rejected) when its Name cannot be a path below the writable root.
   bool IsSafe(const FileVersion& entry);
   void Compare(const FileVersion& entry);
+  // `entry` with the patch that makes it of the older file `baseFile` whose MD5 is `baseMd5`, if any.
+  FileVersion WithPatch(const FileVersion& entry, const std::string& baseFile, const std::string& baseMd5,
+                        bool baseInPackage) const;
 
   FileVersionMap _inApp;
   FileVersionMap _remote;
+  PatchIndex _patches;
+  // Signed games: the digest of the patch index the list's statement names ("" for none); unsigned
+  // games take the index as served.
+  std::optional<std::string> _statedPatchesSha256;
   std::string _remoteVersion;
   std::string _downloadDir;
   bool _compareHotUpdatedFiles;

@@ -4,6 +4,7 @@
 // counts as a failed fetch and is retried a second later, without limit.
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "files/res_path_mgr.h"
@@ -33,18 +34,22 @@ std::shared_ptr<WebRequest> ListRequest(const std::string& url, std::uint64_t ma
   return request;
 }
 
-// Fetches the signed statement of the list at `url` and checks `body` and `version` against it;
-// *refusal receives why the list cannot be used ("" when it can).
+struct StatementCheck {
+  std::string refusal;        // why the list cannot be used; "" when it can
+  std::string patchesSha256;  // the patch index the statement names; "" for none
+};
+
+// Fetches the signed statement of the list at `url` and checks `body` and `version` against it.
 scenix::Routine CheckStatement(std::string url, std::string version, std::vector<std::uint8_t> body,
-                               std::shared_ptr<std::string> refusal) {
+                               std::shared_ptr<StatementCheck> check) {
   const std::string statementUrl = url + ListStatement::Suffix;
   auto request = ListRequest(statementUrl, SignedStatement::MaxSize);
   co_yield request->SendWebRequest();
   if (request->result() != WebRequest::Result::Success) {
-    *refusal = "it is not signed (" + statementUrl + ": " + request->error() + ")";
+    check->refusal = "it is not signed (" + statementUrl + ": " + request->error() + ")";
   } else {
-    *refusal = ListStatement::Problem(request->downloadHandler->data(), ResPathMgr::GetPlatformName(), version, body,
-                                      UpdateSettings::PublicKey());
+    check->refusal = ListStatement::Problem(request->downloadHandler->data(), ResPathMgr::GetPlatformName(), version,
+                                            body, UpdateSettings::PublicKey(), &check->patchesSha256);
   }
   request->Dispose();
 }
@@ -67,18 +72,20 @@ scenix::Routine FileVersionList::SyncRemote(ProgressText callback) {
       co_yield scenix::Wait::Seconds(1);
       continue;
     }
-    auto refusal = std::make_shared<std::string>();
-    if (!UpdateSettings::PublicKey().empty())
-      SCENIX_YIELD_FROM(CheckStatement(url, Version(_remoteVersion).Canonical(), body, refusal));
+    auto check = std::make_shared<StatementCheck>();
+    const bool signedGame = !UpdateSettings::PublicKey().empty();
+    if (signedGame) SCENIX_YIELD_FROM(CheckStatement(url, Version(_remoteVersion).Canonical(), body, check));
     std::string text;
-    if (refusal->empty()) *refusal = VersionListCheck::ProblemOfBody(body, text);
-    if (refusal->empty()) {
+    if (check->refusal.empty()) check->refusal = VersionListCheck::ProblemOfBody(body, text);
+    if (check->refusal.empty()) {
       _remote = Parse(GameVersion::VersionHostUrl(_remoteVersion), text);
       RemoteVersionListContent = text;
+      // A signed game takes only the patch index its statement vouches for.
+      _statedPatchesSha256 = signedGame ? std::optional<std::string>(check->patchesSha256) : std::nullopt;
       co_return;
     }
-    Log::Error("Remote version list {0} refused: {1}", url, *refusal);
-    Log::Info("Get remote version list failed: {0} {1}", url, *refusal);
+    Log::Error("Remote version list {0} refused: {1}", url, check->refusal);
+    Log::Info("Get remote version list failed: {0} {1}", url, check->refusal);
     co_yield scenix::Wait::Seconds(1);
   }
 }

@@ -14,17 +14,19 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 std::string ListStatement::Write(const std::string& platform, const std::string& version,
-                                 const std::string& listBytes, const std::string& secretKeyHex) {
-  return SignedStatement::Write({{"kind", Kind},
+                                 const std::string& listBytes, const std::string& secretKeyHex,
+                                 const std::optional<std::string>& patchIndexBytes) {
+  SignedStatement::Fields fields{{"kind", Kind},
                                  {"platform", platform},
                                  {"version", version},
-                                 {"list-sha256", SignedStatement::Sha256Hex(listBytes)}},
-                                secretKeyHex);
+                                 {"list-sha256", SignedStatement::Sha256Hex(listBytes)}};
+  if (patchIndexBytes) fields.emplace(PatchesKey, SignedStatement::Sha256Hex(*patchIndexBytes));
+  return SignedStatement::Write(fields, secretKeyHex);
 }
 
 std::string ListStatement::Problem(const std::vector<std::uint8_t>& statement, const std::string& platform,
                                    const std::string& version, const std::vector<std::uint8_t>& listBytes,
-                                   const std::string& publicKeyHex) {
+                                   const std::string& publicKeyHex, std::string* patchesSha256) {
   std::string problem;
   const auto fields = SignedStatement::Read(AsText(statement), publicKeyHex, problem);
   if (!fields) return problem;
@@ -35,6 +37,7 @@ std::string ListStatement::Problem(const std::vector<std::uint8_t>& statement, c
   if (named("version") != version) return "the statement is for the version \"" + named("version") + "\", not " + version;
   if (named("list-sha256") != SignedStatement::Sha256Hex(AsText(listBytes)))
     return "the list's bytes are not the ones the statement names";
+  if (patchesSha256) *patchesSha256 = named(PatchesKey);
   return "";
 }
 
