@@ -3986,6 +3986,25 @@ function paneui.UIList:SetLayout(layout, columns) end
 --- scrolls and makes only the items in view
 function paneui.UIList:SetVirtual() end
 
+---@class paneui.UILoader : paneui.UIComponent
+---@field align integer Left, Center or Right
+---@field autoSize boolean whether it takes the content's own size
+---@field content paneui.UIObject the component it shows, or nil
+---@field fill integer None, Fit, Fill, Stretch, FitWidth or FitHeight
+---@field shrinkOnly boolean whether the fill may only make the content smaller
+---@field texture Texture the texture it shows, or nil
+---@field url string what it shows: a "ui://" item address or a texture's asset path ("" for nothing)
+---@field verticalAlign integer Top, Middle or Bottom
+---@overload fun(): paneui.UILoader
+paneui.UILoader = {}
+
+--- where the content lies in the loader
+---@return x
+---@return y
+---@return width
+---@return height
+function paneui.UILoader:GetContentRect() end
+
 ---@class paneui.UIObject
 ---@field alpha number its opacity, 0 to 1
 ---@field color Color the tint it is drawn with
@@ -4418,6 +4437,20 @@ WrapMode = {
   ClampForever = 8,
 }
 
+---@enum paneui.AlignH
+paneui.AlignH = {
+  Left = 0,
+  Center = 1,
+  Right = 2,
+}
+
+---@enum paneui.AlignV
+paneui.AlignV = {
+  Top = 0,
+  Middle = 1,
+  Bottom = 2,
+}
+
 ---@enum paneui.ButtonMode
 paneui.ButtonMode = {
   Common = 0,
@@ -4453,6 +4486,16 @@ paneui.ListSelection = {
   None = 0,
   Single = 1,
   Multiple = 2,
+}
+
+---@enum paneui.LoaderFill
+paneui.LoaderFill = {
+  None = 0,
+  Fit = 1,
+  Fill = 2,
+  Stretch = 3,
+  FitWidth = 4,
+  FitHeight = 5,
 }
 
 ---@enum paneui.ScrollDirection

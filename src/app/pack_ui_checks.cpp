@@ -15,8 +15,8 @@ namespace {
 using Package = scenix::UIPackageDescription;
 
 const std::set<std::string, std::less<>> kItemKinds = {"component", "button", "image", "sound"};
-const std::set<std::string, std::less<>> kChildKinds = {"component", "button", "text",     "image",
-                                                        "input",     "list",   "progress", "slider"};
+const std::set<std::string, std::less<>> kChildKinds = {"component", "button",   "text",   "image",  "input",
+                                                        "list",      "progress", "slider", "loader", "combo"};
 
 bool SafeRelativeFile(const std::string& file) {
   if (file.empty() || file.find('\\') != std::string::npos) return false;
@@ -59,6 +59,8 @@ std::vector<ChildReference> ReferencesOf(const Package::Child& child) {
   if (!child.image.empty()) references.push_back({"image", &child.image});
   if (!child.sound.empty()) references.push_back({"sound", &child.sound});
   if (!child.defaultItem.empty()) references.push_back({"defaultItem", &child.defaultItem});
+  // A loader's "ui://" address is looked up when it is shown.
+  if (!child.url.empty() && !paneui::UrlBody(child.url)) references.push_back({"url", &child.url});
   return references;
 }
 
@@ -97,8 +99,8 @@ void CheckItem(const Package& package, const Package::Item& item, std::vector<st
     if (child.name.empty()) reasons.push_back(where + ": every child needs a \"name\"");
     if (child.item.empty() && !child.kind.empty() && !kChildKinds.count(child.kind))
       reasons.push_back(
-          fmt::format("{0}: \"kind\" must be component, button, text, image, input, list, progress or slider, "
-                      "not \"{1}\"",
+          fmt::format("{0}: \"kind\" must be component, button, text, image, input, list, progress, slider, "
+                      "loader or combo, not \"{1}\"",
                       at, child.kind));
     for (const auto& [field, value] : ReferencesOf(child)) {
       const Reference ref = Split(*value);

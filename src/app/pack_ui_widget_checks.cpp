@@ -1,5 +1,7 @@
 #include "app/pack_ui_widget_checks.h"
 
+#include "app/pack_ui_picker_checks.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -31,6 +33,7 @@ void CheckChildWidget(const Package::Item& item, const Package::Child& child, co
   if (child.columns < 1) reasons.push_back(fmt::format("{0}: \"columns\" must be 1 or more", at));
   if (child.max < child.min) reasons.push_back(fmt::format("{0}: \"max\" must not be below \"min\"", at));
   if (child.maxLength < 0) reasons.push_back(fmt::format("{0}: \"maxLength\" must be 0 (no limit) or more", at));
+  CheckPickerWidget(child, at, reasons);
   if (child.controller.empty()) {
     if (!child.pages.empty() || !child.page.empty())
       reasons.push_back(fmt::format("{0}: \"pages\" and \"page\" need a \"controller\"", at));

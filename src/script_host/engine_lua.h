@@ -41,6 +41,8 @@ void BindEngineUI(gflua::Env& env);
 void BindEngineUIWidgets(gflua::Env& env);
 // The toolkit's timers and drag and drop.
 void BindEngineUIStage(gflua::Env& env);
+// Loaders, combo boxes and popup menus.
+void BindEngineUIPickers(gflua::Env& env);
 // Input, Touch, TouchPhase.
 void BindEngineInput(gflua::Env& env);
 // Camera and Screen (rays come with the ray casts).

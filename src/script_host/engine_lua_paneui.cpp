@@ -174,6 +174,7 @@ void BindEngineUI(gflua::Env& env) {
   BindComponents(env);
   BindEngineUIWidgets(env);
   BindEngineUIStage(env);
+  BindEngineUIPickers(env);
   BindPackages(env);
 }
 

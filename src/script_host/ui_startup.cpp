@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "assets/resource_manager.h"
 #include "paneui/fonts.h"
+#include "paneui/loader.h"
 #include "script_host/lua_module.h"
 #include "ui/pane_manager.h"
 #include "ui/pane_utils.h"
@@ -22,6 +24,10 @@ void ConnectUI(StartupSeams& seams) {
       return LuaModule::Inst()->GetPeerTable(table, component, url);
     };
     PaneUtils::ConnectToolkitSounds();
+    // Loaders show textures by asset path the way every other asset is found: bundles or project files.
+    paneui::UILoader::SetExternalLoader([](const std::string& path) {
+      return std::dynamic_pointer_cast<scenix::Texture>(Resource::ResourceManager::LoadAsset(path));
+    });
   };
   seams.initPaneManager = [] { PaneManager::Init(); };
   seams.defaultFontName = [] { return std::string(paneui::kDefaultFontName); };

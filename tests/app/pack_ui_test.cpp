@@ -21,7 +21,9 @@ const char* const kKit = R"({"id": "kit0", "name": "Kit", "items": [
 const char* const kShop = R"({"id": "shop0", "name": "Shop", "dependencies": [{"name": "Kit"}], "items": [
     {"id": "w", "name": "ShopWindow", "kind": "component", "width": 300, "height": 200, "children": [
         {"name": "_btnBuy", "item": "Kit/Button", "text": "Buy", "sound": "Kit/click"},
-        {"name": "_icon", "kind": "image", "image": "icon"}]},
+        {"name": "_icon", "kind": "image", "image": "icon"},
+        {"name": "_pic", "kind": "loader", "url": "Kit/face", "fill": "fitHeight", "align": "center"},
+        {"name": "_sort", "kind": "combo", "items": ["Price", "Name"], "values": ["p", "n"], "selectedIndex": 1}]},
     {"id": "i", "name": "icon", "kind": "image", "file": "icon.png"}]})";
 
 class PackUITest : public PackTest {
@@ -129,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
                            {"id": "w", "name": "W", "kind": "component",
                             "children": [{"name": "a", "item": "Kit/Button", "sound": "Kit/face"}]}]})",
                       "UI/Shop/package.json: item \"W\", child \"a\": \"sound\" names \"face\", a image item"},
+        BrokenPackage{"UnknownLoaderFill", "Shop/package.json",
+                      R"({"id": "x", "name": "Shop", "items": [{"id": "w", "name": "W", "kind": "component",
+                           "children": [{"name": "a", "kind": "loader", "fill": "zoom", "verticalAlign": "up"}]}]})",
+                      "item \"W\", child \"a\": \"fill\" must be none, fit, fill, stretch, fitWidth or fitHeight, "
+                      "not \"zoom\""},
+        BrokenPackage{"LoaderOfASound", "Shop/package.json",
+                      R"({"id": "x", "name": "Shop", "dependencies": [{"name": "Kit"}], "items": [
+                           {"id": "w", "name": "W", "kind": "component",
+                            "children": [{"name": "a", "kind": "loader", "url": "Kit/click"}]}]})",
+                      "child \"a\": \"url\" names \"click\", a sound item, which cannot be used there"},
+        BrokenPackage{"ComboValuesNotMatchingItems", "Shop/package.json",
+                      R"({"id": "x", "name": "Shop", "items": [{"id": "w", "name": "W", "kind": "component",
+                           "children": [{"name": "c", "kind": "combo", "items": ["a", "b"], "values": ["1"]}]}]})",
+                      "child \"c\": \"values\" must have one value for each of the 2 \"items\""},
+        BrokenPackage{"ComboSelectingPastItsItems", "Shop/package.json",
+                      R"({"id": "x", "name": "Shop", "items": [{"id": "w", "name": "W", "kind": "component",
+                           "children": [{"name": "c", "kind": "combo", "items": ["a"], "selectedIndex": 1}]}]})",
+                      "child \"c\": \"selectedIndex\" 1 is not one of the 1 \"items\""},
         BrokenPackage{"SameIdTwice", "Shop/package.json", R"({"id": "kit0", "name": "Shop"})",
                       "has the package id \"kit0\""}),
     [](const ::testing::TestParamInfo<BrokenPackage>& info) { return std::string(info.param.name); });

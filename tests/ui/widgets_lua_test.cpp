@@ -37,5 +37,26 @@ TEST_F(WidgetsLuaTest, TimersFromLuaFireInStepWithTheSteppedClock) {
   EXPECT_THROW(Run("paneui.Timers.inst:Add(-1, 0, function() end)"), gflua::LuaError);
 }
 
+TEST_F(WidgetsLuaTest, ALoaderShowsPackageItemsAndTexturesOfTheResourceFacade) {
+  Run(R"(
+    GF.Resource.UI.PaneManager.Show("Bag", "BagWindow")  -- adds the package
+    Events = {}
+    loader = paneui.UILoader()
+    loader:SetSize(100, 50)
+    loader.fill = paneui.LoaderFill.Fit
+    loader.align = paneui.AlignH.Center
+    loader.url = "ui://Bag/slot"
+    Record("image", loader.texture.width, loader:GetContentRect())
+    loader.url = paneui.UIPackage.GetItemURL("Bag", "BagSlot")
+    Record("component", loader.content.name, loader.content.width, loader.texture == nil)
+    loader.url = "UI/Bag/slot"
+    Record("asset", loader.texture ~= nil, loader.content == nil)
+    loader.url = ""
+    Record("empty", loader.texture == nil, loader.content == nil)
+  )");
+  EXPECT_EQ(Events(), "image 72 25.0 0.0 50.0 50.0 | component BagSlot 50.0 true | asset true true | empty true true");
+  EXPECT_THROW(Run("loader.fill = 'fit'"), gflua::LuaError);
+}
+
 }  // namespace
 }  // namespace ui_test

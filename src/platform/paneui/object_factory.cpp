@@ -5,6 +5,7 @@
 #include "paneui/button.h"
 #include "paneui/list.h"
 #include "paneui/load_errors.h"
+#include "paneui/loader.h"
 #include "paneui/progress.h"
 #include "paneui/text_input.h"
 #include "paneui/ui_address.h"
@@ -113,6 +114,7 @@ std::shared_ptr<UIObject> ObjectFactory::NewObject(std::string_view kind) {
   if (kind == "list") return std::make_shared<UIList>();
   if (kind == "progress") return std::make_shared<UIProgressBar>();
   if (kind == "slider") return std::make_shared<UISlider>();
+  if (kind == "loader") return std::make_shared<UILoader>();
   return nullptr;
 }
 

@@ -27,8 +27,8 @@ class ObjectFactory {
   // The built object of a component, button or image item; null for other kinds. An extension whose
   // creator gives null falls back to the plain component.
   static std::shared_ptr<UIObject> NewObject(const std::shared_ptr<PackageItem>& item);
-  // A plain object of a kind: "component", "button", "text", "image", "input", "list", "progress" or
-  // "slider"; null for any other.
+  // A plain object of a kind: "component", "button", "text", "image", "input", "list", "progress",
+  // "slider" or "loader"; null for any other.
   static std::shared_ptr<UIObject> NewObject(std::string_view kind);
 };
 

@@ -120,6 +120,7 @@ void DescribeWidget(UIObject& object, const PackageItem& owner, const scenix::UI
   if (auto* component = object.AsComponent(); component && !dynamic_cast<UIList*>(&object)) {
     if (auto direction = DirectionNamed(child.scroll)) component->EnableScrolling(*direction);
   }
+  DescribePickerWidget(object, owner, child);
 }
 
 void BindToController(UIComponent& parent, const std::shared_ptr<UIObject>& object, const PackageItem& owner,

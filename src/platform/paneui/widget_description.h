@@ -13,6 +13,8 @@ class PackageItem;
 void PrepareComponent(UIComponent& component, const scenix::UIPackageDescription::Item& item);
 // A child's widget settings; `owner` is the item it belongs to (for error lines).
 void DescribeWidget(UIObject& object, const PackageItem& owner, const scenix::UIPackageDescription::Child& child);
+// The settings of loaders and combo boxes (called by DescribeWidget).
+void DescribePickerWidget(UIObject& object, const PackageItem& owner, const scenix::UIPackageDescription::Child& child);
 // A child driven by a controller of its parent: shown on some pages, or a radio button of one.
 void BindToController(UIComponent& parent, const std::shared_ptr<UIObject>& object, const PackageItem& owner,
                       const scenix::UIPackageDescription::Child& child);

@@ -1,8 +1,9 @@
 // The UI over the scene: the root's objects in draw order, mapped from root units onto the target by
 // the root's scale mode, each clipped to its clipping parents. Images show their texture stretched over
-// their rectangle, buttons a panel under their title coloured by their state, text fields their text in
-// the registered default font (DejaVu Sans when none is registered), inputs a field with their text or
-// placeholder, bars their filled share. Tints and opacity multiply.
+// their rectangle, loaders the part of theirs that their fill mode places inside their box, buttons a
+// panel under their title coloured by their state, text fields their text in the registered default
+// font (DejaVu Sans when none is registered), inputs a field with their text or placeholder, bars their
+// filled share. Tints and opacity multiply.
 
 #include <SDL.h>
 
@@ -11,6 +12,7 @@
 
 #include "paneui/button.h"
 #include "paneui/fonts.h"
+#include "paneui/loader.h"
 #include "paneui/progress.h"
 #include "paneui/root.h"
 #include "paneui/text_input.h"
@@ -90,19 +92,38 @@ const std::string* ButtonTitle(const paneui::UIObject& text) {
   return dynamic_cast<const paneui::UIButton*>(owner.get()) ? &owner->text : nullptr;
 }
 
-void DrawImage(UiFrame& frame, const paneui::UIImage& image, SDL_FRect rect) {
-  SDL_Texture* texture = frame.painter.textures.Get(image.texture);
+// A texture, tinted as `object`, from `source` (texture pixels; null for all of it) into `rect`.
+void DrawTexture(UiFrame& frame, const std::shared_ptr<scenix::Texture>& image, const paneui::UIObject& object,
+                 const SDL_Rect* source, const SDL_FRect& rect) {
+  SDL_Texture* texture = frame.painter.textures.Get(image);
   if (!texture) return;
+  const scenix::Color tint = Tint(object);
+  const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  SDL_RenderCopyF(frame.painter.renderer, texture, source, &rect);
+}
+
+void DrawImage(UiFrame& frame, const paneui::UIImage& image, SDL_FRect rect) {
+  if (!image.texture) return;
   // An image given no size shows at its texture's.
   if (image.width() <= 0 && image.height() <= 0) {
     rect.w = static_cast<float>(image.texture->width) * frame.mapping.scaleX;
     rect.h = static_cast<float>(image.texture->height) * frame.mapping.scaleY;
   }
-  const scenix::Color tint = Tint(image);
-  const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, channel(tint.a));
-  SDL_RenderCopyF(frame.painter.renderer, texture, nullptr, &rect);
+  DrawTexture(frame, image.texture, image, nullptr, rect);
+}
+
+// A loader's picture: the part of its texture that falls inside its box, where its fill mode puts it.
+void DrawLoader(UiFrame& frame, const paneui::UILoader& loader, const SDL_FRect& box) {
+  const auto part = loader.VisibleImage();
+  if (!part) return;
+  const SDL_Rect source{static_cast<int>(std::floor(part->source.x)), static_cast<int>(std::floor(part->source.y)),
+                        std::max(1, static_cast<int>(std::lround(part->source.width))),
+                        std::max(1, static_cast<int>(std::lround(part->source.height)))};
+  const SDL_FRect target{box.x + part->target.x * frame.mapping.scaleX, box.y + part->target.y * frame.mapping.scaleY,
+                         part->target.width * frame.mapping.scaleX, part->target.height * frame.mapping.scaleY};
+  DrawTexture(frame, loader.texture(), loader, &source, target);
 }
 
 // An input: a dark field, its text (or the placeholder, dimmed) and a caret while it has the focus.
@@ -153,6 +174,8 @@ void DrawObject(UiFrame& frame, const paneui::UIObject& object, scenix::Vector2 
                        object.height() * frame.mapping.scaleY};
   if (auto* image = dynamic_cast<const paneui::UIImage*>(&object)) {
     DrawImage(frame, *image, rect);
+  } else if (auto* loader = dynamic_cast<const paneui::UILoader*>(&object)) {
+    DrawLoader(frame, *loader, rect);
   } else if (auto* button = dynamic_cast<const paneui::UIButton*>(&object); button && button->numChildren() == 0) {
     FillRect(frame.painter, rect, Times(ButtonFill(button->state()), Tint(object)));
     DrawTextIn(frame.painter, object.text, frame.font, frame.textSize, rect, true, Times(kUiText, Tint(object)));

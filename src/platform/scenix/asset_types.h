@@ -156,7 +156,8 @@ class UIPackageDescription final : public Object {
   // item's name or "Package/Item"), or a plain object of its own kind.
   struct Child {
     std::string name;
-    std::string kind;   // "component", "button", "text", "image", "input", "list", "progress" or "slider"
+    std::string kind;   // "component", "button", "text", "image", "input", "list", "progress", "slider",
+                        // "loader" or "combo"
     std::string item;
     std::string text;   // text fields and button titles
     std::string image;  // image objects: the image item shown
@@ -183,6 +184,23 @@ class UIPackageDescription final : public Object {
     std::string controller;
     std::vector<std::string> pages;
     std::string page;
+    // Loaders: what they show ("url": an item as for `item`, a "ui://" address or an asset path), the fill
+    // ("none", "fit", "fill", "stretch", "fitWidth", "fitHeight"), "left"/"center"/"right" and
+    // "top"/"middle"/"bottom", and whether they only shrink or take the content's size.
+    std::string url;
+    std::string fill;
+    std::string align;
+    std::string verticalAlign;
+    bool shrinkOnly = false;
+    bool autoSize = false;
+    // Combo boxes: the texts of the choices, the values they stand for (the texts when none), the choice
+    // selected at the start and the most rows the popup shows before it scrolls (0: the default).
+    std::vector<std::string> items;
+    std::vector<std::string> values;
+    int selectedIndex = 0;
+    int visibleItemCount = 0;
+    // Any child: the player may drag it.
+    bool draggable = false;
   };
   struct Controller {
     std::string name;

@@ -148,6 +148,17 @@ UIPackageDescription::Child ReadUIChild(const json& entry) {
   child.controller = detail::JsonString(entry, "controller");
   child.pages = UIStrings(entry, "pages");
   child.page = detail::JsonString(entry, "page");
+  child.url = detail::JsonString(entry, "url");
+  child.fill = detail::JsonString(entry, "fill");
+  child.align = detail::JsonString(entry, "align");
+  child.verticalAlign = detail::JsonString(entry, "verticalAlign");
+  child.shrinkOnly = detail::JsonBool(entry, "shrinkOnly", false);
+  child.autoSize = detail::JsonBool(entry, "autoSize", false);
+  child.items = UIStrings(entry, "items");
+  child.values = UIStrings(entry, "values");
+  child.selectedIndex = detail::JsonInt(entry, "selectedIndex", 0);
+  child.visibleItemCount = detail::JsonInt(entry, "visibleItemCount", 0);
+  child.draggable = detail::JsonBool(entry, "draggable", false);
   return child;
 }
 

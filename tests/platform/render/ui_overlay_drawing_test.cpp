@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "paneui/button.h"
+#include "paneui/loader.h"
 #include "paneui/object.h"
 #include "render/overlay_passes.h"
 #include "render_fixture.h"
@@ -46,6 +47,23 @@ TEST_F(UiOverlayDrawingTest, ImagesDrawInTheRootsOrderAndHiddenOnesNot) {
   EXPECT_TRUE(Near(picture.At(5, 5), kBackground));  // left of the window
   window->SetVisible(false);
   EXPECT_TRUE(Near(FramePicture().At(45, 45), kBackground));
+}
+
+TEST_F(UiOverlayDrawingTest, ALoaderDrawsOnlyThePartOfItsPictureThatItsFillPutsInItsBox) {
+  // Red on the left half, blue on the right: filling a square box shows the middle half of it.
+  auto halves = MakeTexture("halves", 4, 2, [](int x, int) { return x < 2 ? kRed : kBlue; });
+  auto loader = std::make_shared<paneui::UILoader>();
+  loader->SetPosition(10, 10);
+  loader->SetSize(40, 40);
+  loader->SetFill(paneui::LoaderFill::Fill);
+  loader->SetAlign(paneui::AlignH::Center);
+  loader->SetTexture(halves);
+  paneui::UIRoot::inst()->AddChild(loader);
+  const auto picture = FramePicture();
+  EXPECT_TRUE(Near(picture.At(15, 30), kRed));
+  EXPECT_TRUE(Near(picture.At(45, 30), kBlue));
+  EXPECT_TRUE(Near(picture.At(55, 30), kBackground));  // the overhang is cut off
+  EXPECT_TRUE(Near(picture.At(30, 55), kBackground));
 }
 
 TEST_F(UiOverlayDrawingTest, TextFieldsAndButtonsShowTheirText) {
