@@ -14,6 +14,7 @@
 #include "app/platform_names.h"
 #include "app/publish_options.h"
 #include "app/publish_signing.h"
+#include "app/publish_store.h"
 #include "app/run_command.h"
 #include "app/run_profile.h"
 #include "app/run_view.h"
@@ -193,7 +194,10 @@ void AddPublishCommand(CLI::App& app, gfapp::PublishOptions& publish) {
       app.add_subcommand("publish", "Lay out an update-server folder for a version (hashed file names + version list)");
   cmd->add_option("GAME_DIR", publish.gameDir, "Game folder")->required()->check(CLI::ExistingDirectory);
   cmd->add_option("--version", publish.version, "The version to publish, X.Y.Z")->required();
-  cmd->add_option("--out", publish.outDir, "The update-server folder to lay out")->required();
+  cmd->add_option("--out", publish.outDir, "The update-server folder to lay out, or s3://BUCKET/PREFIX")->required();
+  cmd->add_option("--s3-endpoint", publish.s3Endpoint,
+                  "With --out s3://: the address of an S3-compatible store (default: AWS in AWS_REGION); "
+                  "credentials from AWS_ACCESS_KEY_ID, AWS_SECRET_ACCESS_KEY and AWS_SESSION_TOKEN");
   cmd->add_option("--delta-from", publish.deltaFrom,
                   "Also write patches from this published version: X.Y.Z in the output, or an update-server "
                   "folder (its latest version); repeatable");
@@ -256,7 +260,7 @@ int main(int argc, char** argv) {
     if (app.got_subcommand("types")) return gfapp::WriteApiFiles(typesDir);
     if (app.got_subcommand("publish")) {
       publish.gameDir = Absolute(publish.gameDir);
-      publish.outDir = Absolute(publish.outDir);
+      if (!publish.outDir.starts_with(gfapp::publish::kS3Scheme)) publish.outDir = Absolute(publish.outDir);
       return gfapp::Publish(publish);
     }
     if (app.got_subcommand("keygen")) return gfapp::Keygen(keygen);

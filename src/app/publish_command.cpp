@@ -163,12 +163,15 @@ int Publish(const PublishOptions& options) {
   try {
     const std::string platformName = BundleFolderOf(options.platform);
     const std::string inPackage = CheckedInPackageRoot(options.gameDir);
-    CheckOutputFolder(options.outDir, inPackage);
+    const bool toS3 = options.outDir.starts_with(publish::kS3Scheme);
+    if (!toS3) CheckOutputFolder(options.outDir, inPackage);
     CheckPacked(inPackage, platformName);
     publish::CheckPackageVersion(inPackage, options.version, options.force);
     const std::string secretKey = SigningKey(options);
-    pack::RemoveStaleLeftovers(options.outDir, true);
-    const std::unique_ptr<publish::PublishStore> store = publish::OpenFolderStore(options.outDir);
+    if (!toS3) pack::RemoveStaleLeftovers(options.outDir, true);
+    const std::unique_ptr<publish::PublishStore> store = toS3
+                                                             ? publish::OpenS3Store(options.outDir, options.s3Endpoint)
+                                                             : publish::OpenFolderStore(options.outDir);
 
     // The writable "version.txt" is the update's commit mark, written by the client once every file is
     // in; a listed one would be downloaded among the others and mark an unfinished update as done.
@@ -200,6 +203,8 @@ int Publish(const PublishOptions& options) {
       std::printf("gfhost publish: signed: %s%s and %s%s\n", store->Where(list).c_str(),
                   HotUpdate::ListStatement::Suffix, store->Where(latestBase).c_str(),
                   HotUpdate::LatestPointer::Suffix);
+    if (const std::string summary = store->Summary(); !summary.empty())
+      std::printf("gfhost publish: %s\n", summary.c_str());
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhost publish: %s\n", e.what());

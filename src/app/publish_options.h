@@ -9,7 +9,8 @@ namespace gfapp {
 struct PublishOptions {
   std::string gameDir;
   std::string version;             // X.Y.Z; names the version list and goes into latest/<Platform>.txt
-  std::string outDir;              // the update-server folder
+  std::string outDir;              // the update-server folder, or s3://BUCKET/PREFIX
+  std::string s3Endpoint;          // with s3://: the store's address; empty for AWS's own
   std::string platform = "linux";  // linux|android|ios|windows|macos; linux publishes the "Windows" folder
   bool force = false;              // publish although the in-package version.txt names another version
   std::string signKey;             // secret key file (gfhost keygen): writes version_list.V.sig beside the list

@@ -27,9 +27,17 @@ class PublishStore {
   virtual bool Write(const std::string& key, const std::string& bytes, Caching caching) = 0;
   // Removes the object when there is one. Raises GF::Error.
   virtual void Remove(const std::string& key) = 0;
+  // What the publish did to the store, for its last line ("" when the counts above say it all).
+  virtual std::string Summary() const { return ""; }
 };
 
-// The update-server folder `folder`; leftovers of killed publishes in it are removed.
+inline constexpr const char* kS3Scheme = "s3://";
+
+// The update-server folder `folder`.
 std::unique_ptr<PublishStore> OpenFolderStore(const std::string& folder);
+// The objects below s3://BUCKET/PREFIX of the store at `endpoint` (AWS's own when empty), with the
+// credentials of the environment (publish_s3_client.h); its Summary counts the uploads. Raises
+// GF::Error for an address without a bucket or missing credentials.
+std::unique_ptr<PublishStore> OpenS3Store(const std::string& url, const std::string& endpoint);
 
 }  // namespace gfapp::publish

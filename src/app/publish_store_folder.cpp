@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "app/pack_inputs.h"
 #include "app/pack_output.h"
 #include "app/publish_store.h"
 #include "files/errors.h"
@@ -17,9 +16,7 @@ namespace fs = std::filesystem;
 
 class FolderStore final : public PublishStore {
  public:
-  explicit FolderStore(std::string folder) : folder_(std::move(folder)) {
-    pack::RemoveStaleLeftovers(folder_, true);
-  }
+  explicit FolderStore(std::string folder) : folder_(std::move(folder)) {}
 
   std::string Where(const std::string& key) const override { return folder_ + "/" + key; }
 
