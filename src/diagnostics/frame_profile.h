@@ -3,12 +3,14 @@
 // sampled Lua stacks below the phase they were taken in. The profile is written as speedscope's JSON
 // and as folded stacks (profile_files.h), and summed up at the end of the run (profile_summary.h).
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "gflua/lua_sampler.h"
@@ -56,6 +58,7 @@ class FrameProfile : public scenix::PhaseRecorder {
  public:
   using Clock = std::function<std::int64_t()>;
   static constexpr const char* kFramePhase = "frame";
+  static constexpr std::size_t kReservedEvents = 1 << 17;
 
   explicit FrameProfile(Clock clock);
 
@@ -75,12 +78,19 @@ class FrameProfile : public scenix::PhaseRecorder {
 
  private:
   std::uint32_t PhaseId(const char* name);
+  std::uint32_t NamedPhaseId(const char* name);
   std::uint32_t FunctionId(const gflua::SampledFrame& frame);
 
   Clock clock_;
   std::int64_t origin_;
   ProfileData data_;
-  std::map<const char*, std::uint32_t> phaseIds_;        // by the pointer the marks pass
+  // A phase's id by the pointer its marks pass: a few recent ones at hand, the rest in the map.
+  struct PhaseSlot {
+    const char* name = nullptr;
+    std::uint32_t id = 0;
+  };
+  std::array<PhaseSlot, 64> recentPhases_{};  // by the pointer's hash, 6 bits
+  std::unordered_map<const char*, std::uint32_t> phaseIds_;
   std::map<std::string, std::uint32_t, std::less<>> phaseNames_;  // the same text from elsewhere
   std::map<std::tuple<std::string, std::string, int>, std::uint32_t> functionIds_;
   std::vector<std::uint32_t> open_;
@@ -90,12 +100,15 @@ class FrameProfile : public scenix::PhaseRecorder {
   std::int64_t frameStart_ = 0;
   std::int64_t presentNs_ = 0;
   std::int64_t presentOpenedAt_ = -1;
+  std::uint32_t presentId_ = static_cast<std::uint32_t>(-1);  // none until a present phase opens
 };
 
 // Every closed phase span of the profile, in closing order: the path of phases from the outermost to
-// the span's own, its time with and without the spans inside it.
-using PhaseSpanVisitor =
-    std::function<void(const std::vector<std::uint32_t>& path, std::int64_t inclusiveNs, std::int64_t selfNs)>;
-void VisitPhaseSpans(const ProfileData& data, const PhaseSpanVisitor& visit);
+// the span's own, a number for that path (the same for every span on the same path, counted from 0 in
+// the order the paths first open), and its time with and without the spans inside it.
+using PhaseSpanVisitor = std::function<void(const std::vector<std::uint32_t>& path, std::size_t pathId,
+                                            std::int64_t inclusiveNs, std::int64_t selfNs)>;
+// Returns how many paths there are.
+std::size_t VisitPhaseSpans(const ProfileData& data, const PhaseSpanVisitor& visit);
 
 }  // namespace GF::Diagnostics

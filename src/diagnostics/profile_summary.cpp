@@ -17,14 +17,21 @@ double Ms(std::int64_t ns) { return static_cast<double>(ns) / 1e6; }
 struct PhaseTotals {
   std::int64_t totalNs = 0;  // with the phases inside it; a phase inside itself counts once
   std::int64_t selfNs = 0;
+  bool seen = false;
 };
 
-std::map<std::uint32_t, PhaseTotals> SumPhases(const ProfileData& data) {
-  std::map<std::uint32_t, PhaseTotals> totals;
-  VisitPhaseSpans(data, [&](const std::vector<std::uint32_t>& path, std::int64_t inclusive, std::int64_t self) {
+// By phase id; phases that never ran are not seen.
+std::vector<PhaseTotals> SumPhases(const ProfileData& data) {
+  std::vector<PhaseTotals> totals(data.frames.size());
+  std::vector<signed char> outermost;  // by path: is the path's last phase not inside itself (-1: not known yet)
+  VisitPhaseSpans(data, [&](const std::vector<std::uint32_t>& path, std::size_t pathId, std::int64_t inclusive,
+                            std::int64_t self) {
+    if (pathId >= outermost.size()) outermost.resize(pathId + 1, -1);
+    if (outermost[pathId] < 0) outermost[pathId] = std::count(path.begin(), path.end(), path.back()) == 1;
     PhaseTotals& phase = totals[path.back()];
+    phase.seen = true;
     phase.selfNs += self;
-    if (std::count(path.begin(), path.end(), path.back()) == 1) phase.totalNs += inclusive;
+    if (outermost[pathId]) phase.totalNs += inclusive;
   });
   return totals;
 }
@@ -52,8 +59,9 @@ void AppendFrameTimes(const ProfileData& data, std::int64_t budgetNs, std::strin
 
 void AppendPhases(const ProfileData& data, std::string& out) {
   std::vector<std::pair<std::uint32_t, PhaseTotals>> phases;
-  for (const auto& entry : SumPhases(data)) {
-    if (data.frames[entry.first].name != FrameProfile::kFramePhase) phases.push_back(entry);
+  const std::vector<PhaseTotals> totals = SumPhases(data);
+  for (std::uint32_t id = 0; id < totals.size(); ++id) {
+    if (totals[id].seen && data.frames[id].name != FrameProfile::kFramePhase) phases.emplace_back(id, totals[id]);
   }
   std::stable_sort(phases.begin(), phases.end(),
                    [](const auto& a, const auto& b) { return a.second.totalNs > b.second.totalNs; });

@@ -2,6 +2,7 @@
 // display's present left out of a frame's work, sampled Lua time moved below its phase in the folded
 // stacks, and the summary's percentiles and frames over the budget.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -62,6 +63,28 @@ TEST_F(FrameProfileTest, SpansFramesAndTheFoldedStacksAddUp) {
             "frame;Update;GlobalUpdate 4000\n"  // 6 ms measured, 2 of them sampled in Slow
             "frame;Update;GlobalUpdate;Slow (Game/Bootstrap.lua:4) 2000\n"
             "frame;present 10000\n");
+}
+
+TEST_F(FrameProfileTest, SpeedscopeTimesAreMicrosecondsInTheirShortestForm) {
+  const struct {
+    std::int64_t ns;
+    const char* written;
+  } cases[] = {{0, "0"},       {1, "0.001"},         {999, "0.999"},        {1000, "1"},
+               {1500, "1.5"},  {1'234'560, "1234.56"}, {7'000'000'007, "7000000.007"}};
+  profile.BeginFrame(1);
+  for (const auto& c : cases) {
+    now = c.ns;
+    profile.Enter(kUpdate);
+    profile.Leave();
+  }
+  profile.EndFrame();
+  std::ostringstream out;
+  GF::Diagnostics::WriteSpeedscope(profile.data(), "p.json", out);
+  const std::string text = out.str();
+  for (const auto& c : cases) {
+    EXPECT_NE(text.find(fmt::format(R"({{"type":"O","frame":1,"at":{0}}})", c.written)), std::string::npos) << c.written;
+  }
+  EXPECT_NE(text.find(R"("endValue":7000000.007,"events")"), std::string::npos) << text;
 }
 
 TEST_F(FrameProfileTest, SummaryCountsPercentilesPhasesAndFramesOverTheBudget) {
