@@ -198,17 +198,17 @@ function Application.Quit() end
 ---@class AssetBundle : Object
 AssetBundle = {}
 
---- the asset names in the bundle
+--- the names of every asset in the bundle
 ---@return string[]
 function AssetBundle:GetAllAssetNames() end
 
 ---@class AsyncResItem
----@field DownloadedBytes integer bytes downloaded so far
----@field IsDone boolean whether the load finished
----@field RelPath string the asset path
----@field Result Object the loaded asset, or nil
+---@field DownloadedBytes integer bytes downloaded so far (0: the asset comes from local bundles)
+---@field IsDone boolean whether the load finished (with or without an asset)
+---@field RelPath string the asset path, lowercased
+---@field Result Object the loaded asset; nil until done or when nothing loaded
 ---@field Success boolean whether the load succeeded
----@field TotalBytes integer bytes to download
+---@field TotalBytes integer bytes to download (0: the asset comes from local bundles)
 AsyncResItem = {}
 
 ---@class AudioClip : Object
@@ -478,7 +478,7 @@ function Component:GetComponentsInChildren(type, includeInactive) end
 ---@class CoreExtend
 CoreExtend = {}
 
---- true for nil and destroyed engine objects
+--- true for nil and for an engine object that was destroyed while Lua still holds it; false for anything else
 ---@param obj? any
 ---@return boolean
 function CoreExtend.IsNull(obj) end
@@ -526,51 +526,51 @@ function EditorMapControl:CloseLight() end
 function EditorMapControl:OpenLight() end
 
 ---@class FaceBookController : MonoBehaviour
----@field FBLoginFail boolean called, with no argument, after a login fails or is cancelled
----@field FBLoginSuc boolean called with the user id after a login succeeds
----@field Instance FaceBookController the one login controller
+---@field FBLoginFail fun() function() called once, with no argument, after a login fails or is cancelled, then cleared
+---@field FBLoginSuc fun(userId: string) function(userId) called once with the user id after a login succeeds, then cleared
+---@field Instance FaceBookController the login controller that woke first (it keeps itself across scenes); nil before one exists
 FaceBookController = {}
 
---- starts a login
+--- asks the login library for a login with the public_profile and email permissions; FBLoginSuc or FBLoginFail follows
 function FaceBookController:Login() end
 
 ---@class Font : Object
 Font = {}
 
 ---@class GF.CoUtil : MonoBehaviour
----@field coCount integer the routines running
----@field instance GF.CoUtil the frame-routine manager
+---@field coCount integer the routines running, counted once per frame in the editor only (0 elsewhere)
+---@field instance GF.CoUtil the frame-routine manager, created with its persistent "CoUtil" scene node on first use
 GF.CoUtil = {}
 
---- calls an action after game time passes
+--- calls action once after that many seconds of scaled game time; raises an error without an action
 ---@param seconds number
 ---@param action? fun()
 function GF.CoUtil.DelayCall(seconds, action) end
 
---- whether a routine is running
+--- whether the routine is still recorded (running or suspended); false for nil
 ---@param handle? Coroutine
 ---@return boolean
 function GF.CoUtil.HasCoroutine(handle) end
 
---- resumes a suspended routine
+--- lets a suspended routine go on; nothing for an unknown handle
 ---@param handle? Coroutine
 function GF.CoUtil.ResumeCoroutine(handle) end
 
---- starts a routine (a Lua table with MoveNext, or a function)
+--- starts a routine (a Lua function, a coroutine or a table with MoveNext, Current and Reset) and runs its first step now; it ends when owner (default: the manager's node) is destroyed; nil when it ended in its first step; onError is kept and never called
 ---@param routine? any
 ---@param owner? Object
 ---@param onError? fun()
 ---@return Coroutine
 function GF.CoUtil.StartCoroutine(routine, owner, onError) end
 
---- stops every routine
+--- stops every routine at its next step, delayed calls included
 function GF.CoUtil.StopAllCoroutines() end
 
---- stops a routine
+--- stops a routine at its next step; nothing for nil or an unknown handle
 ---@param routine? Coroutine
 function GF.CoUtil.StopCoroutine(routine) end
 
---- suspends a routine
+--- holds a routine before its next step until ResumeCoroutine; nothing for an unknown handle
 ---@param handle? Coroutine
 function GF.CoUtil.SuspendCoroutine(handle) end
 
@@ -588,7 +588,7 @@ function GF.CollisionUtils:SetTriggerExitCall(luaFunc) end
 ---@class GF.IYieldObject : YieldInstruction
 GF.IYieldObject = {}
 
---- whether the wait is over
+--- whether the wait is over: a routine that yields it waits until this answers true
 ---@return boolean
 function GF.IYieldObject:IsDone() end
 
@@ -909,18 +909,18 @@ function GF.LuaModule:SetLoadingPercent(percent, finishedSize, totalSize) end
 function GF.LuaModule:TotalMemory() end
 
 ---@class GF.Main : MonoBehaviour
----@field IsGameUpdate boolean the writable hot-update copy is consulted
----@field IsUsedBundle boolean assets come from bundles
----@field Inst GF.Main the main object
+---@field IsGameUpdate boolean in the editor: the writable hot-update copy is consulted (false: in-package files only)
+---@field IsUsedBundle boolean in the editor: assets, scripts and UI packages come from bundles (false: project files)
+---@field Inst GF.Main the main object of the first scene (it lives until the process ends)
 GF.Main = {}
 
---- tells the scripts the update finished
+--- calls the scripts' global hook GlobalFinishHotUpdate, as a finished update does
 function GF.Main:FinishHotUpdate() end
 
---- restarts the scripts on the current files over two frames
+--- restarts Lua on the current files over the next frames: the old environment is disposed, then a new one runs Bootstrap again; host objects and windows stay
 function GF.Main:ReEnterLua() end
 
---- passes the update's progress to the scripts
+--- calls the scripts' global hook GlobalLoadingPercent with the three values (percent is a fraction, 0 to 1, as the update passes it)
 ---@param percent number
 ---@param finishedSize integer
 ---@param totalSize integer
@@ -946,238 +946,238 @@ GF.ObjectDicItem = {}
 function GF.ObjectDicItem:Find(range, count, center, is_forward, pos, sort, except_tag, include_tag) end
 
 ---@class GF.Resource.Bundle.BundleConfig
----@field BaseDir string the root folder of bundled assets
----@field DefaultBundle string the bundle of paths no rule names
----@field DirMark string the mark of one bundle per folder
----@field FileMark string the mark of one bundle per file
+---@field BaseDir string "Assets/BundleResources", the root folder of bundled assets
+---@field DefaultBundle string "default", the bundle of paths no rule names
+---@field DirMark string "@1", the mark of one bundle per folder
+---@field FileMark string "@2", the mark of one bundle per file
 GF.Resource.Bundle.BundleConfig = {}
 
---- the asset name of a path
+--- the asset's name inside its bundle: the path lowercased
 ---@param path string
 ---@return string
 function GF.Resource.Bundle.BundleConfig.GetAssetName(path) end
 
---- the bundle name of an asset path
+--- the bundle name the configuration gives an asset path (nameStrip applies the folder's name-strip pattern; cacheName remembers the answer); raises an error for an invalid pattern
 ---@param path string
 ---@param nameStrip? boolean
 ---@param cacheName? boolean
 ---@return string
 function GF.Resource.Bundle.BundleConfig.GetBundleName(path, nameStrip, cacheName) end
 
---- reads the bundle configuration again
+--- forgets the configuration and the remembered names; the next lookup reads it again
 function GF.Resource.Bundle.BundleConfig.Reset() end
 
 ---@class GF.Resource.Bundle.BundleMgr
----@field BundleRefInfos GF.Resource.Bundle.BundleRefInfo[] every loaded bundle with its references
+---@field BundleRefInfos GF.Resource.Bundle.BundleRefInfo[] every bundle with a reference record, in name order
 GF.Resource.Bundle.BundleMgr = {}
 
---- the bundles an asset's bundle depends on
----@param relPath string
+--- every bundle the bundle depends on, directly or not, in manifest order; empty without a manifest
+---@param bundleName string
 ---@return string[]
-function GF.Resource.Bundle.BundleMgr.GetDependencies(relPath) end
+function GF.Resource.Bundle.BundleMgr.GetDependencies(bundleName) end
 
 --- whether the bundle of that name (not an asset path) is loaded
 ---@param bundleName string
 ---@return boolean
 function GF.Resource.Bundle.BundleMgr.IsLoaded(bundleName) end
 
---- gives one reference back on an asset's bundle
----@param relPath string
-function GF.Resource.Bundle.BundleMgr.Release(relPath) end
+--- gives one reference back on the bundle; the last unloads it and releases its dependencies once; an error line, and no change, for a bundle without references
+---@param bundleName string
+function GF.Resource.Bundle.BundleMgr.Release(bundleName) end
 
---- gives one reference back on the dependencies
----@param relPath string
-function GF.Resource.Bundle.BundleMgr.ReleaseDependencies(relPath) end
+--- gives one reference back on each dependency that holds one, unloading those that reach 0
+---@param bundleName string
+function GF.Resource.Bundle.BundleMgr.ReleaseDependencies(bundleName) end
 
---- takes one reference on an asset's bundle and its dependencies
----@param relPath string
-function GF.Resource.Bundle.BundleMgr.Retain(relPath) end
+--- takes one reference on the bundle (its dependencies untouched; nothing is opened)
+---@param bundleName string
+function GF.Resource.Bundle.BundleMgr.Retain(bundleName) end
 
---- unloads an asset's bundle at once
----@param relPath string
-function GF.Resource.Bundle.BundleMgr.UnloadBundle(relPath) end
+--- unloads the bundle with its objects at once, whatever its references, and drops its record and cached assets; dependencies stay
+---@param bundleName string
+function GF.Resource.Bundle.BundleMgr.UnloadBundle(bundleName) end
 
 ---@class GF.Resource.Bundle.BundleRefInfo
----@field RefCount integer the references held on the bundle
----@field RelPath string the bundle's asset path
----@field UsedAt integer when the bundle was last used (game time)
+---@field RefCount integer the references held on the bundle (at 0 it is unloaded)
+---@field RelPath string the bundle name
+---@field UsedAt integer when the bundle was last retained, in whole seconds since 1970 (GF.Utils.Common.GetTimestamp)
 GF.Resource.Bundle.BundleRefInfo = {}
 
 ---@class GF.Resource.ResourceManager
 GF.Resource.ResourceManager = {}
 
---- copies in-package files to the writable copy
+--- copies one file of the in-package copy to the same path of the writable copy; nothing when it is missing or the path has ".." or is absolute
 ---@param relPath string
 function GF.Resource.ResourceManager.CopyFiles(relPath) end
 
---- tears every bundle and cache down
+--- forgets every bundle record, the asset queue and cache and the bundle configuration, then unloads every open bundle with its objects
 function GF.Resource.ResourceManager.DisposeAll() end
 
---- the stage of the writable copy
+--- the text of the stage file, writable copy first; raises an error when neither copy has one
 ---@return string
 function GF.Resource.ResourceManager.GetLocalStage() end
 
---- the version of the writable copy
+--- the text of version.txt, writable copy first; raises an error when neither copy has one
 ---@return string
 function GF.Resource.ResourceManager.GetLocalVersion() end
 
---- the stage of the in-package copy
+--- the text of the in-package stage file; raises an error when it is missing
 ---@return string
 function GF.Resource.ResourceManager.GetPackageStage() end
 
---- the version of the in-package copy
+--- the text of the in-package version.txt; raises an error when it is missing
 ---@return string
 function GF.Resource.ResourceManager.GetPackageVersion() end
 
---- a clone of an asset
+--- loads an asset as LoadAsset does and answers a clone of it; nil when nothing loaded
 ---@param path string
 ---@return Object|nil
 function GF.Resource.ResourceManager.Instantiate(path) end
 
---- queued load, then a clone
+--- queues a load; on arrival calls back with a clone (nil when nothing loaded) and obj
 ---@param path string
 ---@param callback? fun(clone: Object, obj: string)
 ---@param obj? string|nil
 function GF.Resource.ResourceManager.InstantiateAsync(path, callback, obj) end
 
---- queued load, then a clone
+--- queues a load; on arrival calls back with a clone (nil when nothing loaded) and id
 ---@param path string
 ---@param callback? fun(clone: Object, id: string)
 ---@param id? string|nil
 function GF.Resource.ResourceManager.InstantiateObjAsync(path, callback, id) end
 
---- whether one version is greater than another
+--- whether current is a higher Main.Sub.Fix than other, part by part (a missing part counts as 0); raises an error for a part that is not a number
 ---@param current string
 ---@param other string
 ---@return boolean
 function GF.Resource.ResourceManager.IsBiggerThan(current, other) end
 
---- the bundle of an asset path (no reference taken)
+--- opens the bundle of an asset path with its dependencies and answers it, taking no reference (isDeep is not used); nil, with an error line, when it cannot open
 ---@param relPath string
 ---@param isDeep? boolean|nil
 ---@return AssetBundle|nil
 function GF.Resource.ResourceManager.Load(relPath, isDeep) end
 
---- a gzip file of either copy, unpacked
+--- a gzip file (writable copy first) unpacked as text; "" when it is missing or empty; raises an error for data that is not gzip
 ---@param relPath string
 ---@return string
 function GF.Resource.ResourceManager.LoadAndUnzipFile(relPath) end
 
---- a gzip file of the in-package copy, unpacked
+--- a gzip file of the in-package copy unpacked as text; "" when it is missing; raises an error for data that is not gzip
 ---@param relPath string
 ---@return string
 function GF.Resource.ResourceManager.LoadAndUnzipInAppFile(relPath) end
 
---- a cached asset, one reference per call
+--- an asset by path (from the cache, else its bundle), taking one reference per call; nil, with an error line, when it does not load
 ---@param relPath string
 ---@return Object|nil
 function GF.Resource.ResourceManager.LoadAsset(relPath) end
 
---- queued; same-path requests share one handle
+--- queues a load (one asset at a time, over frames) and calls back with the asset or nil; a cached asset calls back at once; requests for a queued path share its handle
 ---@param relPath string
 ---@param callback? fun(obj: Object)
 ---@return AsyncResItem
 function GF.Resource.ResourceManager.LoadAssetAsync(relPath, callback) end
 
---- the same over frames
+--- opens the bundle of an asset path over frames, then calls back with it, or with nil and an error line when it cannot open
 ---@param relPath string
 ---@param callback? fun(bundle: AssetBundle)
 function GF.Resource.ResourceManager.LoadAsync(relPath, callback) end
 
---- a text asset's bytes
+--- the bytes of a text asset (LoadAsset, its reference kept); nil for another kind of asset or none
 ---@param relPath string
 ---@return string|nil
 function GF.Resource.ResourceManager.LoadBytes(relPath) end
 
---- a loose file of the writable copy
+--- the bytes of a loose file of the writable copy only; nil when it is not there or the path has ".." or is absolute
 ---@param relPath string
 ---@return string|nil
 function GF.Resource.ResourceManager.LoadDocFileBytes(relPath) end
 
---- a loose file of the writable or in-package copy
+--- the bytes of a loose file, writable copy first, then the in-package copy; nil, with a logged line, when in neither or when the path has ".." or is absolute
 ---@param relPath string
 ---@return string|nil
 function GF.Resource.ResourceManager.LoadFileBytes(relPath) end
 
---- a loose file of the in-package copy
+--- the bytes of a loose file of the in-package copy only; nil, with a logged line, when it is not there or the path has ".." or is absolute
 ---@param relPath string
 ---@return string|nil
 function GF.Resource.ResourceManager.LoadInAppFileBytes(relPath) end
 
---- the bytes of a shared file
+--- the bytes of a file below the shared scripts (extension is not used); nil, with an error line, when it is missing or the path leaves the root
 ---@param filePath string
 ---@param extension? string|nil
 ---@return string|nil
 function GF.Resource.ResourceManager.LoadSharedBytes(filePath, extension) end
 
---- the text of a shared file
+--- the text of a file below the shared scripts; nil, with an error line, when it is missing or the path leaves the root
 ---@param filePath string
 ---@return string|nil
 function GF.Resource.ResourceManager.LoadSharedText(filePath) end
 
---- a sprite of an atlas
+--- a sprite of an atlas (cached under its own name); nil when the atlas or the sprite is missing
 ---@param atlasName string
 ---@param spriteName string
 ---@return Object|nil
 function GF.Resource.ResourceManager.LoadSprite(atlasName, spriteName) end
 
---- the same over frames
+--- queues the atlas load and calls back with the sprite or nil; a cached sprite calls back at once
 ---@param atlasName string
 ---@param spriteName string
 ---@param callback? fun(sprite: Object)
 function GF.Resource.ResourceManager.LoadSpriteAsync(atlasName, spriteName, callback) end
 
---- a text asset's text
+--- the text of a text asset (LoadAsset, its reference kept); nil for another kind of asset or none
 ---@param relPath string
 ---@return string|nil
 function GF.Resource.ResourceManager.LoadText(relPath) end
 
---- a UI sound
+--- a UI sound as LoadAsset loads it, its folder's name-strip pattern applied; nil when it does not load
 ---@param relPath string
 ---@return Object|nil
 function GF.Resource.ResourceManager.LoadUISound(relPath) end
 
---- opens the dependency manifest
+--- opens the platform bundle and its dependency manifest (the start-up does)
 function GF.Resource.ResourceManager.PreloadManifest() end
 
---- one reference back on the asset and its bundle
+--- gives one reference back on the asset and its bundle; false when the asset is not cached
 ---@param relPath string
 ---@return boolean
 function GF.Resource.ResourceManager.Release(relPath) end
 
---- forced unload of the asset path's bundle
+--- unloads the asset path's bundle at once, whatever its references; dependencies stay
 ---@param relPath string
 function GF.Resource.ResourceManager.UnloadBundle(relPath) end
 
---- writes a file of the writable copy
+--- creates or replaces a file of the writable copy with the bytes, making its folder; writes nothing (with a logged line) for a path with ".." or an absolute one
 ---@param relPath string
 ---@param content string
 function GF.Resource.ResourceManager.WriteDocFile(relPath, content) end
 
 ---@class GF.Resource.Scenes.SceneManager : MonoBehaviour
----@field CurOpration SceneLoadOperation the running scene load
----@field CurSceneName string the name of the current scene
----@field IsDone boolean whether no scene load is running
----@field Progress number the running load's progress from 0 to 1
----@field Inst GF.Resource.Scenes.SceneManager the one scene manager
+---@field CurOpration SceneLoadOperation the running load of the wanted scene; nil before it starts and once it is done
+---@field CurSceneName string the scene last asked for by Load, a path below "Scenes/"
+---@field IsDone boolean whether the wanted scene finished loading (false from Load on)
+---@field Progress number the wanted scene's loading progress from 0 to 1, copied every frame
+---@field Inst GF.Resource.Scenes.SceneManager the scene manager, created on first use on a node kept across scenes
 GF.Resource.Scenes.SceneManager = {}
 
---- switches to a scene over frames
+--- switches to a scene (a path below "Scenes/") over frames, through the loading scene; answers nil at once: follow Progress and IsDone (a scene that does not open logs an error and IsDone stays false)
 ---@param path string
 ---@return SceneLoadOperation
 function GF.Resource.Scenes.SceneManager:Load(path) end
 
 ---@class GF.Resource.UI.PaneBase
----@field Layer integer the window's layer
+---@field Layer integer the window's layer for the layer-wide closes (0 until set)
 ---@field PkgName string the UI package of the window
 ---@field UIName string the window's name in its package
----@field curTable LuaPeerTable the window's Lua instance
----@field superTable LuaPeerTable the Lua class the instance extends
----@field onClose string the name of the window function called when closed
----@field onInit string the name of the window function called at creation
----@field onRelease string the name of the window function called at disposal
----@field onShow string the name of the window function called when shown
----@field uiCodePath string the module path pattern of windows ("Game/UI/{0}/{1}")
+---@field curTable LuaPeerTable the window's Lua instance; nil once disposed
+---@field superTable LuaPeerTable the instance's _super (the Lua class it extends), or nil
+---@field onClose string "OnClose", the window function called when closed
+---@field onInit string "OnInit", the window function called on every show, before OnShow
+---@field onRelease string "OnRelease", the window function called at disposal
+---@field onShow string "OnShow", the window function called when shown, with the arguments of Show
+---@field uiCodePath string the module path pattern of windows, {0} the package and {1} the window ("Game/UI/{0}/{1}")
 ---@overload fun(pkgName: string, uiName: string, ...: any): GF.Resource.UI.PaneBase
 GF.Resource.UI.PaneBase = {}
 
@@ -1185,146 +1185,146 @@ GF.Resource.UI.PaneBase = {}
 ---@param child? paneui.UIObject
 function GF.Resource.UI.PaneBase:AddChild(child) end
 
---- calls a function of the window's Lua instance
+--- calls a function of the window, the base class's first when the instance overrides it, then the instance's, with the arguments as given; nothing when neither has it
 ---@param name string
 ---@param ... any
 function GF.Resource.UI.PaneBase:CallFunc(name, ...) end
 
---- calls a function of the window's Lua instance with the window first
+--- CallFunc with the instance table in front of the arguments
 ---@param name string
 ---@param ... any
 function GF.Resource.UI.PaneBase:CallUIFunc(name, ...) end
 
---- calls the window's "OnRelease" and disposes it
+--- calls the instance's "OnRelease", disposes the content (its "Dtor" runs) and lets the instance go
 function GF.Resource.UI.PaneBase:Dispose() end
 
---- the window's toolkit content
+--- the window's toolkit content; nil before its first OnInit
 ---@return paneui.UIComponent
 function GF.Resource.UI.PaneBase:GetContentPane() end
 
---- sizes the window to the screen
+--- sizes the window's content to the screen (nothing before it exists)
 function GF.Resource.UI.PaneBase:MakeFullScreen() end
 
---- hides the window and calls its "OnClose"
+--- hides the content and calls the instance's "OnClose"
 function GF.Resource.UI.PaneBase:OnHide() end
 
---- calls the window's "OnInit"
+--- makes the content on first use, binds its "_" children into the instance, shows it and calls the instance's "OnInit"
 function GF.Resource.UI.PaneBase:OnInit() end
 
---- calls the window's "OnShow"
+--- shows the content and calls the instance's "OnShow" with the kept arguments
 function GF.Resource.UI.PaneBase:OnShow() end
 
---- keeps arguments for the window's next show
+--- keeps the arguments that the next OnShow receives after the instance
 ---@param ... any
 function GF.Resource.UI.PaneBase:SetArgs(...) end
 
---- sets the drawing order of the window
+--- sets the drawing order of the window's content (nothing before it exists)
 ---@param order integer
 function GF.Resource.UI.PaneBase:SetSortingOrder(order) end
 
---- moves the window to a layer
+--- sets the window's layer
 ---@param layer integer
 function GF.Resource.UI.PaneBase:SetUILayer(layer) end
 
 ---@class GF.Resource.UI.PaneManager
 GF.Resource.UI.PaneManager = {}
 
---- creates a package item and adds it to a window
+--- creates an item of a package (retaining the package once) and adds it to the window's content; nil, with an error line, when the item does not exist; raises an error without a window
 ---@param parent? GF.Resource.UI.PaneBase
 ---@param pkgName string
 ---@param itemName string
 ---@return paneui.UIObject
 function GF.Resource.UI.PaneManager.AddChild(parent, pkgName, itemName) end
 
---- loads a UI package and retains it
+--- loads a UI package (once) and takes one reference on it
 ---@param pkgName string
 function GF.Resource.UI.PaneManager.AddPackage(pkgName) end
 
---- calls a function of a window's Lua instance
+--- calls a function of the Lua instance of the window with that key, with the instance first; nothing for an unknown key
 ---@param window string
 ---@param name string
 ---@param ... any
 function GF.Resource.UI.PaneManager.CallFunc(window, name, ...) end
 
---- whether a window is on top
+--- whether the key of the window shown last contains key ("Bag" matches Bag_Main and Shop_BagView)
 ---@param key string
 ---@return boolean
 function GF.Resource.UI.PaneManager.CheckTopUI(key) end
 
---- closes a window by its key
+--- hides the window of a key (pkgName_uiName), runs its OnClose and starts its expiry; nothing for an unknown key
 ---@param key string
 ---@overload fun(pkgName: string, uiName: string)
 function GF.Resource.UI.PaneManager.Close(key) end
 
---- closes every window outside a layer
+--- Close of every window on any other layer (closed ones too)
 ---@param layer integer
 function GF.Resource.UI.PaneManager.CloseAllExcept(layer) end
 
---- closes every window of a layer
+--- Close of every window on that layer (closed ones too)
 ---@param layer integer
 function GF.Resource.UI.PaneManager.CloseByLayer(layer) end
 
---- closes the window on top
+--- Close of the window shown last; nothing without windows
 function GF.Resource.UI.PaneManager.CloseTop() end
 
---- creates an object of a package item
+--- creates an object of an item of a loaded package (loading and retaining nothing); nil when there is none
 ---@param pkgName string
 ---@param itemName string
 ---@return paneui.UIObject
 function GF.Resource.UI.PaneManager.CreatePackageItem(pkgName, itemName) end
 
---- disposes a window by its key
+--- disposes the window of a key: runs its OnRelease, frees it and releases its package; raises an error for an unknown key
 ---@param key string
 ---@overload fun(pkgName: string, uiName: string)
 function GF.Resource.UI.PaneManager.Dispose(key) end
 
---- disposes every window
+--- disposes every window and unloads every UI package from the toolkit
 function GF.Resource.UI.PaneManager.DisposeAll() end
 
---- disposes the windows closed long enough ago
+--- disposes the windows closed at least the expiry time ago
 function GF.Resource.UI.PaneManager.ExpireUI() end
 
---- the open or closed window of a package and name
+--- the window of a package and name, shown or closed; nil when there is none
 ---@param pkgName string
 ---@param uiName string
 ---@return GF.Resource.UI.PaneBase
 function GF.Resource.UI.PaneManager.FindUI(pkgName, uiName) end
 
---- the package item at an address
+--- the item of a loaded package at a ui:// address; nil when there is none
 ---@param url string
 ---@return paneui.PackageItem
 function GF.Resource.UI.PaneManager.GetItemByURL(url) end
 
---- the address of a package item
+--- the ui:// address of a package item, loading the package when needed; "" when there is no such item
 ---@param pkgName string
 ---@param itemName string
 ---@return string
 function GF.Resource.UI.PaneManager.GetItemURL(pkgName, itemName) end
 
---- starts the window manager
+--- starts the window manager: the asset sweep then also disposes expired windows (the start-up does)
 function GF.Resource.UI.PaneManager.Init() end
 
---- plays a one-shot UI sound
+--- plays a UI sound through the scripts' SoundManager (its PlayOneShotSound), the toolkit's hook for every click sound
 ---@param clip? AudioClip
 ---@param volumeScale number
 function GF.Resource.UI.PaneManager.PlaySound(clip, volumeScale) end
 
---- closes and disposes every window
+--- stops the expiry of windows, then DisposeAll
 function GF.Resource.UI.PaneManager.Release() end
 
---- releases a UI package
+--- gives one reference back on a UI package; the last removes it
 ---@param pkgName string
 function GF.Resource.UI.PaneManager.ReleasePackage(pkgName) end
 
---- the module path pattern of windows
+--- sets the module path pattern of windows (PaneBase.uiCodePath); an empty one is set too, with an error line
 ---@param path string
 function GF.Resource.UI.PaneManager.SetUICodePath(path) end
 
---- how long a closed window stays before it expires
+--- how long a closed window stays before the next asset sweep disposes it (default 60)
 ---@param seconds integer
 function GF.Resource.UI.PaneManager.SetUIExpireTime(seconds) end
 
---- opens a window, creating it on first use
+--- shows a window on top with the arguments, creating it (and loading its package) on first use; runs its OnInit and OnShow; raises the error of a missing module or class
 ---@param pkgName string
 ---@param uiName string
 ---@param ... any
@@ -1334,91 +1334,91 @@ function GF.Resource.UI.PaneManager.Show(pkgName, uiName, ...) end
 ---@class GF.Resource.UI.PanePackage
 GF.Resource.UI.PanePackage = {}
 
---- retains the packages a package depends on
+--- AddPackage and Retain of every package a toolkit package depends on
 ---@param package? paneui.UIPackage
 function GF.Resource.UI.PanePackage.AddDeps(package) end
 
---- loads a UI package from its bundles
+--- loads a UI package and its dependencies (from bundles or project files) unless it is already recorded; counts no reference; a package that fails to load is recorded without one
 ---@param pkgName string
 function GF.Resource.UI.PanePackage.AddPackage(pkgName) end
 
---- unloads every package
+--- removes every package from the toolkit and forgets the references (bundles stay loaded, marks stay)
 function GF.Resource.UI.PanePackage.Clear() end
 
---- the toolkit package of a loaded package
+--- the toolkit package of a recorded package; nil when it is not recorded or failed to load
 ---@param pkgName string
 ---@return paneui.UIPackage
 function GF.Resource.UI.PanePackage.GetPackage(pkgName) end
 
---- keeps a package's resource bundle from loading
+--- marks a package so that its resource bundle is not loaded
 ---@param pkgName string
 function GF.Resource.UI.PanePackage.IgnoreResBundle(pkgName) end
 
---- whether a package is loaded
+--- whether AddPackage recorded the name (a failed load included)
 ---@param pkgName string
 ---@return boolean
 function GF.Resource.UI.PanePackage.IsExistPackage(pkgName) end
 
---- whether a package's resource bundle is skipped
+--- whether IgnoreResBundle marked the package; false when unmarked
 ---@param pkgName string
 ---@return boolean
 function GF.Resource.UI.PanePackage.IsIgnoreResBundle(pkgName) end
 
---- the references a package holds
+--- the references a package holds; 0 for one never retained
 ---@param pkgName string
 ---@return integer
 function GF.Resource.UI.PanePackage.RefCount(pkgName) end
 
---- gives one reference back; the last unloads it
+--- gives one reference back; at 0 the dependencies are released and the package removed; nothing for a name without a count
 ---@param pkgName string
 function GF.Resource.UI.PanePackage.Release(pkgName) end
 
---- unloads a package at once
+--- removes a recorded package from the toolkit and unloads its bundles at once
 ---@param pkgName string
 function GF.Resource.UI.PanePackage.RemovePackage(pkgName) end
 
---- takes one reference on a package
+--- takes one reference on a package (the count starts at 1)
 ---@param pkgName string
 function GF.Resource.UI.PanePackage.Retain(pkgName) end
 
---- lets a package's resource bundle load again
+--- removes the mark of IgnoreResBundle
 ---@param pkgName string
 function GF.Resource.UI.PanePackage.UnIgnoreResBundle(pkgName) end
 
 ---@class GF.SocketDriver : MonoBehaviour
 ---@field Inst GF.SocketDriver the one socket driver
----@field ON_ACCEPT fun(listenId: integer, newId: integer) function(listenId, newId) called for an accepted connection
+---@field ON_ACCEPT fun(listenId: integer, newId: integer) function(listenId, newId) called for each accepted connection (no read is started for it)
 ---@field ON_CONNECT fun(id: integer, succeeded: boolean) function(id, succeeded) called when a connect finishes
 ---@field ON_READ fun(id: integer, bytes: string|nil) function(id, bytes) called with a chunk; bytes is nil when the connection ended or failed
 GF.SocketDriver = {}
 
---- closes and forgets the id; nothing more comes
+--- closes the socket and forgets the id: no callback comes for it any more; nothing for an unknown id
 ---@param id integer
 function GF.SocketDriver.close(id) end
 
---- closes the socket; pending completions still come
+--- closes the socket but keeps the id: pending reads and connects still end through the callbacks (nil, false); nothing for an unknown id
 ---@param id integer
 function GF.SocketDriver.closefd(id) end
 
---- connects; the id, 0 on failure; timeout > 0: seconds before giving up
+--- starts a connect and answers its id at once; ON_CONNECT(id, ok) follows (false when refused or, with timeout > 0, after that many seconds); 0 and no callback when the host does not resolve or the port is invalid
 ---@param host string
 ---@param port integer
 ---@param timeout number
 ---@return integer
 function GF.SocketDriver.connect(host, port, timeout) end
 
---- listens on host ("" or "0.0.0.0": every interface); the id, 0 on failure
+--- listens on host's address only ("" or "0.0.0.0": every interface) and accepts through ON_ACCEPT; the id, or 0 when the host does not resolve or the port is invalid or taken
 ---@param host string
 ---@param port integer
 ---@return integer
 function GF.SocketDriver.listen(host, port) end
 
---- bytes queued that the peer has not taken yet
+--- bytes queued that the kernel has not taken yet; 0 for an unknown id
 ---@param id integer
 ---@return integer
 function GF.SocketDriver.queued(id) end
 
---- reads one chunk through ON_READ; false for an unknown id
+--- starts one read: ON_READ(id, bytes) follows with at most one chunk, or nil at the end, on failure, after closefd or after timeout > 0 seconds; false for an unknown id
 ---@param id integer
 ---@param timeout number
 ---@return boolean
@@ -1431,35 +1431,35 @@ function GF.SocketDriver.recv(id, timeout) end
 ---@return string|nil
 function GF.SocketDriver.send(id, bytes) end
 
---- the send queue's limit; 0 for an unknown id
+--- the send queue's limit in bytes; 0 for an unknown id or a closed socket
 ---@param id integer
 ---@return integer
 function GF.SocketDriver.sendlimit(id) end
 
---- the most bytes the connection's send queue holds (default 8 MiB)
+--- sets the most bytes the connection's send queue holds (default 8 MiB); false for an unknown id, a listening or closed socket, or a limit below 1
 ---@param id integer
 ---@param bytes integer
 ---@return boolean
 function GF.SocketDriver.setsendlimit(id, bytes) end
 
---- runs the queued completions now (the engine does, every frame)
+--- runs the completions queued since the last frame through the callbacks, then the time-outs (the engine does, every frame)
 function GF.SocketDriver:Update() end
 
 ---@class GF.Utils.Common
 GF.Utils.Common = {}
 
---- the main and sub numbers of a version
+--- the text before the first "." ("1" of "1.2.3"); the whole text without one
 ---@param version string
 ---@return string
 function GF.Utils.Common.GetBaseVersion(version) end
 
---- a path relative to a folder
+--- the relative address from a folder to a full path, with "\" separators and spaces as %20 ("b%20c\d.txt"); raises an error for a relative path
 ---@param baseDirPath string
 ---@param subFullPath string
 ---@return string
 function GF.Utils.Common.GetRelativePath(baseDirPath, subFullPath) end
 
---- seconds since 1970-01-01 UTC
+--- whole seconds since 1970-01-01 UTC by the engine's clock, rounded to the nearest
 ---@return integer
 function GF.Utils.Common.GetTimestamp() end
 
@@ -1560,146 +1560,146 @@ function GF.Utils.FPS:Clear() end
 ---@class GF.Utils.FileUtils
 GF.Utils.FileUtils = {}
 
---- deletes a folder's contents
+--- the same as DeleteDir: deletes the folder with everything in it
 ---@param path string
 function GF.Utils.FileUtils.ClearDir(path) end
 
---- deletes the files of a folder
+--- deletes everything inside a folder, logging each deletion, and keeps the folder; nothing when it does not exist
 ---@param path string
 function GF.Utils.FileUtils.ClearFiles(path) end
 
---- a fast hash of bytes
+--- a signed 32-bit FNV-1a hash of bytes with a final mix, the same on every run
 ---@param data string
 ---@return integer
 function GF.Utils.FileUtils.ComputeHash(data) end
 
---- copies a bundle file with its name prefix
+--- writes to..name as the protective name prefix followed by from..name's bytes (name: the bare bundle name); nothing when the source is missing
 ---@param from string
 ---@param to string
 ---@param name string
 function GF.Utils.FileUtils.CopyAndEncryptBundle(from, to, name) end
 
---- copies a folder, skipping ignored files
+--- mirrors a folder: copies every file whose extension or name is not in ignores, then deletes the other files under to
 ---@param from string
 ---@param to string
 ---@param ignores? string[]|nil
 ---@param addMD5? boolean
 function GF.Utils.FileUtils.CopyDir(from, to, ignores, addMD5) end
 
---- copies a file
+--- copies from..name to to..name (both folders end with "/"); nothing when the source is missing
 ---@param from string
 ---@param to string
 ---@param name string
 function GF.Utils.FileUtils.CopyFile(from, to, name) end
 
---- copies files between folders
+--- copies each relative file of the list from source to target, making folders and replacing files; missing sources are skipped
 ---@param source string
 ---@param target string
 ---@param files string[]
 function GF.Utils.FileUtils.CopyFiles(source, target, files) end
 
---- deletes a folder
+--- deletes a folder with everything in it; nothing when it does not exist
 ---@param path string
 function GF.Utils.FileUtils.DeleteDir(path) end
 
---- deletes a file
+--- deletes a file; nothing when it does not exist
 ---@param path string
 function GF.Utils.FileUtils.DeleteFile(path) end
 
---- copies a folder, skipping ignored files
+--- copies a folder recursively, skipping files whose path contains an entry of ignores; addMD5 appends "." and the MD5 to each name; raises an error when from does not exist
 ---@param from string
 ---@param to string
 ---@param ignores? string[]|nil
 ---@param addMD5? boolean
 function GF.Utils.FileUtils.DirectoryCopy(from, to, ignores, addMD5) end
 
---- empties a folder
+--- deletes the folder with its contents when it exists, then creates it empty
 ---@param path string
 function GF.Utils.FileUtils.EmptyDir(path) end
 
---- creates the folder of a file path
+--- creates the folder that holds path, with missing parents (not path itself)
 ---@param path string
 function GF.Utils.FileUtils.EnsureHaveDir(path) end
 
---- the length of a bundle's name prefix
+--- the length of the name prefix to skip when opening a bundle (folder and extension ignored); 0 when bundle protection is off
 ---@param name string
 ---@return integer
 function GF.Utils.FileUtils.FileOffset(name) end
 
---- a file's text, unpacked when compressed
+--- a file's text (gzip unpacked first with compress); "" when the file does not exist; raises an error for compressed data that is not gzip
 ---@param path string
 ---@param compress? boolean
 ---@return string
 function GF.Utils.FileUtils.GetFileText(path, compress) end
 
---- whether a file is skipped by copies
+--- whether PackZip leaves the file out: dot paths, .idea, .meta, .vscode, .rb, .iml and hidden files
 ---@param path string
 ---@return boolean
 function GF.Utils.FileUtils.IsIgnoreFile(path) end
 
---- the MD5 text of a path, as a file name
+--- md5(path), remembered so that MD5ToPath maps it back
 ---@param path string
 ---@return string
 function GF.Utils.FileUtils.MD5Path(path) end
 
---- a path made from an MD5 text
+--- the text an earlier MD5Path hashed to md5; md5 itself when none did
 ---@param md5 string
 ---@return string
 function GF.Utils.FileUtils.MD5ToPath(md5) end
 
---- writes a ZIP of a folder
+--- replaces target with a ZIP of every file under source that IsIgnoreFile keeps, named relative to source
 ---@param source string
 ---@param target string
 function GF.Utils.FileUtils.PackZip(source, target) end
 
---- a gzip string unpacked
+--- gzip data unpacked; "" for ""; raises an error for data that is not gzip
 ---@param bytes string
 ---@return string
 function GF.Utils.FileUtils.Unzip(bytes) end
 
---- a gzip string unpacked as bytes
+--- gzip data unpacked as bytes; raises an error for data that is not gzip
 ---@param bytes string
 ---@return string
 function GF.Utils.FileUtils.UnzipBytes(bytes) end
 
---- writes bytes to a file, packed when asked
+--- creates or replaces a file with the bytes (gzip of them with compress), making its folder
 ---@param path string
 ---@param bytes string
 ---@param compress? boolean
 function GF.Utils.FileUtils.WriteFile(path, bytes, compress) end
 
---- writes text to a file, packed when asked
+--- creates or replaces a file with the text, no byte-order mark (gzip of it with compress), making its folder
 ---@param path string
 ---@param content string
 ---@param compress? boolean
 function GF.Utils.FileUtils.WriteTextFile(path, content, compress) end
 
---- gzip of a string
+--- the gzip of a string (level 6); "" for ""
 ---@param data string
 ---@return string
 function GF.Utils.FileUtils.Zip(data) end
 
---- writes a ZIP of a folder
+--- creates or replaces zipFile with every file under targetDir except release.zip and develop.zip, named relative to it
 ---@param targetDir string
 ---@param zipFile string
 function GF.Utils.FileUtils.ZipFolder(targetDir, zipFile) end
 
---- a file's size in bytes
+--- a file's size in bytes; raises an error for a missing file
 ---@param file string
 ---@return integer
 function GF.Utils.FileUtils.fileSize(file) end
 
---- the MD5 text of a string
+--- the MD5 of a string as 32 lower-case hex digits
 ---@param text string
 ---@return string
 function GF.Utils.FileUtils.md5(text) end
 
---- the MD5 text of bytes
+--- the MD5 of bytes as 32 lower-case hex digits
 ---@param data string
 ---@return string
 function GF.Utils.FileUtils.md5ForBytes(data) end
 
---- the MD5 text of a file
+--- the MD5 of a file's content as hex digits; raises "md5file() fail, error:..." when it cannot be read
 ---@param file string
 ---@return string
 function GF.Utils.FileUtils.md5file(file) end
@@ -1787,11 +1787,11 @@ function GF.Utils.MathUtils.PointInPolygonV3(point, polygonPoints, pointLength, 
 function GF.Utils.MathUtils.TryGetIntersectPointV3(a, b, c, d) end
 
 ---@class GF.Utils.NetworkManager
----@field PostTimeout integer seconds a request may take
+---@field PostTimeout integer seconds each request started afterwards may take (4 at first)
 ---@field Inst GF.Utils.NetworkManager the one network manager
 GF.Utils.NetworkManager = {}
 
---- an HTTP GET; the callback receives nil and the body on success, the status line and the body on failure
+--- starts an HTTP GET and answers at once; when it ends the callback receives nil and the body on success, or the error text (a status line, a connection failure, a time-out) and the body, possibly empty, on failure
 ---@param url string
 ---@param callback? fun(err: string|nil, body: string)
 function GF.Utils.NetworkManager:Get(url, callback) end
@@ -1964,7 +1964,7 @@ GPUSkinningClip = {}
 ---@field frameIndex integer the current frame
 ---@field isPlaying boolean whether a clip plays
 ---@field isTinted boolean whether a tint is on
----@field onAnimEvent boolean the function called at clip events
+---@field onAnimEvent fun(eventId: integer) function(eventId) called for each event of the playing clip that the frames pass; nil for none
 ---@field playingClipName string the clip playing
 ---@field sortingOrder integer the drawing order
 ---@field time number the playing time
@@ -2181,95 +2181,95 @@ HangPointMap = {}
 ---@class HotUpdate.GameVersion
 HotUpdate.GameVersion = {}
 
---- posts the JSON to the update check; the callback receives "" or the error text, and the answer's body
+--- posts the JSON (5 s time-out) and answers at once; the callback receives "" on success or the error text ("http error: 500" style), and the answer's body, possibly empty
 ---@param url string
 ---@param json string
 ---@param callback? fun(err: string, body: string)
 function HotUpdate.GameVersion.CheckUpdate(url, json, callback) end
 
---- removes a broken update's files
+--- deletes the writable Bundles and PreHotUpdate folders, then sets both version files back to the package version
 function HotUpdate.GameVersion.CleanHotUpdateRes() end
 
---- forgets a broken update's state
+--- sets both version files of the writable copy back to the package version; downloaded files stay
 function HotUpdate.GameVersion.CleanHotUpdateStatus() end
 
---- the server's newest version (signed games: verified, never older)
+--- fetches the server's newest version (updateHost "": the base address); the callback receives "" and Main.Sub.Fix, or the reason and "" (signed games: verified, and refused when older than one seen before)
 ---@param updateHost string
 ---@param callback? fun(err: string, version: string)
 function HotUpdate.GameVersion.FetchLatest(updateHost, callback) end
 
---- writes the local version as Main.Sub.Fix
+--- writes version.txt of the writable copy as Main.Sub.Fix; raises an error for a text that is not a version
 ---@param version string
 function HotUpdate.GameVersion.SetLocalVersion(version) end
 
---- updates the files to a version; the callback receives each progress text
+--- starts updating the writable copy to a version (updateHost "": the base address); the callback receives each progress text, ending with "更新完成" ("update failed: ..." when version.txt cannot be written); raises an error for a text that is not a version
 ---@param targetVersion string
 ---@param updateHost string
 ---@param callback? fun(text: string)
 function HotUpdate.GameVersion.Update(targetVersion, updateHost, callback) end
 
---- the version server's address
+--- the update server's base address: the last Update's updateHost when not empty, else the run's --update-server, else the build settings' ("" and an error line when none)
 ---@return string
 function HotUpdate.GameVersion.VersionHost() end
 
---- the update server's address for a version
+--- the address of a version's main-number folder on the update server (base/2 for 2.5.1); raises an error for a text that is not a version
 ---@param remoteVersion string
 ---@return string
 function HotUpdate.GameVersion.VersionHostUrl(remoteVersion) end
 
---- the version list's address for a version
+--- the address of a version's file version list; raises an error for a text that is not a version
 ---@param remoteVersion string
 ---@return string
 function HotUpdate.GameVersion.VersionListUrl(remoteVersion) end
 
 ---@class HotUpdate.UpdateSettings
----@field RunOverride string the update settings' override
+---@field RunOverride string the update server given by --update-server for this run; "" when none
 HotUpdate.UpdateSettings = {}
 
 ---@class HotUpdate.Version
 ---@field Fix integer the fix number
 ---@field Main integer the main number
----@field String string the version text
+---@field String string the version text, trimmed
 ---@field Sub integer the sub number
----@field DynamicresVersionListFileName string the dynamic-resources version list's name
----@field PreDownloadDir string the folder of downloads in advance
----@field PreHotUpdateDir string the folder of a running update
----@field TransferredVersionFileName string the transferred version file's name
----@field VersionFileName string the version file's name
----@field VersionListFileName string the version list's name
+---@field DynamicresVersionListFileName string "dynamicres_version_list" (no host operation reads it)
+---@field PreDownloadDir string "PreDownload" (no host operation uses it)
+---@field PreHotUpdateDir string "PreHotUpdate", the writable folder of files fetched ahead of an update
+---@field TransferredVersionFileName string "transfered_version.txt", the file naming the package version the writable copy is based on
+---@field VersionFileName string "version.txt", the version file's name
+---@field VersionListFileName string "version_list", the file version list's name
 ---@overload fun(text: string): HotUpdate.Version
 HotUpdate.Version = {}
 
---- the version of the in-package copy
+--- the version in the in-package version.txt; raises an error when it does not read
 ---@return HotUpdate.Version
 function HotUpdate.Version.GetInAppVersion() end
 
---- the version of the writable copy
+--- the version of the client's current files: version.txt of the writable copy, else of the in-package copy; raises an error when neither reads
 ---@return HotUpdate.Version
 function HotUpdate.Version.GetLocalVersion() end
 
---- whether a is lower than b
+--- whether a is lower than b (main, then sub, then fix)
 ---@param a HotUpdate.Version
 ---@param b HotUpdate.Version
 ---@return boolean
 function HotUpdate.Version.Less(a, b) end
 
---- whether a is lower than or equal to b
+--- whether a is lower than b or is the very same object as b (two equal versions parsed apart give false)
 ---@param a HotUpdate.Version
 ---@param b HotUpdate.Version
 ---@return boolean
 function HotUpdate.Version.LessOrEqual(a, b) end
 
---- whether the remote version is newer
+--- whether a hot update leads from local to remote: same main number and a higher sub, or the same sub and a higher fix; false for a nil remote
 ---@param localVersion? HotUpdate.Version
 ---@param remote? HotUpdate.Version
 ---@return boolean
 function HotUpdate.Version.NeedUpdate(localVersion, remote) end
 
 ---@class HotUpdate.VersionUtil
----@field InAppVersion HotUpdate.Version the in-package version
----@field LocalVersion HotUpdate.Version the local version
----@field RemoteVersion HotUpdate.Version the target version
+---@field InAppVersion HotUpdate.Version the package version when the last update started (nil before)
+---@field LocalVersion HotUpdate.Version the version of the client's files when the last update started (nil before)
+---@field RemoteVersion HotUpdate.Version the target version of the last update started (nil before)
 HotUpdate.VersionUtil = {}
 
 ---@class Input
@@ -2591,18 +2591,18 @@ function Overlay.HasButton(caption) end
 function Overlay.RowTexts() end
 
 ---@class PaneUtils
----@field CreatePeerTable fun(luaPath: string, target: GF.Resource.UI.PaneBase): LuaPeerTable function(luaPath, target) -> LuaPeerTable the hook that creates a component's peer table
----@field GetPeerTable fun(table: any, component: paneui.UIComponent, url: string): LuaPeerTable function(table, component, url) -> LuaPeerTable the hook that finds a component's peer table
----@field LoadAssetAtPath fun(path: string, type: string): Object function(path, type) -> Object the hook that loads a toolkit asset by path
----@field PlayClip fun(clip: AudioClip, volumeScale: number) function(clip, volumeScale) the hook that plays a toolkit sound
----@field registerFont paneui.DynamicFont the hook that registers a font
+---@field CreatePeerTable fun(luaPath: string, target: GF.Resource.UI.PaneBase): LuaPeerTable function(luaPath, target) -> LuaPeerTable the hook windows and the UI sound manager are made through (the start-up sets LuaModule.CreatePeerTable)
+---@field GetPeerTable fun(table: any, component: paneui.UIComponent, url: string): LuaPeerTable function(table, component, url) -> LuaPeerTable the hook SetExtension asks for a new component's peer (the start-up sets LuaModule.GetPeerTable)
+---@field LoadAssetAtPath fun(path: string, type: string): Object function(path, type) -> Object the hook the toolkit's development loader reads assets by file path through; nil until set
+---@field PlayClip fun(clip: AudioClip, volumeScale: number) function(clip, volumeScale) the hook the toolkit plays every one-shot sound through (the start-up sets PaneManager.PlaySound)
+---@field registerFont paneui.DynamicFont the toolkit font RegisterFont fills: empty until a registration succeeds
 PaneUtils = {}
 
---- registers a font for the toolkit and remembers it
+--- registers the font asset Fonts/name with the toolkit, once per run: later calls, and a name that does not load as a font, change nothing
 ---@param name string
 function PaneUtils.RegisterFont(name) end
 
---- binds a toolkit item to a Lua class as its extension
+--- from now on every object the toolkit makes for the item at url is a baseType whose peer comes from luaClass's Extend (its "Ctor" runs with the component)
 ---@param url string
 ---@param baseType string
 ---@param luaClass? any
@@ -2928,74 +2928,74 @@ function RectTransform:SetScale(x, y, z) end
 Renderer = {}
 
 ---@class ResPathMgr
----@field ApplicationPath string the application folder
----@field BuildPlatformName string the platform name of the build
----@field BundleBuildOutPath string where built bundles go
----@field BundleDirName string the name of the bundle folder
----@field BundlePathRelative string the bundle folder below a root
----@field BundlePlatformName string the platform name in bundle paths
----@field DocumentPath string the writable copy's folder
----@field DocumentPathProtocol string the writable copy as a file address
----@field PlatName_Android string the platform name of Android
----@field PlatName_Ios string the platform name of iOS
----@field PlatName_Mac string the platform name of macOS
----@field PlatName_Windows string the platform name of Windows
----@field ProductPath string the in-package copy's folder
----@field ProductPathWithProtocol string the in-package copy as a file address
+---@field ApplicationPath string the application's root as a file address
+---@field BuildPlatformName string the platform name of the build (GetPlatformName)
+---@field BundleBuildOutPath string where bundle builds of development tools go (the data path and ../../GameOuts/Bundles)
+---@field BundleDirName string "Bundles", the name of the bundle folder
+---@field BundlePathRelative string this platform's bundle folder below a root ("Bundles/Android/")
+---@field BundlePlatformName string the platform name in bundle paths (GetPlatformName)
+---@field DocumentPath string the writable copy's root folder (the data directory), ending in "/"
+---@field DocumentPathProtocol string the writable copy's root as a file address, ending in "/"
+---@field PlatName_Android string "Android", the platform name of Android
+---@field PlatName_Ios string "IOS", the platform name of iOS
+---@field PlatName_Mac string "MacOS", the platform name of macOS
+---@field PlatName_Windows string "Windows", the platform name of Windows
+---@field ProductPath string the in-package copy's root folder, ending in "/"
+---@field ProductPathWithProtocol string the in-package copy's root as a file address, ending in "/"
 ResPathMgr = {}
 
---- whether a file exists with exactly this case
+--- whether a file exists with exactly the letter case given (false for another case or no file)
 ---@param path string
 ---@return boolean
 function ResPathMgr.FileExistsWithCase(path) end
 
---- the application data folder
+--- the data directory, without a trailing "/"
 ---@return string
 function ResPathMgr.GetAppDataPath() end
 
---- the file address prefix
+--- "file:///" on Windows, else "file://"
 ---@return string
 function ResPathMgr.GetFileProtocol() end
 
---- the platform's name
+--- the platform's folder name ("Android", "IOS", "Windows", "MacOS", ...)
 ---@return string
 function ResPathMgr.GetPlatformName() end
 
---- the full path, writable copy first
+--- the full path of the file in the writable copy, else in the in-package copy; "" when in neither
 ---@param relPath string
 ---@return string
----@overload fun(relPath: string, withProtocol?: boolean): string
+---@overload fun(relPath: string, withProtocol?: boolean): integer, string|nil
 function ResPathMgr.GetResourceFullPath(relPath) end
 
---- works the resource roots out again
+--- works every root out again for the current platform and data directory
 function ResPathMgr.InitResourcePath() end
 
---- creates the path resolver
+--- creates the path resolver on first use, working out and logging every root
 function ResPathMgr.Instance() end
 
---- whether a file is in the in-package copy
+--- whether a relative path is in the in-package copy (the package's assets on Android)
 ---@param path string
 ---@return boolean
 function ResPathMgr.IsExistStreamingAssets(path) end
 
---- a file of the in-package copy
+--- the bytes of a relative path of the in-package copy; nil, with an error line, when it is not there
 ---@param path string
 ---@return string|nil
 function ResPathMgr.LoadSyncStreamingAssets(path) end
 
---- a file's bytes
+--- the bytes of a file by full path; raises an error when it does not exist
 ---@param path string
 ---@return string
 function ResPathMgr.ReadAllBytes(path) end
 
---- the path in the writable copy, when the file is there
+--- whether the file is in the writable copy, and its full path there either way (a file address with withProtocol)
 ---@param relPath string
 ---@param withProtocol? boolean
 ---@return boolean
 ---@return string
 function ResPathMgr.TryGetDocumentResourcePath(relPath, withProtocol) end
 
---- the path in the in-package copy, when the file is there
+--- whether the file is in the in-package copy, and its full path there either way (a file address with withProtocol)
 ---@param relPath string
 ---@param withProtocol? boolean
 ---@return boolean

@@ -191,6 +191,16 @@ void WriteEnumAnnotations(std::string& out, const gflua::EnumInfo& e) {
 
 }  // namespace
 
+std::string DocumentedCallbackType(const ApiMember& member, std::size_t overload, std::size_t param) {
+  if (member.overloads.empty()) {
+    return member.type.starts_with("fun(") ? LuaType(member.type, FieldCallbackNames(member.description)) : "";
+  }
+  const ApiFunction& function = member.overloads.at(overload);
+  if (param >= function.params.size() || !function.params[param].type.starts_with("fun(")) return "";
+  const std::string docName = param < function.doc.params.size() ? function.doc.params[param].name : "";
+  return LuaType(function.params[param].type, docName);
+}
+
 std::string LuaTypeDefinitions(const gflua::Env& env) {
   const ApiModel model = ReadApi(env);
   std::string out = "---@meta\n-- Made by `gfhost types` from the host's bindings; regenerate rather than edit.\n\n";

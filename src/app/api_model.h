@@ -2,6 +2,7 @@
 // The live registrations grouped the way the generated files present them: by class, each member with
 // its doc read back (or a plain stand-in where a registration gives none).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct ApiModel {
 };
 
 ApiModel ReadApi(const gflua::Env& env);
+
+// What the type definitions show for a callback: a function's parameter (a property: its type) with the
+// argument names its doc gives, "fun(err: string|nil, body: string)"; "" for a parameter that is no callback.
+std::string DocumentedCallbackType(const ApiMember& member, std::size_t overload, std::size_t param);
 
 // "GF.Resource" of "GF.Resource.ResourceManager"; empty for a name without a namespace.
 std::string NamespaceOf(const std::string& name);

@@ -47,6 +47,9 @@ void AddToolRunOptions(CLI::App& cmd, gfapp::RunOptions& run) {
                "running one)");
   cmd.add_option("--log-level", run.logLevel, "The least level the console shows: info, warning or error (default info)")
       ->check(CLI::IsMember({"info", "warning", "error"}));
+  cmd.add_option("--record-callbacks", run.recordCallbacks,
+                 "Write to FILE the Lua types each host callback into the scripts was called with, one line per "
+                 "binding, argument and shape (checked against the API reference by the tests)");
 }
 
 // CLI11's number checks let "nan" and "inf" through: every comparison with them is false.

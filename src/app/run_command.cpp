@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "app/script_watch.h"
 #include "app/update_progress.h"
 #include "app/wiring.h"
+#include "gflua/callback_recorder.h"
 #include "hot_update/update_settings.h"
 #include "paneui/load_errors.h"
 #include "physics/physics_service.h"
@@ -120,6 +122,27 @@ scenix::LogLevel ConsoleLevel(const std::string& name) {
   return scenix::LogLevel::Info;
 }
 
+// Installed before the first script runs, so that every callback handed to the host is seen.
+class CallbackRecording {
+ public:
+  explicit CallbackRecording(std::string path) : path_(std::move(path)) { gflua::RecordCallbacks(&recorder_); }
+  ~CallbackRecording() { gflua::RecordCallbacks(nullptr); }
+  CallbackRecording(const CallbackRecording&) = delete;
+  CallbackRecording& operator=(const CallbackRecording&) = delete;
+  void Save() const {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out << recorder_.Text();
+    if (!out) {
+      scenix::Log::Error("gfhost: cannot write the callback shapes to {0}", path_);
+      fatal = true;
+    }
+  }
+
+ private:
+  std::string path_;
+  gflua::CallbackRecorder recorder_;
+};
+
 void SaveRecording(const scenix::InputRecorder& recording, const std::string& path) {
   try {
     recording.Save(path);
@@ -169,6 +192,8 @@ int Run(const RunOptions& options) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
+  std::unique_ptr<CallbackRecording> callbacks =
+      options.recordCallbacks.empty() ? nullptr : std::make_unique<CallbackRecording>(options.recordCallbacks);
   scenix::Engine& engine = scenix::Engine::Get();
   std::shared_ptr<scenix::ManualClock> steppedClock = InstallClock(options);
   if (auto seed = RunSeed(options)) scenix::Random::InitState(*seed);
@@ -209,6 +234,7 @@ int Run(const RunOptions& options) {
       scenix::Time::frameCount(), scenix::Time::time(), GF::ScriptErrors::Count(), GF::ScriptErrors::RepeatCount(),
       paneui::LoadErrors::Count());
   if (recording) SaveRecording(*recording, options.recordInput);
+  if (callbacks) callbacks->Save();
   if (profiler && !profiler->Finish()) fatal = true;
   return fatal ? 1 : 0;
 }

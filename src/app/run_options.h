@@ -32,6 +32,7 @@ struct RunOptions {
   bool strict = false;                // --strict: a Lua error ends the run with exit 1
   std::string logLevel = "info";      // --log-level: the least level the console shows
   bool watch = false;                 // --watch: re-enter Lua when a script changes (project files only)
+  std::string recordCallbacks;        // --record-callbacks FILE: the argument types of host callbacks into Lua
 
   // What the emulated device answers (the rest comes from ProjectSettings/host.json, see device_settings.h).
   std::string language;                      // --language: a system-language name; "" = the machine's locale

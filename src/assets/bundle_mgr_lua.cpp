@@ -10,20 +10,24 @@ namespace GF::Resource::Bundle {
 void BindBundleMgr(gflua::Env& env) {
   using Info = BundleMgr::BundleRefInfo;
   env.Class<Info>("GF.Resource.Bundle.BundleRefInfo")
-      .Property("RelPath", [](const Info& info) { return info.RelPath; }, "the bundle's asset path")
+      .Property("RelPath", [](const Info& info) { return info.RelPath; }, "the bundle name")
       .Property("RefCount", [](const Info& info) { return static_cast<lua_Integer>(info.RefCount); },
-          "the references held on the bundle")
+          "the references held on the bundle (at 0 it is unloaded)")
       .Property("UsedAt", [](const Info& info) { return static_cast<lua_Integer>(info.UsedAt); },
-          "when the bundle was last used (game time)");
+          "when the bundle was last retained, in whole seconds since 1970 (GF.Utils.Common.GetTimestamp)");
   env.Class<BundleMgr>("GF.Resource.Bundle.BundleMgr")
       .Static("GetDependencies", &BundleMgr::GetDependencies,
-          "relPath -> string[]  the bundles an asset's bundle depends on")
+          "bundleName -> string[]  every bundle the bundle depends on, directly or not, in manifest order; "
+          "empty without a manifest")
       .Static("Retain", [](const std::string& relPath) { BundleMgr::Retain(relPath, nullptr); },
-          "relPath  takes one reference on an asset's bundle and its dependencies")
-      .Static("Release", &BundleMgr::Release, "relPath  gives one reference back on an asset's bundle")
+          "bundleName  takes one reference on the bundle (its dependencies untouched; nothing is opened)")
+      .Static("Release", &BundleMgr::Release, "bundleName  gives one reference back on the bundle; the last unloads it and releases its "
+          "dependencies once; an error line, and no change, for a bundle without references")
       .Static("ReleaseDependencies", &BundleMgr::ReleaseDependencies,
-          "relPath  gives one reference back on the dependencies")
-      .Static("UnloadBundle", &BundleMgr::UnloadBundle, "relPath  unloads an asset's bundle at once")
+          "bundleName  gives one reference back on each dependency that holds one, unloading those that "
+          "reach 0")
+      .Static("UnloadBundle", &BundleMgr::UnloadBundle, "bundleName  unloads the bundle with its objects at once, whatever its references, and drops its "
+          "record and cached assets; dependencies stay")
       .Static("IsLoaded",
               [](const std::string& bundleName) {
                 BundleMgr::Bundle bundle;
@@ -33,7 +37,7 @@ void BindBundleMgr(gflua::Env& env) {
         std::vector<std::shared_ptr<Info>> infos;
         for (const auto& [name, info] : BundleMgr::BundleRefInfos()) infos.push_back(std::make_shared<Info>(info));
         return infos;
-      }, "every loaded bundle with its references");
+      }, "every bundle with a reference record, in name order");
 }
 
 }  // namespace GF::Resource::Bundle

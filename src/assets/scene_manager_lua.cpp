@@ -18,12 +18,14 @@ void BindSceneManager(gflua::Env& env) {
           "whether the scene finished loading");
   env.Class<SceneManager>("GF.Resource.Scenes.SceneManager")
       .Base<scenix::MonoBehaviour>()
-      .StaticProperty("Inst", [] { return SceneManager::Inst(); }, "the one scene manager")
-      .Method("Load", &SceneManager::Load, "path -> SceneLoadOperation  switches to a scene over frames")
-      .Field("CurOpration", &SceneManager::CurOpration, "the running scene load")
-      .Field("Progress", &SceneManager::Progress, "the running load's progress from 0 to 1")
-      .Field("IsDone", &SceneManager::IsDone, "whether no scene load is running")
-      .Field("CurSceneName", &SceneManager::CurSceneName, "the name of the current scene");
+      .StaticProperty("Inst", [] { return SceneManager::Inst(); }, "the scene manager, created on first use on a node kept across scenes")
+      .Method("Load", &SceneManager::Load, "path -> SceneLoadOperation  switches to a scene (a path below \"Scenes/\") over frames, through the "
+          "loading scene; answers nil at once: follow Progress and IsDone (a scene that does not open logs an "
+          "error and IsDone stays false)")
+      .Field("CurOpration", &SceneManager::CurOpration, "the running load of the wanted scene; nil before it starts and once it is done")
+      .Field("Progress", &SceneManager::Progress, "the wanted scene's loading progress from 0 to 1, copied every frame")
+      .Field("IsDone", &SceneManager::IsDone, "whether the wanted scene finished loading (false from Load on)")
+      .Field("CurSceneName", &SceneManager::CurSceneName, "the scene last asked for by Load, a path below \"Scenes/\"");
 }
 
 }  // namespace GF::Resource::Scenes

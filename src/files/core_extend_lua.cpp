@@ -9,5 +9,6 @@
 
 void BindCoreExtend(gflua::Env& env) {
   env.Class<CoreExtend>("CoreExtend").Static("IsNull", [](gflua::StackValue obj) { return obj.IsNull(); },
-      "obj -> boolean  true for nil and destroyed engine objects");
+      "obj -> boolean  true for nil and for an engine object that was destroyed while Lua still holds it; "
+      "false for anything else");
 }

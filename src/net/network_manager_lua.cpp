@@ -19,9 +19,10 @@ void BindNetworkManager(gflua::Env& env) {
   env.Class<NetworkManager>("GF.Utils.NetworkManager")
       .StaticProperty("Inst", [] { return NetworkManager::Inst().shared_from_this(); }, "the one network manager")
       .Method("Get", &NetworkManager::Get,
-          "url [, callback(err, body)]  an HTTP GET; the callback receives nil and the body on success, the "
-          "status line and the body on failure")
-      .Field("PostTimeout", &NetworkManager::PostTimeout, "seconds a request may take");
+          "url [, callback(err, body)]  starts an HTTP GET and answers at once; when it ends the callback "
+          "receives nil and the body on success, or the error text (a status line, a connection failure, a "
+          "time-out) and the body, possibly empty, on failure")
+      .Field("PostTimeout", &NetworkManager::PostTimeout, "seconds each request started afterwards may take (4 at first)");
 }
 
 }  // namespace GF::Utils

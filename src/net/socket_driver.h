@@ -30,7 +30,8 @@ class SocketDriver : public SingletonMono<SocketDriver> {
   using ConnectCallback = std::function<void(int, bool)>;                     // id, succeeded
   using ReadCallback = std::function<void(int, std::optional<std::string>)>;  // id, bytes or none: the end
 
-  // Listens on every local IPv4 address (`host` is not used) with a backlog of 1024; the id, or 0.
+  // Listens on host's address only ("" and "0.0.0.0": every local IPv4 address) with a backlog of 1024;
+  // the id, or 0.
   static int listen(const std::string& host, int port);
   // Starts a connect and returns its id at once, or 0 (no callback follows) when the name does not
   // resolve or the socket cannot be made. `ti` > 0: give up after that many seconds of real time.

@@ -82,9 +82,9 @@ void BindPlayer(gflua::Env& env) {
           "the drawing order")
       .Property("anim", [](const GPUSkinningPlayer& p) { return p.anim(); }, "the baked animation")
       .Property(
-          "onAnimEvent", [](const GPUSkinningPlayer& p) { return static_cast<bool>(p.onAnimEvent); },
+          "onAnimEvent", [](const GPUSkinningPlayer& p) { return p.onAnimEvent; },
           [](GPUSkinningPlayer& p, GPUSkinningPlayer::EventListener listener) { p.onAnimEvent = std::move(listener); },
-          "the function called at clip events");
+          "function(eventId) called for each event of the playing clip that the frames pass; nil for none");
   env.Class<GPUSkinningPlayerMono>("GPUSkinningPlayerMono")
       .Base<scenix::MonoBehaviour>()
       .Field("anim", &GPUSkinningPlayerMono::anim, "the baked animation")

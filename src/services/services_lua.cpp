@@ -19,16 +19,18 @@ void BindServices(gflua::Env& env) {
       .StaticProperty(
           "Instance",
           [] { return scenix::IsAlive(FaceBookController::Instance) ? FaceBookController::Instance : nullptr; },
-          "the one login controller")
+          "the login controller that woke first (it keeps itself across scenes); nil before one exists")
       .Property(
-          "FBLoginSuc", [](const FaceBookController& c) { return static_cast<bool>(c.FBLoginSuc); },
+          "FBLoginSuc", [](const FaceBookController& c) { return c.FBLoginSuc; },
           [](FaceBookController& c, std::function<void(std::string)> callback) { c.FBLoginSuc = std::move(callback); },
-          "called with the user id after a login succeeds")
+          "function(userId) called once with the user id after a login succeeds, then cleared")
       .Property(
-          "FBLoginFail", [](const FaceBookController& c) { return static_cast<bool>(c.FBLoginFail); },
+          "FBLoginFail", [](const FaceBookController& c) { return c.FBLoginFail; },
           [](FaceBookController& c, std::function<void()> callback) { c.FBLoginFail = std::move(callback); },
-          "called, with no argument, after a login fails or is cancelled")
-      .Method("Login", &FaceBookController::Login, "starts a login");
+          "function() called once, with no argument, after a login fails or is cancelled, then cleared")
+      .Method("Login", &FaceBookController::Login,
+          "asks the login library for a login with the public_profile and email permissions; FBLoginSuc or "
+          "FBLoginFail follows");
   env.Class<ThinkingAnalyicsInit>("ThinkingAnalyicsInit").Base<scenix::MonoBehaviour>();
 }
 

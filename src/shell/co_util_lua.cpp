@@ -68,23 +68,26 @@ void DelayLuaCall(float delay, std::function<void()> action) {
 
 void BindCoUtil(gflua::Env& env) {
   env.Class<IYieldObject>("GF.IYieldObject").Base<scenix::YieldInstruction>().Method("IsDone", &IYieldObject::IsDone,
-      "-> boolean  whether the wait is over");
+      "-> boolean  whether the wait is over: a routine that yields it waits until this answers true");
   env.Class<CoUtil>("GF.CoUtil")
       .Base<scenix::MonoBehaviour>()
       .StaticProperty("instance",
                       [] {
                         CoUtil::CheckObj();
                         return CoUtil::instance;
-                      }, "the frame-routine manager")
-      .Field("coCount", &CoUtil::coCount, "the routines running")
+                      }, "the frame-routine manager, created with its persistent \"CoUtil\" scene node on first use")
+      .Field("coCount", &CoUtil::coCount, "the routines running, counted once per frame in the editor only (0 elsewhere)")
       .Static("StartCoroutine", &StartLuaCoroutine,
-          "routine [, owner [, onError]] -> Coroutine  starts a routine (a Lua table with MoveNext, or a function)")
-      .Static("StopCoroutine", &CoUtil::StopCoroutine, "[routine]  stops a routine")
-      .Static("StopAllCoroutines", &CoUtil::StopAllCoroutines, "stops every routine")
-      .Static("SuspendCoroutine", &CoUtil::SuspendCoroutine, "[handle]  suspends a routine")
-      .Static("ResumeCoroutine", &CoUtil::ResumeCoroutine, "[handle]  resumes a suspended routine")
-      .Static("HasCoroutine", &CoUtil::HasCoroutine, "[handle] -> boolean  whether a routine is running")
-      .Static("DelayCall", &DelayLuaCall, "seconds [, action]  calls an action after game time passes");
+          "routine [, owner [, onError]] -> Coroutine  starts a routine (a Lua function, a coroutine or a table "
+          "with MoveNext, Current and Reset) and runs its first step now; it ends when owner (default: the "
+          "manager's node) is destroyed; nil when it ended in its first step; onError is kept and never called")
+      .Static("StopCoroutine", &CoUtil::StopCoroutine, "[routine]  stops a routine at its next step; nothing for nil or an unknown handle")
+      .Static("StopAllCoroutines", &CoUtil::StopAllCoroutines, "stops every routine at its next step, delayed calls included")
+      .Static("SuspendCoroutine", &CoUtil::SuspendCoroutine, "[handle]  holds a routine before its next step until ResumeCoroutine; nothing for an unknown handle")
+      .Static("ResumeCoroutine", &CoUtil::ResumeCoroutine, "[handle]  lets a suspended routine go on; nothing for an unknown handle")
+      .Static("HasCoroutine", &CoUtil::HasCoroutine, "[handle] -> boolean  whether the routine is still recorded (running or suspended); false for nil")
+      .Static("DelayCall", &DelayLuaCall, "seconds [, action]  calls action once after that many seconds of scaled game time; raises an error "
+          "without an action");
 }
 
 }  // namespace GF

@@ -16,17 +16,23 @@ namespace GF::Resource::UI {
 
 void BindPaneUtils(gflua::Env& env) {
   env.Class<PaneUtils>("PaneUtils")
-      .StaticField("PlayClip", &PaneUtils::PlayClip, "function(clip, volumeScale) the hook that plays a toolkit sound")
+      .StaticField("PlayClip", &PaneUtils::PlayClip, "function(clip, volumeScale) the hook the toolkit plays every one-shot sound through (the "
+                   "start-up sets PaneManager.PlaySound)")
       .StaticField("LoadAssetAtPath", &PaneUtils::LoadAssetAtPath,
-                   "function(path, type) -> Object the hook that loads a toolkit asset by path")
+                   "function(path, type) -> Object the hook the toolkit's development loader reads assets by "
+                   "file path through; nil until set")
       .StaticField("GetPeerTable", &PaneUtils::GetPeerTable,
-                   "function(table, component, url) -> LuaPeerTable the hook that finds a component's peer table")
+                   "function(table, component, url) -> LuaPeerTable the hook SetExtension asks for a new "
+                   "component's peer (the start-up sets LuaModule.GetPeerTable)")
       .StaticField("CreatePeerTable", &PaneUtils::CreatePeerTable,
-                   "function(luaPath, target) -> LuaPeerTable the hook that creates a component's peer table")
-      .StaticProperty("registerFont", [] { return PaneUtils::registerFont(); }, "the hook that registers a font")
+                   "function(luaPath, target) -> LuaPeerTable the hook windows and the UI sound manager "
+                   "are made through (the start-up sets LuaModule.CreatePeerTable)")
+      .StaticProperty("registerFont", [] { return PaneUtils::registerFont(); }, "the toolkit font RegisterFont fills: empty until a registration succeeds")
       .Static("SetExtension", &PaneUtils::SetExtension,
-          "url, baseType [, luaClass]  binds a toolkit item to a Lua class as its extension")
-      .Static("RegisterFont", &PaneUtils::RegisterFont, "name  registers a font for the toolkit and remembers it");
+          "url, baseType [, luaClass]  from now on every object the toolkit makes for the item at url is a "
+          "baseType whose peer comes from luaClass's Extend (its \"Ctor\" runs with the component)")
+      .Static("RegisterFont", &PaneUtils::RegisterFont, "name  registers the font asset Fonts/name with the toolkit, once per run: later calls, and a name "
+          "that does not load as a font, change nothing");
 }
 
 }  // namespace GF::Resource::UI

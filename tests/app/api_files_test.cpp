@@ -45,7 +45,7 @@ TEST(ApiFiles, TheFilesCarryMembersWithTheirDocs) {
                                  "function GF.Resource.ResourceManager.LoadSharedBytes(filePath, extension) end"),
             std::string::npos);
   EXPECT_NE(files[1].second.find("`GF.Resource.ResourceManager.LoadSharedBytes(filePath [, extension]) -> string|nil` — "
-                                 "the bytes of a shared file"),
+                                 "the bytes of a file below the shared scripts"),
             std::string::npos);
   EXPECT_NE(files[2].second.find("[\"LoadSharedBytes\"] = { },"), std::string::npos);
 }

@@ -35,7 +35,8 @@ TEST_F(ServicesLuaTest, ScriptsLogInThroughTheControllersInstance) {
   )");
   Frames(2);
   EXPECT_EQ(Eval("return loggedInAs").As<std::string>(), "777");
-  EXPECT_TRUE(Eval("return failed == nil and FaceBookController.Instance.FBLoginFail").As<bool>());
+  EXPECT_TRUE(Eval("return failed == nil and FaceBookController.Instance.FBLoginFail ~= nil "
+                   "and FaceBookController.Instance.FBLoginSuc == nil").As<bool>());
 }
 
 TEST_F(ServicesLuaTest, AFailingLuaCallbackIsAnErrorNotACrash) {

@@ -28,6 +28,10 @@ CallbackHandle::CallbackHandle(lua_State* L, int index)
       state_(StateOf(L).shared_from_this()),
       id_(state_->nextCallbackId++) {
   state_->liveCallbacks.emplace(id_, Describe(L, index));
+  if (callbackProbe.recorder != nullptr && callbackProbe.binding != nullptr) [[unlikely]] {
+    site_ = std::make_unique<CallbackSite>(
+        CallbackSite{callbackProbe.binding->Name(), lua_absindex(L, index) - callbackProbe.firstArgument});
+  }
 }
 
 CallbackHandle::~CallbackHandle() { state_->liveCallbacks.erase(id_); }

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "gflua/callback_recorder.h"
 #include "gflua/overload.h"
 
 namespace gflua {
@@ -41,13 +42,25 @@ class CallbackHandle {
   R Call(A&&... args) const {
     lua_State* L = *mainState_;
     if (L == nullptr) throw DisposedError();
+    if (callbackProbe.recorder != nullptr && site_) [[unlikely]] RecordCall(L, args...);
     return CallRegistryValue<R>(L, ref_, std::forward<A>(args)...);
   }
   // The Lua function's own address: equal for two handles of the same function.
   const void* Identity() const;
 
  private:
+  // The arguments are converted once more, only to learn their Lua types.
+  template <class... A>
+  void RecordCall(lua_State* L, const A&... args) const {
+    StackRestore restore(L);
+    const int top = lua_gettop(L);
+    if (!lua_checkstack(L, static_cast<int>(sizeof...(A)) + 1)) return;
+    (Convert<std::decay_t<A>>::Push(L, args), ...);
+    callbackProbe.recorder->Record(*site_, L, top);
+  }
+
   Ref function_;
+  std::unique_ptr<CallbackSite> site_;  // while recording: where the function was handed over
   lua_State* const* mainState_;  // function_'s, null once disposed
   int ref_;                      // function_'s registry slot
   std::shared_ptr<EnvState> state_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gflua/binding_info.h"
+#include "gflua/callback_recorder.h"
 #include "gflua/callable.h"
 #include "gflua/signature.h"
 
@@ -49,11 +50,10 @@ class BoundFunction<kMethod, F, TypeList<R, P...>> final : public Overload {
   explicit BoundFunction(F function) : function_(std::move(function)) {}
 
   int Call(lua_State* L, int base) const override {
+    if (callbackProbe.recorder != nullptr) [[unlikely]] return RecordedCall(L, base);
     return InvokeWith<kMethod>(L, base, function_, TypeList<R, P...>{}, std::index_sequence_for<P...>{});
   }
-  int Invoke(lua_State* L) const override {
-    return InvokeWith<kMethod>(L, 1, function_, TypeList<R, P...>{}, std::index_sequence_for<P...>{});
-  }
+  int Invoke(lua_State* L) const override { return Call(L, 1); }
 
   bool Accepts(lua_State* L, int base, int argc) const override {
     if (argc < Layout::kRequired || (!Layout::kHasRest && argc > Layout::kInputs)) return false;
@@ -93,6 +93,12 @@ class BoundFunction<kMethod, F, TypeList<R, P...>> final : public Overload {
   static void AppendParam(lua_State* L, std::vector<ParamInfo>& params, std::size_t index) {
     if ((kMethod && index == 0) || (ParamOps<Q>::kSlots == 0 && KindOf<Q>() != ParamKind::Rest)) return;
     params.push_back({ParamOps<Q>::Name(L), ParamOps<Q>::kOptional});
+  }
+
+  // Callbacks made from the arguments learn which binding and argument they came from.
+  [[gnu::noinline]] int RecordedCall(lua_State* L, int base) const {
+    RecordedBinding binding(this, base + (kMethod ? 1 : 0));
+    return InvokeWith<kMethod>(L, base, function_, TypeList<R, P...>{}, std::index_sequence_for<P...>{});
   }
 
   F function_;
