@@ -55,7 +55,7 @@ function Animation:Play(name) end
 ---@param name string
 function Animation:RemoveClip(name) end
 
---- rewinds every state
+--- sets the time of every state to 0
 function Animation:ResetAllStateTime() end
 
 --- stops one clip, or all
@@ -165,7 +165,7 @@ function AnimatorOverrideController:Get(name) end
 ---@return boolean
 function AnimatorOverrideController:Set(name, clip) end
 
---- replaces one clip
+--- makes clip stand in for the clip named clipName (nil restores it)
 ---@param clipName string
 ---@param clip? AnimationClip
 function AnimatorOverrideController:SetOverrideClip(clipName, clip) end
@@ -1466,35 +1466,35 @@ function GF.Utils.Common.GetTimestamp() end
 ---@class GF.Utils.DeviceUtils
 GF.Utils.DeviceUtils = {}
 
---- the device's country code
+--- the device's two-letter country code (the device profile's "country")
 ---@return string
 function GF.Utils.DeviceUtils.GetCountry() end
 
---- the device model
+--- the device model on the iPhone player; "" elsewhere
 ---@return string
 function GF.Utils.DeviceUtils.GetDevice() end
 
---- asks for the advertising identifier; the callback receives it
+--- asks the platform for the advertising identifier; the callback receives it when the platform answers (never when it does not; nothing without a callback)
 ---@param callback? fun(adId: string)
 function GF.Utils.DeviceUtils.GetDeviceAdId(callback) end
 
---- the device identifier
+--- the same identifier as GetUdid
 ---@return string
 function GF.Utils.DeviceUtils.GetDeviceId() end
 
---- the device memory in megabytes, as text
+--- the system memory in megabytes, as decimal text
 ---@return string
 function GF.Utils.DeviceUtils.GetDeviceMemory() end
 
---- the operating system and its version
+--- "IOS" on the iPhone player, "Android" on Android, else the platform's name ("LinuxEditor", "WindowsPlayer", ...)
 ---@return string
 function GF.Utils.DeviceUtils.GetDeviceOS() end
 
---- the graphics device's name
+--- the graphics device's name (from the device profile)
 ---@return string
 function GF.Utils.DeviceUtils.GetGraphicsDeviceName() end
 
---- the language code of the system language
+--- the code of the system language ("zh", "fra", "de", "cht", ...; "en" for an unknown one)
 ---@return string
 function GF.Utils.DeviceUtils.GetLocalCode() end
 
@@ -1503,35 +1503,35 @@ function GF.Utils.DeviceUtils.GetLocalCode() end
 ---@return string|nil
 function GF.Utils.DeviceUtils.GetLocalIP(addressFamily) end
 
---- the system language's name ("Chinese", "English", ...)
+--- the system language's name ("ChineseSimplified", "English", ...; --language sets it)
 ---@return string
 function GF.Utils.DeviceUtils.GetLocalLanguage() end
 
---- the simplified language code ("zh", "en", ...)
+--- "zh" for Chinese and ChineseSimplified, "cht" for ChineseTraditional, "en" for every other language
 ---@return string
 function GF.Utils.DeviceUtils.GetLocalSimplificationCode() end
 
---- the platform name used in bundle paths
+--- "WINDOWS" on the Windows player, "SCENIXEDITOR" in the Windows editor, "IPHONE", "ANDROID"; "" elsewhere
 ---@return string
 function GF.Utils.DeviceUtils.GetPlatformStr() end
 
---- the number of processor cores
+--- the number of processors
 ---@return integer
 function GF.Utils.DeviceUtils.GetProcessorCount() end
 
---- the processor frequency in MHz
+--- the processor frequency in MHz; 0 when unknown
 ---@return integer
 function GF.Utils.DeviceUtils.GetSystemInfoProcessorFrequency() end
 
---- a stable identifier of this install
+--- the engine's unique device identifier (SystemInfo.deviceUniqueIdentifier)
 ---@return string
 function GF.Utils.DeviceUtils.GetUdid() end
 
---- true on Android
+--- true on the Android player
 ---@return boolean
 function GF.Utils.DeviceUtils.IsAndroid() end
 
---- true inside the editor
+--- true in the Windows and macOS editors only (false in the Linux editor; see IsEditorMode)
 ---@return boolean
 function GF.Utils.DeviceUtils.IsEditor() end
 
@@ -1539,11 +1539,11 @@ function GF.Utils.DeviceUtils.IsEditor() end
 ---@return boolean
 function GF.Utils.DeviceUtils.IsEditorMode() end
 
---- true on iOS
+--- true in the macOS editor and player (false on an iPhone, as the engine answers)
 ---@return boolean
 function GF.Utils.DeviceUtils.IsIos() end
 
---- true on Windows
+--- true in the Windows editor and player
 ---@return boolean
 function GF.Utils.DeviceUtils.IsWin() end
 
@@ -1707,16 +1707,16 @@ function GF.Utils.FileUtils.md5file(file) end
 ---@class GF.Utils.GraphicUtils
 GF.Utils.GraphicUtils = {}
 
---- whether the GPU supports instanced drawing
+--- whether the device supports GPU instancing (device profile)
 ---@return boolean
 function GF.Utils.GraphicUtils.IsSupportGPUInstancing() end
 
---- whether the GPU supports a texture format
+--- whether the device samples the engine's texture format of that number (device profile)
 ---@param format integer
 ---@return boolean
 function GF.Utils.GraphicUtils.IsSupportTextrueFormat(format) end
 
---- whether the GPU supports ASTC textures
+--- whether the ASTC formats 4x4 to 10x10 (texture formats 48 to 52) are all supported
 ---@return boolean
 function GF.Utils.GraphicUtils.IsSupportTextrueFormatASTC() end
 
@@ -1797,36 +1797,36 @@ GF.Utils.NetworkManager = {}
 function GF.Utils.NetworkManager:Get(url, callback) end
 
 ---@class GF.Utils.ScenixUtils
----@field CustomDataPath string the folder of the "CustomData" store
+---@field CustomDataPath string the folder of the "CustomData" store (<persistent data>/CustomData)
 GF.Utils.ScenixUtils = {}
 
---- adds a component of a type (a bound class or its name)
+--- destroys the components of a type (a bound class or its name) on go and adds a fresh one; nil for a missing go or a type that cannot be added
 ---@param go? GameObject
 ---@param type? any
 ---@return Component
 ---@overload fun(transform: Transform, type?: any): Component
 function GF.Utils.ScenixUtils.Add(go, type) end
 
---- appends text to a file
+--- appends a line break and text to the file path (a plain file name) of the "CustomData" store, creating it; nothing for nil
 ---@param path string
 ---@param text? string|nil
 function GF.Utils.ScenixUtils.AppendAllText(path, text) end
 
---- the child scene node at a slash-separated path
+--- the scene node at a slash-separated path below go; nil when go or the node is missing
 ---@param go? GameObject
 ---@param path string
 ---@return GameObject
 ---@overload fun(transform: Transform, path: string): GameObject
 function GF.Utils.ScenixUtils.Child(go, path) end
 
---- deletes every stored preference
+--- deletes every key of the stored preferences
 function GF.Utils.ScenixUtils.CleanPlayerData() end
 
---- destroys every child of a transform
+--- destroys the scene node of every child, last first; nothing for nil
 ---@param transform? Transform
 function GF.Utils.ScenixUtils.ClearChild(transform) end
 
---- the component of a type on the child at path (the scene node itself without a type)
+--- the first component of a type on the node at a slash-separated path below go (the scene node itself without a type); nil when go or the node is missing
 ---@param go? GameObject
 ---@param path string
 ---@param type? any
@@ -1834,24 +1834,24 @@ function GF.Utils.ScenixUtils.ClearChild(transform) end
 ---@overload fun(component: Component, path: string, type?: any): Component
 function GF.Utils.ScenixUtils.Get(go, path, type) end
 
---- a value of the "CustomData" store, or the default
+--- the bytes of the file key of the "CustomData" store, or defaultValue; raises an error without either, or for a key that is not a plain file name
 ---@param key string
 ---@param defaultValue? string|nil
 ---@return string
 function GF.Utils.ScenixUtils.GetCustomData(key, defaultValue) end
 
---- the layer mask of some layer names
+--- the bit mask of the named layers (names that are no layer add nothing)
 ---@param layerNames string[]
 ---@return integer
 function GF.Utils.ScenixUtils.GetLayerBynNames(layerNames) end
 
---- a stored preference, or the default when it is not set
+--- the stored text preference of key, or defaultValue when it is not set
 ---@param key string
 ---@param defaultValue string
 ---@return string
 function GF.Utils.ScenixUtils.GetPlayerData(key, defaultValue) end
 
---- true for nil and destroyed engine objects
+--- true for nil and for a destroyed engine object; false for anything else
 ---@param value? any
 ---@return boolean
 function GF.Utils.ScenixUtils.IsNull(value) end
@@ -1861,26 +1861,26 @@ function GF.Utils.ScenixUtils.IsNull(value) end
 ---@return boolean
 function GF.Utils.ScenixUtils.IsSceneNode(value) end
 
---- runs a full collection of the script heap
+--- hands the host's freed memory back to the system and logs the time taken (the Lua heap is not collected: use collectgarbage)
 function GF.Utils.ScenixUtils.MonoGc() end
 
---- resets a transform's local position, rotation and scale
+--- sets the local scale to one, the local position to zero and the world rotation to none
 ---@param transform Transform
 function GF.Utils.ScenixUtils.NormalizeTransform(transform) end
 
---- a sibling scene node at a path from the parent
+--- the scene node at a path below go's parent (a sibling or below one); nil when go, its parent or the node is missing
 ---@param go? GameObject
 ---@param path string
 ---@return GameObject
 ---@overload fun(transform: Transform, path: string): GameObject
 function GF.Utils.ScenixUtils.Peer(go, path) end
 
---- the first 3D physics hit of a ray
+--- the first 3D physics hit of a ray, of unlimited length, on the default layers (an empty hit when there is none)
 ---@param ray Ray
 ---@return RaycastHit
 function GF.Utils.ScenixUtils.PhysicsRaycast(ray) end
 
---- quits the application
+--- asks the application to quit after the current frame
 function GF.Utils.ScenixUtils.QuitGame() end
 
 --- the first 3D physics hit of a ray from a point in a direction, of unlimited length (an empty hit when there is none)
@@ -1889,30 +1889,30 @@ function GF.Utils.ScenixUtils.QuitGame() end
 ---@return RaycastHit
 function GF.Utils.ScenixUtils.RaycastLine(worldPosition, direction) end
 
---- unloads engine assets nothing references
+--- asks the engine to unload the assets nothing references and logs the time the request took
 function GF.Utils.ScenixUtils.ResourcesUnloadUnusedAssets() end
 
---- stores a value in the "CustomData" store; nil leaves the stored value as it is
+--- creates or replaces the file key of the "CustomData" store with the bytes; nil leaves the stored value as it is; raises an error for a key that is not a plain file name
 ---@param key string
 ---@param value? string|nil
 function GF.Utils.ScenixUtils.SetCustomData(key, value) end
 
---- sets the layer of a scene node and all below it
+--- sets the layer of a scene node and of every node below it, inactive ones too; nothing for nil or a destroyed node
 ---@param go? GameObject
 ---@param layer integer
 function GF.Utils.ScenixUtils.SetObjLayer(go, layer) end
 
---- sets the tag of a scene node
+--- sets the tag of a scene node and of every node below it; nothing for nil or a destroyed node
 ---@param go? GameObject
 ---@param tag string
 function GF.Utils.ScenixUtils.SetObjTag(go, tag) end
 
---- stores a preference
+--- stores a text preference (written to disk at quit or PlayerPrefs.Save)
 ---@param key string
 ---@param value string
 function GF.Utils.ScenixUtils.SetPlayerData(key, value) end
 
---- the component of a type, added when missing
+--- the first component of a type on go, added when there is none; nil for a type that cannot be added
 ---@param go GameObject
 ---@param type? any
 ---@return Component
@@ -2053,29 +2053,29 @@ function GameObject:GetComponents(type) end
 ---@return Component[]
 function GameObject:GetComponentsInChildren(type, includeInactive) end
 
---- the components of a type on the direct children
+--- every component of a type on the node and below it (inactive ones with includeInactive), the first (taken to be the node's own) left out; raises an error when there is none at all
 ---@param type? any
 ---@param includeInactive? boolean|nil
 ---@return Component[]
 function GameObject:GetComponentsInDirectChildren(type, includeInactive) end
 
---- the animator of a model below the node
+--- the first animator in the child named "model" or below it; raises an error without such a child
 ---@return Animator
 function GameObject:GetModelAnimator() end
 
---- the layout size
+--- the size delta of the node's RectTransform; raises an error without one
 ---@return Vector2
 function GameObject:GetSizeDelta() end
 
---- removes every component but the transform
+--- destroys every component of the node but its transform
 function GameObject:RemoveAllComponent() end
 
---- the component of a type, added when missing
+--- the first component of a type, added when there is none
 ---@param type? any
 ---@return Component
 function GameObject:SafeAddComponent(type) end
 
---- copies a component of a type from another node
+--- copies source's component of a type onto this node (reusing one here) field by field and answers the copy; raises an error when source has none
 ---@param source GameObject
 ---@param type? any
 ---@return Component
@@ -2088,7 +2088,7 @@ function GameObject:ScaleOne() end
 ---@param active? boolean
 function GameObject:SetActive(active) end
 
---- sets the parent and resets the local scale to one
+--- sets the parent (keeping the world position), then the local scale to one and the local position to zero
 ---@param parent? Transform
 function GameObject:SetParentAndScale(parent) end
 
@@ -2098,7 +2098,7 @@ function GameObject:SetParentAndScale(parent) end
 ---@param z number
 function GameObject:SetScale(x, y, z) end
 
---- sets the layout size
+--- sets the size delta of the node's RectTransform; raises an error without one
 ---@param x number
 ---@param y number
 function GameObject:SetSizeDelta(x, y) end
@@ -3069,42 +3069,42 @@ RuntimeAnimatorController = {}
 SceneLoadOperation = {}
 
 ---@class ScenixExtend
----@field textBlue Color the blue of rich texts
----@field textGold Color the gold of rich texts
+---@field textBlue Color the blue of rich texts (a copy each read; assign to change it)
+---@field textGold Color the gold of rich texts (a copy each read; assign to change it)
 ScenixExtend = {}
 
---- the components of a type on the direct children
+--- every component of a type on the node and below it (inactive ones with includeInactive), the first (taken to be the node's own) left out; raises an error when there is none at all
 ---@param go GameObject
 ---@param type? any
 ---@param includeInactive? boolean|nil
 ---@return Component[]
 function ScenixExtend.GetComponentsInDirectChildren(go, type, includeInactive) end
 
---- the animator of a model below the node
+--- the first animator in the child named "model" or below it; raises an error without such a child
 ---@param go GameObject
 ---@return Animator
 function ScenixExtend.GetModelAnimator(go) end
 
---- the layout size of a scene node
+--- the size delta of a scene node's RectTransform; raises an error without one
 ---@param go GameObject
 ---@return Vector2
 function ScenixExtend.GetSizeDelta(go) end
 
---- removes every component but the transform
+--- destroys every component of a scene node but its transform
 ---@param go GameObject
 function ScenixExtend.RemoveAllComponent(go) end
 
---- rewinds every state of an animation
+--- sets the time of every state of a legacy animation to 0
 ---@param animation Animation
 function ScenixExtend.ResetAllStateTime(animation) end
 
---- the component of a type, added when missing
+--- the first component of a type on go, added when there is none
 ---@param go GameObject
 ---@param type? any
 ---@return Component
 function ScenixExtend.SafeAddComponent(go, type) end
 
---- copies a component of a type from source to target
+--- copies source's component of a type onto target (reusing one there) field by field and answers the copy; raises an error when source has none
 ---@param target GameObject
 ---@param source GameObject
 ---@param type? any
@@ -3122,7 +3122,7 @@ function ScenixExtend.ScaleOne(go) end
 ---@param y number
 function ScenixExtend.SetAnchoredPosition(rectTransform, x, y) end
 
---- sets the anchored position of a transform's layout
+--- sets the anchored position of a transform's RectTransform; raises an error without one
 ---@param transform Transform
 ---@param x number
 ---@param y number
@@ -3133,19 +3133,19 @@ function ScenixExtend.SetAnchoredPositionTR(transform, x, y) end
 ---@param flags integer
 function ScenixExtend.SetClearFlags(camera, flags) end
 
---- replaces one clip of an override controller
+--- makes clip stand in for the clip named clipName (nil restores it); a warning line when the controller has no such clip
 ---@param controller AnimatorOverrideController
 ---@param clipName string
 ---@param clip? AnimationClip
 function ScenixExtend.SetOverrideClip(controller, clipName, clip) end
 
---- sets the parent and resets the local scale to one
+--- sets the parent (keeping the world position), then the local scale to one and the local position to zero; nothing for nil
 ---@param go? GameObject
 ---@param parent? Transform
 ---@overload fun(transform: Transform, parent?: Transform)
 function ScenixExtend.SetParentAndScale(go, parent) end
 
---- sets the pivot of a transform's layout
+--- sets the pivot of a transform's RectTransform; raises an error without one
 ---@param transform Transform
 ---@param x number
 ---@param y number
@@ -3159,7 +3159,7 @@ function ScenixExtend.SetPivot(transform, x, y) end
 ---@overload fun(rectTransform: RectTransform, x: number, y: number, z: number)
 function ScenixExtend.SetScale(go, x, y, z) end
 
---- sets the layout size
+--- sets the size delta of a scene node's RectTransform; raises an error without one
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -3483,7 +3483,7 @@ function Transform:Rotate(eulers, relativeTo) end
 ---@param angle number
 function Transform:RotateAround(point, axis, angle) end
 
---- sets the anchored position of the layout
+--- sets the anchored position of the transform's RectTransform; raises an error without one
 ---@param x number
 ---@param y number
 function Transform:SetAnchoredPositionTR(x, y) end
@@ -3499,11 +3499,11 @@ function Transform:SetAsLastSibling() end
 ---@param worldPositionStays? boolean|nil
 function Transform:SetParent(parent, worldPositionStays) end
 
---- sets the parent and resets the local scale to one
+--- sets the parent (keeping the world position) and the local scale to one
 ---@param parent? Transform
 function Transform:SetParentAndScale(parent) end
 
---- sets the pivot of the layout
+--- sets the pivot of the transform's RectTransform; raises an error without one
 ---@param x number
 ---@param y number
 function Transform:SetPivot(x, y) end
@@ -3621,27 +3621,27 @@ function WebRequest:StreamToFile(relPath) end
 WebRequestAsyncOperation = {}
 
 ---@class YAML
----@field outPut string the text of the last Deserialize
+---@field outPut string the text the last Deserialize produced
 ---@overload fun(): YAML
 YAML = {}
 
---- a YAML value text as a Lua table
+--- the entries of an inline map in braces ("{a: 1, b: 2}") as key to YAML.Node; an empty table for text without "{"
 ---@param value string
 ---@return table
 function YAML.DeserializeValue(value) end
 
---- text repeated count times
+--- text repeated count times ("" for count <= 0)
 ---@param count integer
 ---@param text string
 ---@return string
 function YAML.GeneralString(count, text) end
 
---- the document tree of a YAML file
+--- the root of the parsed YAML file; nil when the file does not exist or is empty
 ---@param path string
 ---@return YAML.Node
 function YAML.Load(path) end
 
---- the document tree of YAML text
+--- the root of the parsed YAML text
 ---@param content string
 ---@return YAML.Node
 function YAML.LoadFromString(content) end
@@ -3650,33 +3650,33 @@ function YAML.LoadFromString(content) end
 ---@return YAML
 function YAML.New() end
 
---- writes text to a file
+--- replaces the file with the text, UTF-8 without a byte-order mark
 ---@param path string
 ---@param text string
 function YAML.Write(path, text) end
 
---- the YAML text of a node and all below it
+--- the YAML text of every node below node (outPut starts empty)
 ---@param node? YAML.Node
 ---@return string
 function YAML:Deserialize(node) end
 
 ---@class YAML.Node
----@field Attribute YAML.Node[] the attribute node of a document
+---@field Attribute YAML.Node[] the list the last AttributeForGenerateCode filled
 ---@field Children YAML.Node[]|nil the child nodes (nil when there are none)
----@field ClassId string the class id of a document node
----@field Name string the node's key
----@field Parent YAML.Node the parent node
----@field RootFileID string the file id of a document's root
----@field Value string|nil the node's value (nil for a mapping)
+---@field ClassId string the class id of a document; set only on the first node after a header, else ""
+---@field Name string the node's key: its line's text before the first ":" (the whole line without one)
+---@field Parent YAML.Node the enclosing node; nil for the root
+---@field RootFileID string the file id of the document the node belongs to
+---@field Value string|nil the text after the first ":", as written (a leading space included); nil for a line without ":"
 ---@field depth integer the nesting depth (the indent of its line, 0..255)
 ---@overload fun(): YAML.Node
 YAML.Node = {}
 
---- a new empty YAML node
+--- a new empty YAML node (no name, value "", depth 0)
 ---@return YAML.Node
 function YAML.Node.New() end
 
---- adds a child node
+--- adds a node below the ancestor of this node its depth places it under and answers it
 ---@param key string
 ---@param value? string|nil
 ---@param depth integer
@@ -3685,17 +3685,17 @@ function YAML.Node.New() end
 ---@return YAML.Node
 function YAML.Node:AddNode(key, value, depth, fileId, classId) end
 
---- the attribute nodes in the order code generation reads them
+--- every node below (in pre-order) named exactly "m_Name" with a value that is not blank, kept in Attribute
 ---@return YAML.Node[]
 function YAML.Node:AttributeForGenerateCode() end
 
---- this node or the first below it, in pre-order, whose trimmed name is name
+--- this node or the first below it, in pre-order, whose trimmed name is name; nil when there is none
 ---@param name string
 ---@return YAML.Node
 ---@overload fun(self: YAML.Node, name: string, list?: any)
 function YAML.Node:Find(name) end
 
---- parses the node's text into children
+--- does nothing (a node is parsed when its text is loaded)
 function YAML.Node:Parse() end
 
 ---@class YAMLClassIDReference

@@ -59,9 +59,10 @@ std::vector<NodePtr> SharedAll(const Nodes& nodes) {
 
 void BindNode(gflua::Env& env) {
   env.Class<Node>("YAML.Node")
-      .Factory(&Node::Create, "-> YAML.Node  a new empty YAML node")
-      .Static("New", &Node::Create, "-> YAML.Node  a new empty YAML node")
-      .Property("Name", &TextOf<&Node::Name>, &SetText<&Node::Name>, "the node's key")
+      .Factory(&Node::Create, "-> YAML.Node  a new empty YAML node (no name, value \"\", depth 0)")
+      .Static("New", &Node::Create, "-> YAML.Node  a new empty YAML node (no name, value \"\", depth 0)")
+      .Property("Name", &TextOf<&Node::Name>, &SetText<&Node::Name>,
+          "the node's key: its line's text before the first \":\" (the whole line without one)")
       .Property(
           "Value",
           [](const Node& n) -> std::optional<std::string_view> {
@@ -74,10 +75,11 @@ void BindNode(gflua::Env& env) {
             } else {
               n.Value.reset();
             }
-          }, "the node's value (nil for a mapping)")
-      .Property("ClassId", &TextOf<&Node::ClassId>, &SetText<&Node::ClassId>, "the class id of a document node")
+          }, "the text after the first \":\", as written (a leading space included); nil for a line without \":\"")
+      .Property("ClassId", &TextOf<&Node::ClassId>, &SetText<&Node::ClassId>,
+          "the class id of a document; set only on the first node after a header, else \"\"")
       .Property("RootFileID", &TextOf<&Node::RootFileID>, &SetText<&Node::RootFileID>,
-          "the file id of a document's root")
+          "the file id of the document the node belongs to")
       .Property("depth", [](const Node& n) { return n.depth; },
                 [](Node& n, int depth) {
                   if (depth < 0 || depth > Node::kMaxDepth)
@@ -85,21 +87,24 @@ void BindNode(gflua::Env& env) {
                   n.depth = depth;
                 },
                 "the nesting depth (the indent of its line, 0..255)")
-      .Property("Parent", [](const Node& n) { return Shared(n.Parent()); }, "the parent node")
+      .Property("Parent", [](const Node& n) { return Shared(n.Parent()); }, "the enclosing node; nil for the root")
       .Property("Children",
                 [](const Node& n) -> std::optional<std::vector<NodePtr>> {
                   if (n.Children().empty()) return std::nullopt;
                   return SharedAll(n.Children());
                 }, "the child nodes (nil when there are none)")
-      .Property("Attribute", [](const Node& n) { return SharedAll(n.Attribute); }, "the attribute node of a document")
+      .Property("Attribute", [](const Node& n) { return SharedAll(n.Attribute); },
+          "the list the last AttributeForGenerateCode filled")
       .Method("AddNode",
               [](Node& n, std::string key, std::optional<std::string> val, int depth, std::string fileId,
                  std::string classId) {
                 return n.AddNode(std::move(key), std::move(val), depth, std::move(fileId), std::move(classId))
                     .shared();
-              }, "key, [value], depth, fileId, classId -> YAML.Node  adds a child node")
+              }, "key, [value], depth, fileId, classId -> YAML.Node  adds a node below the ancestor of this node its "
+          "depth places it under and answers it")
       .Method("Find", [](Node& n, std::string name) { return Shared(n.Find(name)); },
-          "name -> YAML.Node  this node or the first below it, in pre-order, whose trimmed name is name")
+          "name -> YAML.Node  this node or the first below it, in pre-order, whose trimmed name is name; nil "
+          "when there is none")
       .Method("Find",
               [](Node& n, std::string name, gflua::Ref list) {
                 if (!list.IsTable()) throw gflua::Error("YAML.Node.Find: the list must be a table");
@@ -111,8 +116,9 @@ void BindNode(gflua::Env& env) {
               "name, list  appends this node and every node below whose name is exactly name to a Lua list; "
               "answers nil")
       .Method("AttributeForGenerateCode", [](Node& n) { return SharedAll(n.AttributeForGenerateCode()); },
-          "-> YAML.Node[]  the attribute nodes in the order code generation reads them")
-      .Method("Parse", &Node::Parse, "parses the node's text into children");
+          "-> YAML.Node[]  every node below (in pre-order) named exactly \"m_Name\" with a value that is "
+          "not blank, kept in Attribute")
+      .Method("Parse", &Node::Parse, "does nothing (a node is parsed when its text is loaded)");
 }
 
 }  // namespace
@@ -121,18 +127,20 @@ void BindYaml(gflua::Env& env) {
   env.Class<YAML>("YAML")
       .Constructor<>("-> YAML  a new YAML reader")
       .Static("New", [] { return std::make_shared<YAML>(); }, "-> YAML  a new YAML reader")
-      .Field("outPut", &YAML::outPut, "the text of the last Deserialize")
-      .Static("Load", &YAML::Load, "path -> YAML.Node  the document tree of a YAML file")
+      .Field("outPut", &YAML::outPut, "the text the last Deserialize produced")
+      .Static("Load", &YAML::Load,
+          "path -> YAML.Node  the root of the parsed YAML file; nil when the file does not exist or is empty")
       .Static("LoadFromString", [](std::string content) { return YAML::LoadFromString(content); },
-          "content -> YAML.Node  the document tree of YAML text")
+          "content -> YAML.Node  the root of the parsed YAML text")
       .Static("DeserializeValue", [](std::string value) { return YAML::DeserializeValue(value); },
-          "value -> table  a YAML value text as a Lua table")
+          "value -> table  the entries of an inline map in braces (\"{a: 1, b: 2}\") as key to YAML.Node; an "
+          "empty table for text without \"{\"")
       .Static("GeneralString", [](int n, std::string par) { return YAML::GeneralString(n, par); },
-          "count, text -> string  text repeated count times")
+          "count, text -> string  text repeated count times (\"\" for count <= 0)")
       .Method("Deserialize", [](YAML& y, const std::shared_ptr<Node>& node) { return y.Deserialize(node.get()); },
-          "[node] -> string  the YAML text of a node and all below it")
+          "[node] -> string  the YAML text of every node below node (outPut starts empty)")
       .Static("Write", [](std::string path, std::string text) { YAML::Write(path, text); },
-          "path, text  writes text to a file");
+          "path, text  replaces the file with the text, UTF-8 without a byte-order mark");
   BindNode(env);
   env.Class<YAMLClassIDReference>("YAMLClassIDReference")
       .Static("GetClassIDReference", &YAMLClassIDReference::GetClassIDReference,
