@@ -3998,11 +3998,11 @@ function paneui.UIList:SetVirtual() end
 ---@overload fun(): paneui.UILoader
 paneui.UILoader = {}
 
---- where the content lies in the loader
----@return x
----@return y
----@return width
----@return height
+--- where the content lies in the loader: x, y, width and height
+---@return number
+---@return number
+---@return number
+---@return number
 function paneui.UILoader:GetContentRect() end
 
 ---@class paneui.UIObject

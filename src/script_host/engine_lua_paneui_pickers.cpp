@@ -52,7 +52,7 @@ void BindLoaders(gflua::Env& env) {
             const auto r = loader.contentRect();
             return std::make_tuple(r.x, r.y, r.width, r.height);
           },
-          "-> x, y, width, height  where the content lies in the loader");
+          "-> number, number, number, number  where the content lies in the loader: x, y, width and height");
 }
 
 }  // namespace
