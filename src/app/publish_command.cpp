@@ -156,6 +156,8 @@ std::string LatestNote(const publish::LatestOutcome& latest, const std::string& 
 int Publish(const PublishOptions& options) {
   try {
     publish::CheckPublishVersion(options.version);
+    if (!options.s3Endpoint.empty() && !options.outDir.starts_with(publish::kS3Scheme))
+      throw GF::Error("--s3-endpoint goes with --out s3://BUCKET/PREFIX");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gfhost publish: %s\n", e.what());
     return kExitUsage;
