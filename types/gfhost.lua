@@ -3786,6 +3786,57 @@ function paneui.FontManager.GetFont(name) end
 ---@field url string the item's address
 paneui.PackageItem = {}
 
+---@class paneui.PopupMenu
+---@field isShown boolean whether it shows
+---@field itemCount integer the number of items
+---@field list paneui.UIComponent the component it shows in
+---@field onClosed fun() function() called whenever the menu closes
+---@field rowHeight number the height of each item
+---@field visibleItemCount integer the most rows it shows before it scrolls
+---@field width number the menu's width
+---@overload fun(): paneui.PopupMenu
+paneui.PopupMenu = {}
+
+--- adds an item; its index
+---@param caption string
+---@param callback? fun()
+---@return integer
+function paneui.PopupMenu:AddItem(caption, callback) end
+
+--- removes every item
+function paneui.PopupMenu:ClearItems() end
+
+--- closes it
+function paneui.PopupMenu:Hide() end
+
+--- whether an item can be clicked
+---@param index integer
+---@return boolean
+function paneui.PopupMenu:IsItemEnabled(index) end
+
+--- removes an item
+---@param index integer
+function paneui.PopupMenu:RemoveItem(index) end
+
+--- lets an item be clicked, or greys it out (false)
+---@param index integer
+---@param enabled? boolean
+function paneui.PopupMenu:SetItemEnabled(index, enabled) end
+
+--- changes an item's caption
+---@param index integer
+---@param caption string
+function paneui.PopupMenu:SetItemText(index, caption) end
+
+--- shows it under a widget (at the top left without one)
+---@param target? paneui.UIObject
+function paneui.PopupMenu:Show(target) end
+
+--- shows it at a root point
+---@param x number
+---@param y number
+function paneui.PopupMenu:ShowAt(x, y) end
+
 ---@class paneui.ScrollPane
 ---@field contentSize Vector2 the size of what scrolls
 ---@field isDragging boolean whether a finger drags it
@@ -3871,6 +3922,26 @@ function paneui.UIButton:FireClick() end
 ---@param controller? paneui.Controller
 ---@param page integer
 function paneui.UIButton:SetRadio(controller, page) end
+
+---@class paneui.UIComboBox : paneui.UIComponent
+---@field isOpen boolean whether the list of choices shows
+---@field items string[] string[]  the texts of the choices
+---@field selectedIndex integer the selected choice, -1 for none
+---@field value string the selected choice's value
+---@field values string[] string[]  what each choice stands for (the texts when empty)
+---@field visibleItemCount integer the most rows the list shows before it scrolls
+---@overload fun(): paneui.UIComboBox
+paneui.UIComboBox = {}
+
+--- closes the list of choices
+function paneui.UIComboBox:Close() end
+
+--- called when the player picks another choice (context.data: its value)
+---@param listener? fun(context: paneui.EventContext)
+function paneui.UIComboBox:OnChanged(listener) end
+
+--- shows the list of choices
+function paneui.UIComboBox:Open() end
 
 ---@class paneui.UIComponent : paneui.UIObject
 ---@field __onConstruct fun() the Lua function called after construction
@@ -4008,6 +4079,7 @@ function paneui.UILoader:GetContentRect() end
 ---@class paneui.UIObject
 ---@field alpha number its opacity, 0 to 1
 ---@field color Color the tint it is drawn with
+---@field draggable boolean whether a touch drags it (onDragStart, onDragMove, onDragEnd; onDrop on the target)
 ---@field enabled boolean false: it and its children get no input
 ---@field height number the height
 ---@field isDisposed boolean whether it was disposed

@@ -48,6 +48,8 @@ void BindObjects(gflua::Env& env) {
       .Method("RemoveFromParent", &UIObject::RemoveFromParent, "removes it from its parent")
       .Property("touchable", &UIObject::touchable, &UIObject::SetTouchable, "whether touches stop at it")
       .Property("enabled", &UIObject::enabled, &UIObject::SetEnabled, "false: it and its children get no input")
+      .Property("draggable", &UIObject::draggable, &UIObject::SetDraggable,
+                "whether a touch drags it (onDragStart, onDragMove, onDragEnd; onDrop on the target)")
       .Field("color", &UIObject::color, "the tint it is drawn with")
       .Field("alpha", &UIObject::alpha, "its opacity, 0 to 1")
       .Method("AddEventListener", [](UIObject& o, const std::string& type, UIObject::Listener listener) {

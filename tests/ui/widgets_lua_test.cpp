@@ -12,10 +12,30 @@ class WidgetsLuaTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     paneui::Stage::AttachToEngine();
+    Run(R"(
+      function OnRoot(widget, name, x, y, width, height)
+        widget.name = name
+        widget:SetPosition(x, y)
+        widget:SetSize(width, height)
+        paneui.UIRoot.inst:AddChild(widget)
+        return widget
+      end
+    )");
   }
   // `frames` engine frames of 1/32 s each (a step that floats hold exactly).
   void Frames(int frames) {
     for (int i = 0; i < frames; ++i) Wait(1.0 / 32);
+  }
+  // One toolkit frame of a finger at a root point.
+  static void Touch(paneui::PointerSample::Phase phase, float x, float y) {
+    paneui::StageInput input;
+    input.pointers.push_back({0, phase, {x, y}});
+    input.deltaTime = 1.0f / 60;
+    paneui::Stage::inst().Update(input);
+  }
+  static void Tap(float x, float y) {
+    Touch(paneui::PointerSample::Phase::Began, x, y);
+    Touch(paneui::PointerSample::Phase::Ended, x, y);
   }
 };
 
@@ -56,6 +76,50 @@ TEST_F(WidgetsLuaTest, ALoaderShowsPackageItemsAndTexturesOfTheResourceFacade) {
   )");
   EXPECT_EQ(Events(), "image 72 25.0 0.0 50.0 50.0 | component BagSlot 50.0 true | asset true true | empty true true");
   EXPECT_THROW(Run("loader.fill = 'fit'"), gflua::LuaError);
+}
+
+TEST_F(WidgetsLuaTest, AComboIsPickedByTapsAndAPopupMenuClosesOnATapOutside) {
+  Run(R"(
+    combo = OnRoot(paneui.UIComboBox(), "quality", 100, 100, 120, 30)
+    combo.items = { "Low", "Medium", "High" }
+    combo.values = { "0", "1", "2" }
+    combo:OnChanged(function(context) Record("picked", context.data, combo.selectedIndex, combo.text) end)
+    menu = paneui.PopupMenu()
+    menu:AddItem("Sell", function() Record("sold") end)
+    menu:AddItem("Keep", function() Record("kept") end)
+    menu.onClosed = function() Record("menu closed") end
+  )");
+  Tap(150, 115);
+  EXPECT_TRUE(Eval("return combo.isOpen").As<bool>());
+  Tap(150, 130 + 2 * 30 + 15);  // the third row under the field
+  Tap(150, 115);
+  Tap(800, 500);  // outside: closed, nothing picked
+  EXPECT_FALSE(Eval("return combo.isOpen").As<bool>());
+  EXPECT_EQ(Events(), "picked 2 2 High");
+
+  Run("menu:ShowAt(400, 300)");
+  Tap(50, 600);
+  Run("menu:Show(combo)");
+  EXPECT_TRUE(Eval("return menu.isShown").As<bool>());
+  Tap(150, 130 + 40 + 20);  // "Keep", under the combo box
+  EXPECT_EQ(Events(), "menu closed | menu closed | kept");
+  EXPECT_THROW(Run("combo.selectedIndex = 7"), gflua::LuaError);
+  EXPECT_THROW(Run("menu:SetItemText(5, 'x')"), gflua::LuaError);
+}
+
+TEST_F(WidgetsLuaTest, ADraggedWidgetIsDroppedOntoATarget) {
+  Run(R"(
+    slot = OnRoot(paneui.UIButton(), "slot", 800, 400, 100, 100)
+    card = OnRoot(paneui.UIButton(), "card", 600, 100, 80, 80)
+    card.draggable = true
+    card:AddEventListener("onDragEnd", function() Record("card at", card.x, card.y) end)
+    card:OnClick(function() Record("clicked") end)
+    slot:AddEventListener("onDrop", function(context) Record("slot got", context.item.name) end)
+  )");
+  Touch(paneui::PointerSample::Phase::Began, 620, 120);
+  for (int step = 1; step <= 5; ++step) Touch(paneui::PointerSample::Phase::Held, 620 + 40 * step, 120 + 60 * step);
+  Touch(paneui::PointerSample::Phase::Ended, 820, 420);
+  EXPECT_EQ(Events(), "slot got card | card at 800.0 400.0");
 }
 
 }  // namespace

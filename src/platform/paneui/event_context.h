@@ -29,6 +29,9 @@ inline constexpr std::string_view kClickItem = "onClickItem";
 inline constexpr std::string_view kScroll = "onScroll";
 inline constexpr std::string_view kSubmit = "onSubmit";
 inline constexpr std::string_view kDrop = "onDrop";
+inline constexpr std::string_view kDragStart = "onDragStart";
+inline constexpr std::string_view kDragMove = "onDragMove";
+inline constexpr std::string_view kDragEnd = "onDragEnd";
 inline constexpr std::string_view kComplete = "onComplete";
 }  // namespace events
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "paneui/component.h"
+#include "paneui/drag_drop.h"
 
 namespace paneui {
 
@@ -40,6 +41,7 @@ bool UIObject::HasEventListener(std::string_view type) const {
 
 void UIObject::Dispatch(const std::shared_ptr<EventContext>& context) {
   HandleEvent(*context);
+  if (draggable_) DragDrop::Handle(*this, *context);
   if (context->isPropagationStopped() || listeners_.empty()) return;
   std::vector<Listener> told;  // a listener may add or remove others
   for (const auto& l : listeners_) {
@@ -61,12 +63,17 @@ std::shared_ptr<EventContext> SendEvent(const std::shared_ptr<UIObject>& target,
 std::shared_ptr<EventContext> BubbleEvent(const std::shared_ptr<UIObject>& initiator, std::string_view type,
                                           InputInfo input) {
   auto context = std::make_shared<EventContext>(initiator, std::string(type), input);
-  for (std::shared_ptr<UIObject> at = initiator; at && !context->isPropagationStopped(); at = at->parent()) {
+  BubbleEvent(context);
+  return context;
+}
+
+void BubbleEvent(const std::shared_ptr<EventContext>& context) {
+  for (std::shared_ptr<UIObject> at = context->initiator(); at && !context->isPropagationStopped();
+       at = at->parent()) {
     if (at->isDisposed()) break;
     context->SetSender(at);
     at->Dispatch(context);
   }
-  return context;
 }
 
 scenix::Vector2 EventContext::LocalPosition() const {

@@ -51,6 +51,9 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   void SetTouchable(bool touchable) { touchable_ = touchable; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // A draggable object follows a touch that began on it (paneui/drag_drop.h).
+  bool draggable() const { return draggable_; }
+  void SetDraggable(bool draggable) { draggable_ = draggable; }
 
   // Listeners by event type (events::kClick, ...), told in the order they were added.
   using Listener = std::function<void(const std::shared_ptr<EventContext>& context)>;
@@ -105,6 +108,7 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   bool visible_ = true;
   bool touchable_ = true;
   bool enabled_ = true;
+  bool draggable_ = false;
   bool disposed_ = false;
   float x_ = 0, y_ = 0, width_ = 0, height_ = 0;
   int sortingOrder_ = 0;
@@ -113,6 +117,8 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
 // Sends an event from `initiator` up through its parents to the root, until a listener stops it.
 std::shared_ptr<EventContext> BubbleEvent(const std::shared_ptr<UIObject>& initiator, std::string_view type,
                                           InputInfo input = {});
+// The same for an event made beforehand (one that carries an item), from its initiator.
+void BubbleEvent(const std::shared_ptr<EventContext>& context);
 // The same, told to `target` alone.
 std::shared_ptr<EventContext> SendEvent(const std::shared_ptr<UIObject>& target, std::string_view type,
                                         InputInfo input = {});

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "paneui/button.h"
+#include "paneui/combo_box.h"
 #include "paneui/list.h"
 #include "paneui/load_errors.h"
 #include "paneui/loader.h"
@@ -115,6 +116,7 @@ std::shared_ptr<UIObject> ObjectFactory::NewObject(std::string_view kind) {
   if (kind == "progress") return std::make_shared<UIProgressBar>();
   if (kind == "slider") return std::make_shared<UISlider>();
   if (kind == "loader") return std::make_shared<UILoader>();
+  if (kind == "combo") return std::make_shared<UIComboBox>();
   return nullptr;
 }
 

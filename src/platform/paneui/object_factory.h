@@ -28,7 +28,7 @@ class ObjectFactory {
   // creator gives null falls back to the plain component.
   static std::shared_ptr<UIObject> NewObject(const std::shared_ptr<PackageItem>& item);
   // A plain object of a kind: "component", "button", "text", "image", "input", "list", "progress",
-  // "slider" or "loader"; null for any other.
+  // "slider", "loader" or "combo"; null for any other.
   static std::shared_ptr<UIObject> NewObject(std::string_view kind);
 };
 

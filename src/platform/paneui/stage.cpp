@@ -87,6 +87,10 @@ void Stage::Update() {
 void Stage::Update(const StageInput& input) {
   const auto root = UIRoot::inst();  // a listener may reset the root
   time_ += input.deltaTime;
+  // A touch that begins outside the shown popups closes them before it reaches the widgets.
+  for (const auto& pointer : input.pointers) {
+    if (pointer.phase == PointerSample::Phase::Began) popups_.TouchBegan(*root, pointer.position);
+  }
   // A touch that begins outside the focused input takes the focus away (one on an input gives it).
   if (auto focused = focus_.lock()) {
     for (const auto& pointer : input.pointers) {

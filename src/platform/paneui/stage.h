@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "paneui/popups.h"
 #include "paneui/timers.h"
 #include "paneui/touch_dispatch.h"
 #include "scenix/vector.h"
@@ -48,6 +49,8 @@ class Stage {
   TouchDispatch& touches() { return touches_; }
   // Its timers (Timers::inst() answers them too).
   const std::shared_ptr<Timers>& timers() const { return timers_; }
+  // Its popups (Popups::inst() answers them too).
+  Popups& popups() { return popups_; }
 
   // The text input that takes typed text; a touch that begins outside it takes the focus away.
   std::shared_ptr<UITextInput> focus() const { return focus_.lock(); }
@@ -69,6 +72,7 @@ class Stage {
 
   TouchDispatch touches_;
   std::shared_ptr<Timers> timers_ = std::make_shared<Timers>();
+  Popups popups_;
   std::vector<Ticker> tickers_;
   std::vector<std::weak_ptr<UIObject>> layouts_;
   std::unordered_set<const UIObject*> queued_;

@@ -1,8 +1,11 @@
-// The package settings of loaders: what they show and how it fills their box.
+// The package settings of loaders (what they show and how it fills their box), of combo boxes (their
+// choices) and of draggable children.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "paneui/combo_box.h"
 #include "paneui/load_errors.h"
 #include "paneui/loader.h"
 #include "paneui/package.h"
@@ -70,10 +73,29 @@ void DescribeLoader(UILoader& loader, const PackageItem& owner, const scenix::UI
   loader.SetUrl(item->url());
 }
 
+void DescribeComboBox(UIComboBox& combo, const PackageItem& owner, const scenix::UIPackageDescription::Child& child) {
+  combo.SetItems(child.items);
+  if (child.values.empty() || child.values.size() == child.items.size()) {
+    combo.SetValues(child.values);
+  } else {
+    LoadErrors::Log("UIPackage {0}: the combo box {1} has {2} values for {3} items", OwnerLabel(owner), child.name,
+                    child.values.size(), child.items.size());
+  }
+  if (child.selectedIndex >= 0 && child.selectedIndex < static_cast<int>(child.items.size())) {
+    combo.SetSelectedIndex(child.selectedIndex);
+  } else if (child.selectedIndex != 0) {
+    LoadErrors::Log("UIPackage {0}: the combo box {1} selects {2} of {3} items", OwnerLabel(owner), child.name,
+                    child.selectedIndex, child.items.size());
+  }
+  combo.visibleItemCount = std::max(0, child.visibleItemCount);
+}
+
 }  // namespace
 
 void DescribePickerWidget(UIObject& object, const PackageItem& owner, const scenix::UIPackageDescription::Child& child) {
   if (auto* loader = dynamic_cast<UILoader*>(&object)) DescribeLoader(*loader, owner, child);
+  if (auto* combo = dynamic_cast<UIComboBox*>(&object)) DescribeComboBox(*combo, owner, child);
+  if (child.draggable) object.SetDraggable(true);
 }
 
 }  // namespace paneui

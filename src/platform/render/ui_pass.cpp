@@ -2,8 +2,9 @@
 // the root's scale mode, each clipped to its clipping parents. Images show their texture stretched over
 // their rectangle, loaders the part of theirs that their fill mode places inside their box, buttons a
 // panel under their title coloured by their state, text fields their text in the registered default
-// font (DejaVu Sans when none is registered), inputs a field with their text or placeholder, bars their
-// filled share. Tints and opacity multiply.
+// font (DejaVu Sans when none is registered), inputs a field with their text or placeholder, combo boxes
+// a field with their choice and an arrow, popup lists a panel under their rows, bars their filled share.
+// Tints and opacity multiply.
 
 #include <SDL.h>
 
@@ -11,8 +12,10 @@
 #include <cmath>
 
 #include "paneui/button.h"
+#include "paneui/combo_box.h"
 #include "paneui/fonts.h"
 #include "paneui/loader.h"
+#include "paneui/popup_list.h"
 #include "paneui/progress.h"
 #include "paneui/root.h"
 #include "paneui/text_input.h"
@@ -137,6 +140,17 @@ void DrawInput(UiFrame& frame, const paneui::UITextInput& input, const SDL_FRect
              Times(input.showsPlaceholder() ? kPlaceholderText : kUiText, tint));
 }
 
+// A combo box: a field with the selected choice and an arrow; its open list is a panel of button rows.
+void DrawComboBox(UiFrame& frame, const paneui::UIComboBox& combo, const SDL_FRect& rect) {
+  const scenix::Color tint = Tint(combo);
+  FillRect(frame.painter, rect, Times(combo.isOpen() ? kInputFocused : kInputFill, tint));
+  const float arrow = std::min(rect.h, 28 * frame.mapping.scaleX);
+  const SDL_FRect inside{rect.x + 6 * frame.mapping.scaleX, rect.y, rect.w - 12 * frame.mapping.scaleX - arrow, rect.h};
+  DrawTextIn(frame.painter, combo.text, frame.font, frame.textSize, inside, false, Times(kUiText, tint));
+  const SDL_FRect box{rect.x + rect.w - arrow, rect.y, arrow, rect.h};
+  DrawTextIn(frame.painter, "\u25BE", frame.font, frame.textSize, box, true, Times(kUiText, tint));
+}
+
 // A bar: the track, then the share of it the value fills; a slider adds its grip.
 void DrawBar(UiFrame& frame, const paneui::UIProgressBar& bar, const SDL_FRect& rect) {
   const scenix::Color tint = Tint(bar);
@@ -183,6 +197,10 @@ void DrawObject(UiFrame& frame, const paneui::UIObject& object, scenix::Vector2 
     FillRect(frame.painter, rect, Times(ButtonFill(button->state()), {1, 1, 1, 0.35f}));
   } else if (auto* input = dynamic_cast<const paneui::UITextInput*>(&object)) {
     DrawInput(frame, *input, rect);
+  } else if (auto* combo = dynamic_cast<const paneui::UIComboBox*>(&object)) {
+    DrawComboBox(frame, *combo, rect);
+  } else if (dynamic_cast<const paneui::PopupList*>(&object)) {
+    FillRect(frame.painter, rect, Times(kTrackFill, Tint(object)));
   } else if (auto* bar = dynamic_cast<const paneui::UIProgressBar*>(&object)) {
     DrawBar(frame, *bar, rect);
   } else if (dynamic_cast<const paneui::UITextField*>(&object)) {

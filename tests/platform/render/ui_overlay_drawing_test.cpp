@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "paneui/button.h"
+#include "paneui/combo_box.h"
 #include "paneui/loader.h"
 #include "paneui/object.h"
 #include "render/overlay_passes.h"
@@ -64,6 +65,23 @@ TEST_F(UiOverlayDrawingTest, ALoaderDrawsOnlyThePartOfItsPictureThatItsFillPutsI
   EXPECT_TRUE(Near(picture.At(45, 30), kBlue));
   EXPECT_TRUE(Near(picture.At(55, 30), kBackground));  // the overhang is cut off
   EXPECT_TRUE(Near(picture.At(30, 55), kBackground));
+}
+
+TEST_F(UiOverlayDrawingTest, AnOpenComboBoxListIsDrawnOverWidgetsAddedAfterIt) {
+  auto red = MakeTexture("red", 2, 2, [](int, int) { return kRed; });
+  auto combo = std::make_shared<paneui::UIComboBox>();
+  combo->SetPosition(10, 10);
+  combo->SetSize(60, 20);
+  combo->SetItems({"one", "two"});
+  paneui::UIRoot::inst()->AddChild(combo);
+  paneui::UIRoot::inst()->AddChild(Image(red, 0, 30, 100, 60));  // where the list opens
+  EXPECT_TRUE(Near(FramePicture().At(40, 45), kRed));
+  combo->Open();
+  const auto picture = FramePicture();
+  EXPECT_FALSE(Near(picture.At(40, 45), kRed));  // the first row
+  EXPECT_FALSE(Near(picture.At(40, 65), kRed));  // the second
+  EXPECT_TRUE(Near(picture.At(40, 80), kRed));   // below the list
+  EXPECT_TRUE(Near(picture.At(90, 45), kRed));   // beside it
 }
 
 TEST_F(UiOverlayDrawingTest, TextFieldsAndButtonsShowTheirText) {
