@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 
+#include "paneui/popups.h"
+#include "paneui/timers.h"
 #include "scenix/log.h"
 #include "script_host/lua_module.h"
 #include "script_host/script_errors.h"
@@ -24,6 +26,10 @@ void ConnectLuaHost(StartupSeams& seams, std::function<void()> onLaunchFailure) 
     }
   };
   seams.disposeLua = []() -> std::shared_ptr<scenix::IEnumerator> {
+    // The toolkit's timers and popup menus hold functions of the environment that goes: left running,
+    // they would keep it open and call the old scripts after a reload.
+    paneui::Timers::inst().Clear();
+    paneui::Popups::inst().HideAll();
     return std::make_shared<scenix::Routine>(LuaModule::Inst()->DisposeLua());
   };
   seams.finishHotUpdate = [] { LuaModule::Inst()->FinishHotUpdate(); };

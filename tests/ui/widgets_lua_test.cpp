@@ -2,6 +2,7 @@
 // the engine's frame service, and touches are fed to it frame by frame in root units.
 
 #include "paneui/stage.h"
+#include "paneui/timers.h"
 #include "window_fixture.h"
 
 namespace ui_test {
@@ -55,6 +56,19 @@ TEST_F(WidgetsLuaTest, TimersFromLuaFireInStepWithTheSteppedClock) {
   EXPECT_EQ(Eval("return frame").As<int>(), 12);
   EXPECT_EQ(Eval("return paneui.Timers.inst.count").As<int>(), 0);
   EXPECT_THROW(Run("paneui.Timers.inst:Add(-1, 0, function() end)"), gflua::LuaError);
+}
+
+TEST_F(WidgetsLuaTest, DisposingTheEnvironmentStopsItsTimersAndClosesItsMenus) {
+  Run(R"(
+    paneui.Timers.inst:Add(0.5, 0, function() Record("old scripts") end)
+    menu = paneui.PopupMenu()
+    menu:AddItem("Sell", function() end)
+    menu:ShowAt(10, 10)
+  )");
+  auto dispose = GF::Seams().disposeLua();
+  while (dispose->MoveNext()) Wait(0.5);
+  EXPECT_EQ(paneui::Timers::inst().count(), 0u);
+  EXPECT_EQ(paneui::UIRoot::inst()->GetChild("PopupMenu"), nullptr);
 }
 
 TEST_F(WidgetsLuaTest, ALoaderShowsPackageItemsAndTexturesOfTheResourceFacade) {

@@ -22,9 +22,10 @@ void Popups::ShowAt(const std::shared_ptr<UIObject>& popup, scenix::Vector2 at,
   if (!popup) return;
   auto it = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.popup == popup; });
   if (it == shown_.end()) {
-    shown_.push_back({popup, opener, std::move(closed)});
+    shown_.push_back({popup, opener, opener != nullptr, std::move(closed)});
   } else {
     it->opener = opener;
+    it->hasOpener = opener != nullptr;
     it->closed = std::move(closed);
   }
   Place(*popup, at);
@@ -72,6 +73,22 @@ void Popups::TouchBegan(const UIRoot& root, scenix::Vector2 point) {
     auto opener = shown.opener.lock();
     const bool held = under && (shown.popup->Contains(under.get()) || (opener && opener->Contains(under.get())));
     if (!held) closing.push_back(shown.popup.get());
+  }
+  for (const UIObject* popup : closing) Hide(*popup);
+}
+
+void Popups::CloseOrphans(const UIRoot& root) {
+  if (shown_.empty()) return;
+  const auto showing = [&](const UIObject* object) {
+    for (; object; object = object->parent().get()) {
+      if (object == &root) return true;
+      if (!object->visible() || object->isDisposing()) return false;
+    }
+    return false;
+  };
+  std::vector<const UIObject*> closing;
+  for (const auto& shown : shown_) {
+    if (shown.hasOpener && !showing(shown.opener.lock().get())) closing.push_back(shown.popup.get());
   }
   for (const UIObject* popup : closing) Hide(*popup);
 }

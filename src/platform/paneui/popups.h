@@ -3,7 +3,9 @@
 // is placed at a root point or under a widget and moved to stay inside the root (above the widget when
 // there is no room below it). A touch that begins outside every shown popup closes them; the touch then
 // goes on to whatever it began on. A touch on the widget that opened a popup leaves that popup to the
-// widget (a combo box closes its list itself, so the tap does not close and open it again).
+// widget (a combo box closes its list itself, so the tap does not close and open it again). A popup
+// whose opener left the screen (disposed, hidden, or taken off the root with its window) closes at the
+// toolkit's next update.
 
 #include <functional>
 #include <memory>
@@ -38,11 +40,14 @@ class Popups {
 
   // A touch begins at a root point (the stage calls it before handing the touch to the widgets).
   void TouchBegan(const UIRoot& root, scenix::Vector2 point);
+  // Closes the popups whose opener no longer shows (the stage calls it once an update).
+  void CloseOrphans(const UIRoot& root);
 
  private:
   struct Shown {
     std::shared_ptr<UIObject> popup;
     std::weak_ptr<UIObject> opener;
+    bool hasOpener;
     std::function<void()> closed;
   };
   void Place(UIObject& popup, scenix::Vector2 at) const;

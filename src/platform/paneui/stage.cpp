@@ -112,6 +112,7 @@ void Stage::Update(const StageInput& input) {
     }
   }
   timers_->Advance(input.deltaTime);
+  popups_.CloseOrphans(*root);
   RunTickers(input.deltaTime);
   RunLayouts();
 }

@@ -53,8 +53,8 @@ class DragDropTest : public ToolkitTest {
     Record(paneui::UIRoot::inst(), events::kDrop);
   }
   void Record(const std::shared_ptr<paneui::UIObject>& object, std::string_view type) {
-    object->AddEventListener(type, [this, object](const std::shared_ptr<paneui::EventContext>& context) {
-      heard.push_back(object->name + " " + context->type());
+    object->AddEventListener(type, [this](const std::shared_ptr<paneui::EventContext>& context) {
+      heard.push_back(context->sender()->name + " " + context->type());
     });
   }
 

@@ -85,6 +85,23 @@ TEST_F(ComboTest, ATouchOutsideClosesTheChoicesUnchangedAndATapOnTheFieldClosesT
   EXPECT_EQ(combo->selectedIndex(), 0);
 }
 
+TEST_F(ComboTest, TheChoicesCloseWhenTheComboBoxNoLongerShows) {
+  auto window = std::make_shared<paneui::UIComponent>();
+  window->SetSize(400, 400);
+  window->AddChild(combo);
+  paneui::UIRoot::inst()->AddChild(window);
+  const std::function<void()> leave[] = {[&] { window->SetVisible(false); }, [&] { window->RemoveFromParent(); },
+                                         [&] { combo->Dispose(); }};
+  for (const auto& away : leave) {
+    OpenList();
+    away();
+    stage.Frame();
+    EXPECT_EQ(paneui::UIRoot::inst()->GetChild("size.list"), nullptr);
+    window->SetVisible(true);
+    paneui::UIRoot::inst()->AddChild(window);
+  }
+}
+
 TEST_F(ComboTest, TheChoicesOpenAboveWhenThereIsNoRoomBelowAndScrollPastTheVisibleCount) {
   combo->SetPosition(100, 600);  // the root is 640 high
   std::vector<std::string> many;
