@@ -69,4 +69,33 @@ TEST(UiTimelineRun, ABrokenPackageFailsAStrictRunAndIsCountedOtherwise) {
   EXPECT_THAT(strict.output, HasSubstr("--strict: a UI package error ends the run"));
 }
 
+// tests/fixtures/ui_widgets: a combo box at root (20, 20), a menu button at (250, 20), a draggable card at
+// (20, 250) and a slot at (400, 250); its timeline picks a choice, closes the choices and the menu by
+// tapping outside, picks a menu item and drags the card onto the slot, while a timer ticks three times.
+TEST(UiTimelineRun, ACombosChoiceAMenuItemAndADropComeFromTapsAndTimersTickInStep) {
+  gftest::ScratchDir scratch;
+  const std::string game = GF_FIXTURES_DIR "/ui_widgets";
+  const auto outcome =
+      gftest::RunGfhost("run " + game + " --step 0.02 --unlimited --seconds 1.2 --strict --data-dir " +
+                            scratch.Path("data") + " --input " + game + "/input/widgets.json",
+                        scratch.Path("out.txt"));
+  ASSERT_EQ(outcome.code, 0) << outcome.output;
+  const auto& out = outcome.output;
+  const auto expectInOrder = [&](std::initializer_list<const char*> lines) {
+    std::size_t from = 0;
+    for (const char* line : lines) {
+      const auto at = out.find(line, from);
+      ASSERT_NE(at, std::string::npos) << line << " after " << from << "\n" << out;
+      from = at + 1;
+    }
+  };
+  expectInOrder({"widgets: picked 2 High", "widgets: menu closed", "widgets: menu closed", "widgets: hello",
+                 "widgets: dropped _card"});
+  expectInOrder({"widgets: tick 1", "widgets: tick 2", "widgets: tick 3"});
+  EXPECT_THAT(out, Not(HasSubstr("widgets: picked 0")));  // the tap outside picked nothing
+  EXPECT_THAT(out, Not(HasSubstr("widgets: tick 4")));
+  EXPECT_THAT(out, Not(HasSubstr("card clicked")));
+  EXPECT_THAT(out, HasSubstr("0 Lua error(s) (0 repeated), 0 UI package error(s)"));
+}
+
 }  // namespace
