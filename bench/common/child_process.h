@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +31,8 @@ inline std::string FindProgram(const std::string& name) {
 }
 
 // Starts the program with its output discarded and waits for it; false when it could not start or failed.
-inline bool RunToEnd(const std::vector<std::string>& words) {
+// cpuSeconds, when given, receives the processor time the program used (all its threads, user and system).
+inline bool RunToEnd(const std::vector<std::string>& words, double* cpuSeconds = nullptr) {
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -43,7 +45,12 @@ inline bool RunToEnd(const std::vector<std::string>& words) {
   posix_spawn_file_actions_destroy(&actions);
   if (started != 0) return false;
   int status = 0;
-  if (::waitpid(child, &status, 0) != child) return false;
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child) return false;
+  if (cpuSeconds != nullptr) {
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    *cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -35,7 +35,7 @@ class RunProfiler {
   // Frames the overlay's graph shows.
   static constexpr std::size_t kGraphFrames = 120;
   // The time between two looks at the Lua stack.
-  static constexpr std::chrono::microseconds kSampleInterval{500};
+  static constexpr std::chrono::microseconds kSampleInterval{1000};
 
  private:
   void PublishGraph();

@@ -19,7 +19,7 @@ LuaSampler::Sink& SamplerSink() {
 }
 
 void SamplerCountHook(lua_State* L, lua_Debug*) {
-  if (samplerProbe.pendingNs.load(std::memory_order_relaxed) != 0) TakeSample(L);
+  if (samplerProbe.Pending()) TakeSample(L);
 }
 
 SampledFrame FrameAt(lua_State* L, lua_Debug& ar) {

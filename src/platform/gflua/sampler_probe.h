@@ -10,8 +10,18 @@ namespace gflua::detail {
 
 struct SamplerProbe {
   bool sampling = false;                // read and written on the main thread only
-  std::atomic<int> depth{0};            // open host calls into Lua
+  std::atomic<int> depth{0};            // open host calls into Lua; written by the main thread only
   std::atomic<long long> pendingNs{0};  // time inside Lua not yet charged to a stack
+
+  // The main thread's side, which runs on every call: plain loads and stores, no locked instructions.
+  bool Pending() const { return pendingNs.load(std::memory_order_relaxed) != 0; }
+  void Enter() { depth.store(depth.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+  // True when the outermost call returned.
+  bool Leave() {
+    const int open = depth.load(std::memory_order_relaxed) - 1;
+    depth.store(open, std::memory_order_relaxed);
+    return open == 0;
+  }
 };
 inline SamplerProbe samplerProbe;
 
@@ -25,12 +35,12 @@ void AttachSampler(lua_State* L);
 class LuaEntry {
  public:
   LuaEntry() : counted_(samplerProbe.sampling) {
-    if (counted_) [[unlikely]] samplerProbe.depth.fetch_add(1, std::memory_order_relaxed);
+    if (counted_) [[unlikely]] samplerProbe.Enter();
   }
   ~LuaEntry() {
     // Time pending when the outermost call returns belongs to a stack that is gone.
-    if (counted_ && samplerProbe.depth.fetch_sub(1, std::memory_order_relaxed) == 1) [[unlikely]] {
-      samplerProbe.pendingNs.store(0, std::memory_order_relaxed);
+    if (counted_ && samplerProbe.Leave()) [[unlikely]] {
+      if (samplerProbe.Pending()) samplerProbe.pendingNs.store(0, std::memory_order_relaxed);
     }
   }
   LuaEntry(const LuaEntry&) = delete;

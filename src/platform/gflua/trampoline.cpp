@@ -70,7 +70,7 @@ int Trampoline(lua_State* L) {
   const auto* callable = static_cast<const Callable*>(lua_touserdata(L, lua_upvalueindex(1)));
   int results = GuardedCall(L, *callable);
   // Time the sampler counted while the binding ran is charged to it.
-  if (samplerProbe.sampling) [[unlikely]] TakeSample(L);
+  if (samplerProbe.sampling && samplerProbe.Pending()) [[unlikely]] TakeSample(L);
   if (results >= 0) return results;
   luaL_where(L, 1);
   lua_insert(L, -2);
