@@ -4,9 +4,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +58,31 @@ inline pid_t SpawnGfhost(const std::vector<std::string>& arguments, const std::f
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
+}
+
+// Waits until the output of the spawned gfhost `pid` holds `text`, woken by each write to `outputFile`
+// or by the process's end rather than by a timer; false when it ended first or `timeout` passed.
+inline bool WaitForOutput(pid_t pid, const std::filesystem::path& outputFile, const std::string& text,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+  const int written = inotify_init1(IN_CLOEXEC);
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  const bool watching = written >= 0 && ended >= 0 && inotify_add_watch(written, outputFile.c_str(), IN_MODIFY) >= 0;
+  const auto giveUp = std::chrono::steady_clock::now() + timeout;
+  bool seen = false;
+  while (watching) {
+    std::ostringstream output;
+    output << std::ifstream(outputFile).rdbuf();
+    seen = output.str().find(text) != std::string::npos;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+    if (seen || left.count() <= 0) break;
+    pollfd ready[2] = {{written, POLLIN, 0}, {ended, POLLIN, 0}};
+    if (::poll(ready, 2, static_cast<int>(left.count())) < 0 || (ready[1].revents & POLLIN) != 0) break;
+    char events[4096];
+    if ((ready[0].revents & POLLIN) != 0 && ::read(written, events, sizeof events) < 0) break;
+  }
+  if (written >= 0) close(written);
+  if (ended >= 0) close(ended);
+  return seen;
 }
 
 // Ends a spawned gfhost at once, as a crash or a kill -9 would, and reaps it.

@@ -54,9 +54,15 @@ TEST(RecordInputTest, AWindowedSteppedRunRecordsATimelineThatReplaysHeadlessFram
       scratch.Path("played.txt"));
   setenv("ASAN_OPTIONS", restored.c_str(), 1);
   ASSERT_GT(played, 0);
+  // SDL makes the window anew when it gives it a renderer; input sent before that lands on a window that
+  // goes away. The game's first line comes from its first frame, after the window it keeps was shown.
+  if (!gftest::WaitForOutput(played, scratch.Path("played.txt"), "] input: frame ")) {
+    gftest::KillGfhost(played);
+    FAIL() << "the windowed run never reached its first frame\n" << scratch.Read("played.txt");
+  }
   // A click, a drag, a wheel notch and two keys; "q" ends the game.
   const std::string xdotool = "DISPLAY=" + display.display() + " xdotool ";
-  const std::string window = "$(" + xdotool + "search --sync --name gfhost | head -n 1)";
+  const std::string window = "$(" + xdotool + "search --sync --onlyvisible --name gfhost | head -n 1)";
   const int driven = std::system(("W=" + window + " && " + xdotool + "windowfocus --sync $W && " + xdotool +
                                   "mousemove --window $W 100 200 click 1 && " + xdotool +
                                   "mousemove --window $W 300 250 mousedown 1 mousemove --window $W 360 270 mouseup 1 && " +
