@@ -747,6 +747,17 @@ stds.gfhost = {
           ["WriteDocFile"] = { },
         }, },
         ["Scenes"] = { fields = {
+          ["SceneLoader"] = { fields = {
+            ["CompareTag"] = { },
+            ["Destroy"] = { },
+            ["DontDestroyOnLoad"] = { },
+            ["GetComponent"] = { },
+            ["GetComponentInChildren"] = { },
+            ["GetComponentInParent"] = { },
+            ["GetComponents"] = { },
+            ["GetComponentsInChildren"] = { },
+            ["GetInstanceID"] = { },
+          }, },
           ["SceneManager"] = { fields = {
             ["CompareTag"] = { },
             ["Destroy"] = { },

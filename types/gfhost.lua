@@ -1154,6 +1154,9 @@ function GF.Resource.ResourceManager.UnloadBundle(relPath) end
 ---@param content string
 function GF.Resource.ResourceManager.WriteDocFile(relPath, content) end
 
+---@class GF.Resource.Scenes.SceneLoader : MonoBehaviour
+GF.Resource.Scenes.SceneLoader = {}
+
 ---@class GF.Resource.Scenes.SceneManager : MonoBehaviour
 ---@field CurOpration SceneLoadOperation the running load of the wanted scene; nil before it starts and once it is done
 ---@field CurSceneName string the scene last asked for by Load, a path below "Scenes/"

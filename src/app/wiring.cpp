@@ -19,6 +19,7 @@
 #include "gpuskin/gpu_skinning_player.h"
 #include "hot_update/update_staging.h"
 #include "input/input_components.h"
+#include "net/net_components.h"
 #include "paneui/stage.h"
 #include "physics/physics_service.h"
 #include "scenix/engine_components.h"
@@ -51,6 +52,7 @@ void RegisterComponentTypes() {
   GF::RegisterBattlefieldComponents();
   GF::RegisterDiagnosticsComponents();
   GF::RegisterServicesComponents();
+  GF::RegisterNetComponents();
 }
 
 void WireStartup() {

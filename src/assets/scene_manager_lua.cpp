@@ -5,8 +5,10 @@
 //   -- every frame: bar.value = scenes.Progress; if scenes.IsDone then ... end
 
 #include "assets/assets_lua.h"
+#include "assets/scene_loader.h"
 #include "assets/scene_manager.h"
 #include "gflua/gflua.h"
+#include "script_host/faces/component_face.h"
 
 namespace GF::Resource::Scenes {
 
@@ -16,16 +18,13 @@ void BindSceneManager(gflua::Env& env) {
           "the loading progress from 0 to 1")
       .Property("isDone", [](const SceneLoadOperation& op) { return op.isDone(); },
           "whether the scene finished loading");
-  env.Class<SceneManager>("GF.Resource.Scenes.SceneManager")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<SceneManager>(env)
       .StaticProperty("Inst", [] { return SceneManager::Inst(); }, "the scene manager, created on first use on a node kept across scenes")
       .Method("Load", &SceneManager::Load, "path -> SceneLoadOperation  switches to a scene (a path below \"Scenes/\") over frames, through the "
           "loading scene; answers nil at once: follow Progress and IsDone (a scene that does not open logs an "
           "error and IsDone stays false)")
-      .Field("CurOpration", &SceneManager::CurOpration, "the running load of the wanted scene; nil before it starts and once it is done")
-      .Field("Progress", &SceneManager::Progress, "the wanted scene's loading progress from 0 to 1, copied every frame")
-      .Field("IsDone", &SceneManager::IsDone, "whether the wanted scene finished loading (false from Load on)")
-      .Field("CurSceneName", &SceneManager::CurSceneName, "the scene last asked for by Load, a path below \"Scenes/\"");
+      .Field("CurOpration", &SceneManager::CurOpration, "the running load of the wanted scene; nil before it starts and once it is done");
+  ComponentFace<SceneLoader>(env);
 }
 
 }  // namespace GF::Resource::Scenes

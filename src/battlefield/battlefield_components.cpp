@@ -22,52 +22,54 @@ namespace GF {
 void RegisterBattlefieldComponents() {
   using scenix::ComponentRegistry;
   ComponentRegistry::RegisterBase<HangPoint, scenix::MonoBehaviour>("HangPoint");
-  ComponentRegistry::Register<LineFenceRange, scenix::MonoBehaviour>("LineFenceRange").Field("points", &LineFenceRange::points);
+  ComponentRegistry::Register<LineFenceRange, scenix::MonoBehaviour>("LineFenceRange")
+      .Field("points", &LineFenceRange::points, "the fence points");
   ComponentRegistry::Register<LookAtCamera, scenix::MonoBehaviour>("LookAtCamera")
-      .Field("update", &LookAtCamera::update);
+      .Field("update", &LookAtCamera::update, "whether it keeps facing the camera every frame");
   ComponentRegistry::Register<AdaptiveDirection, scenix::MonoBehaviour>("AdaptiveDirection")
-      .Field("dir_1", &AdaptiveDirection::dir_1)
-      .Field("dir_2", &AdaptiveDirection::dir_2);
+      .Field("dir_1", &AdaptiveDirection::dir_1, "the local Euler angles on the left half of the screen")
+      .Field("dir_2", &AdaptiveDirection::dir_2, "the local Euler angles on the right half of the screen");
   ComponentRegistry::Register<CollisionUtils, scenix::MonoBehaviour>("GF.CollisionUtils");
   ComponentRegistry::Register<HangPointActor, HangPoint>("HangPointActor");
   ComponentRegistry::Register<HangPointBullet, HangPoint>("HangPointBullet");
   ComponentRegistry::Register<HangPointMap, HangPoint>("HangPointMap");
   ComponentRegistry::Register<HUDCombatText, scenix::MonoBehaviour>("HUDCombatText")
-      .Field("textType", &HUDCombatText::textType)
-      .Field("fontSize", &HUDCombatText::fontSize);
+      .Field("textType", &HUDCombatText::textType, "the kind of combat text")
+      .Field("fontSize", &HUDCombatText::fontSize, "the font size");
   ComponentRegistry::Register<HUDLifebar, scenix::MonoBehaviour>("HUDLifebar")
-      .Field("scaleDef", &HUDLifebar::scaleDef)
-      .Field("posOffset", &HUDLifebar::posOffset);
+      .Field("scaleDef", &HUDLifebar::scaleDef, "the default scale")
+      .Field("posOffset", &HUDLifebar::posOffset, "the offset above the unit");
   ComponentRegistry::Register<LineRendererUtil, scenix::MonoBehaviour>("GF.LineRendererUtil")
-      .Field("multi", &LineRendererUtil::multi)
-      .Field("nodeCount", &LineRendererUtil::nodeCount)
-      .Field("openMarchingAnts", &LineRendererUtil::openMarchingAnts)
-      .Field("density", &LineRendererUtil::density)
-      .Field("delay", &LineRendererUtil::delay)
-      .Field("moveSpeed", &LineRendererUtil::moveSpeed);
+      .Field("multi", &LineRendererUtil::multi, "the curve's bend")
+      .Field("nodeCount", &LineRendererUtil::nodeCount, "the number of segments (the line has one point more)")
+      .Field("openMarchingAnts", &LineRendererUtil::openMarchingAnts, "whether the marching-ants texture moves")
+      .Field("density", &LineRendererUtil::density, "texture repeats per unit of line length")
+      .Field("delay", &LineRendererUtil::delay, "seconds between texture steps")
+      .Field("moveSpeed", &LineRendererUtil::moveSpeed, "the texture offset added each step");
   ComponentRegistry::Register<MapLightControl, scenix::MonoBehaviour>("MapLightControl");
   ComponentRegistry::Register<EditorMapControl, scenix::MonoBehaviour>("EditorMapControl");
   ComponentRegistry::Register<MoveRoot, scenix::MonoBehaviour>("MoveRoot")
-      .Field("mass", &MoveRoot::mass)
-      .Field("speed", &MoveRoot::speed)
-      .Field("dir", &MoveRoot::dir)
-      .Field("target", &MoveRoot::target)
-      .Field("_mainTowerFallSpeed", &MoveRoot::_mainTowerFallSpeed);
+      .Field("mass", &MoveRoot::mass, "a mass kept for the scripts; the movement does not use it")
+      .Field("speed", &MoveRoot::speed, "the speed in units per second")
+      .Field("dir", &MoveRoot::dir, "the direction of travel")
+      .Field("target", &MoveRoot::target, "the target point")
+      .Field("_mainTowerFallSpeed", &MoveRoot::_mainTowerFallSpeed, "the main tower's fall speed in units per second")
+      .KeptFromScripts();
   ComponentRegistry::Register<ParticlePlay, scenix::MonoBehaviour>("ParticlePlay");
   ComponentRegistry::Register<PlaneMoveBehavior, scenix::MonoBehaviour>("PlaneMoveBehavior")
-      .Field("targetPos", &PlaneMoveBehavior::targetPos)
-      .Field("stopMove", &PlaneMoveBehavior::stopMove)
-      .Field("speed", &PlaneMoveBehavior::speed)
-      .Field("ppDis", &PlaneMoveBehavior::ppDis)
-      .Field("maxHeight", &PlaneMoveBehavior::maxHeight)
-      .Field("minHeight", &PlaneMoveBehavior::minHeight)
-      .Field("towerPos", &PlaneMoveBehavior::towerPos);
+      .Field("targetPos", &PlaneMoveBehavior::targetPos, "the point steered towards")
+      .Field("stopMove", &PlaneMoveBehavior::stopMove, "whether the motion is paused")
+      .Field("speed", &PlaneMoveBehavior::speed, "the speed")
+      .Field("ppDis", &PlaneMoveBehavior::ppDis, "half the width of the target box on x and z")
+      .Field("maxHeight", &PlaneMoveBehavior::maxHeight, "the highest height")
+      .Field("minHeight", &PlaneMoveBehavior::minHeight, "the lowest height")
+      .Field("towerPos", &PlaneMoveBehavior::towerPos, "the centre of the orbit");
   ComponentRegistry::Register<TowerShowData, scenix::MonoBehaviour>("TowerShowData");
   ComponentRegistry::Register<UVMove, scenix::MonoBehaviour>("UVMove")
-      .Field("USpeed", &UVMove::USpeed)
-      .Field("UCount", &UVMove::UCount)
-      .Field("VSpeed", &UVMove::VSpeed)
-      .Field("VCount", &UVMove::VCount);
+      .Field("USpeed", &UVMove::USpeed, "horizontal scroll speed")
+      .Field("UCount", &UVMove::UCount, "horizontal tiles")
+      .Field("VSpeed", &UVMove::VSpeed, "vertical scroll speed")
+      .Field("VCount", &UVMove::VCount, "vertical tiles");
 }
 
 }  // namespace GF

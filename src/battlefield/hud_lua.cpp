@@ -31,6 +31,7 @@
 #include "scenix/renderer.h"
 #include "scenix/text_mesh.h"
 #include "scenix/transform.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
@@ -42,12 +43,9 @@ void BindBars(gflua::Env& env) {
           "value, color -> StructData  a value with a colour")
       .Field("Value", &StructData::Value, "the value")
       .Field("Color", &StructData::Color, "the colour");
-  env.Class<HUDLifebar>("HUDLifebar")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<HUDLifebar>(env)
       .Field("hp", &HUDLifebar::hp, "the health bar")
       .Field("shield", &HUDLifebar::shield, "the shield bar")
-      .Field("scaleDef", &HUDLifebar::scaleDef, "the default scale")
-      .Field("posOffset", &HUDLifebar::posOffset, "the offset above the unit")
       .Property(
           "colorValue", [](const HUDLifebar& bar) { return bar.colorValue; },
           [](HUDLifebar& bar, std::vector<StructData> steps) { bar.colorValue = std::move(steps); }, "the bar colour")
@@ -55,38 +53,27 @@ void BindBars(gflua::Env& env) {
       .Method("OnHealthChanged", &HUDLifebar::OnHealthChanged, "healthPercent  shows a new health fraction")
       .Method("OnShieldChanged", &HUDLifebar::OnShieldChanged, "percent  shows a new shield fraction");
   env.Enum<TextMeshType>("TextMeshType", {{"RichLabel", 0}, {"Text3D", 1}});
-  env.Class<HUDCombatText>("HUDCombatText")
-      .Base<scenix::MonoBehaviour>()
-      .Field("textType", &HUDCombatText::textType, "the kind of combat text")
+  ComponentFace<HUDCombatText>(env)
       .Field("textMesh", &HUDCombatText::textMesh, "the text mesh shown")
       .Field("richLabel", &HUDCombatText::richLabel, "the rich label shown")
-      .Field("fontSize", &HUDCombatText::fontSize, "the font size")
       .Property("text", &HUDCombatText::text, &HUDCombatText::set_text, "the text shown");
 }
 
 void BindSceneParts(gflua::Env& env) {
-  env.Class<MapLightControl>("MapLightControl")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<MapLightControl>(env)
       .Method("Open", &MapLightControl::Open, "turns the map lights on")
       .Method("Close", &MapLightControl::Close, "turns the map lights off");
-  env.Class<EditorMapControl>("EditorMapControl")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<EditorMapControl>(env)
       .Method("OpenLight", &EditorMapControl::OpenLight, "turns the map lights on")
       .Method("CloseLight", &EditorMapControl::CloseLight, "turns the map lights off");
-  env.Class<ParticlePlay>("ParticlePlay").Base<scenix::MonoBehaviour>().Field("particle", &ParticlePlay::particle,
+  ComponentFace<ParticlePlay>(env).Field("particle", &ParticlePlay::particle,
       "the particle system played");
-  env.Class<LookAtCamera>("LookAtCamera")
-      .Base<scenix::MonoBehaviour>()
-      .Field("update", &LookAtCamera::update, "whether it keeps facing the camera every frame")
+  ComponentFace<LookAtCamera>(env)
       .Field("cam", &LookAtCamera::cam, "the camera faced (the main camera, taken at start and enable)");
-  env.Class<AdaptiveDirection>("AdaptiveDirection")
-      .Base<scenix::MonoBehaviour>()
-      .Field("dir_1", &AdaptiveDirection::dir_1, "the local Euler angles on the left half of the screen")
-      .Field("dir_2", &AdaptiveDirection::dir_2, "the local Euler angles on the right half of the screen")
+  ComponentFace<AdaptiveDirection>(env)
       .Field("whidth", &AdaptiveDirection::whidth, "the screen width in pixels, taken at start")
       .Field("cam", &AdaptiveDirection::cam, "the camera that projects it (the main camera, taken at start)");
-  env.Class<TowerShowData>("TowerShowData")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<TowerShowData>(env)
       .Field("gpuSkinMono", &TowerShowData::gpuSkinMono, "the GPU-skinning player of the tower")
       .Field("spriteRenderer", &TowerShowData::spriteRenderer, "the sprite renderer of the tower")
       .Field("particleSystem1", &TowerShowData::particleSystem1, "the first effect")

@@ -17,6 +17,7 @@
 #include "physics/collider_2d.h"
 #include "scenix/line_renderer.h"
 #include "scenix/transform.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
@@ -24,8 +25,7 @@ namespace GF {
 void BindLines(gflua::Env& env) {
   using scenix::Vector3;
   using Util = LineRendererUtil;
-  env.Class<Util>("GF.LineRendererUtil")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<Util>(env)
       .Method("SetStartTarget", &Util::SetStartTarget,
               "[trans]  sets every point of the line to the transform's position, once, and startPos to it")
       .Method("SetFollowTarget", &Util::SetFollowTarget, "[trans]  the transform the line follows")
@@ -42,29 +42,16 @@ void BindLines(gflua::Env& env) {
           "a, b, c, d, t -> Vector3  a point of a cubic Bezier curve")
       .Field("startPos", &Util::startPos, "the start point")
       .Field("endPos", &Util::endPos, "the end point")
-      .Field("centerPos", &Util::centerPos, "the control point")
-      .Field("multi", &Util::multi, "the curve's bend")
-      .Field("nodeCount", &Util::nodeCount, "the number of segments (the line has one point more)")
-      .Field("openMarchingAnts", &Util::openMarchingAnts, "whether the marching-ants texture moves")
-      .Field("density", &Util::density, "texture repeats per unit of line length")
-      .Field("delay", &Util::delay, "seconds between texture steps")
-      .Field("moveSpeed", &Util::moveSpeed, "the texture offset added each step");
-  env.Class<LineFenceRange>("LineFenceRange")
-      .Base<scenix::MonoBehaviour>()
+      .Field("centerPos", &Util::centerPos, "the control point");
+  ComponentFace<LineFenceRange>(env)
       .Field("spriteRenderer", &LineFenceRange::spriteRenderer, "the sprite renderer of the range")
       .Field("lineRenderer", &LineFenceRange::lineRenderer, "the line renderer of the range")
       .Field("edgeCollider2D", &LineFenceRange::edgeCollider2D, "the edge collider of the range")
-      .Field("points", &LineFenceRange::points, "the fence points")
       .Method("ResetPoint", &LineFenceRange::ResetPoint, "empties the points, the edge collider's and the line's")
       .Method("SetObjActive", &LineFenceRange::SetObjActive, "[active]  shows or hides the range")
       .Method("SetEdgeColliderPoints", &LineFenceRange::SetEdgeColliderPoints,
           "copies the points into the edge collider");
-  env.Class<UVMove>("UVMove")
-      .Base<scenix::MonoBehaviour>()
-      .Field("USpeed", &UVMove::USpeed, "horizontal scroll speed")
-      .Field("UCount", &UVMove::UCount, "horizontal tiles")
-      .Field("VSpeed", &UVMove::VSpeed, "vertical scroll speed")
-      .Field("VCount", &UVMove::VCount, "vertical tiles")
+  ComponentFace<UVMove>(env)
       .Field("mat", &UVMove::mat, "the material scrolled");
 }
 

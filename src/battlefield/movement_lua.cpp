@@ -24,6 +24,7 @@
 #include "physics/collider.h"
 #include "physics/rigidbody.h"
 #include "scenix/transform.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/physics_convert.h"
 #include "script_host/values/vector_convert.h"
 
@@ -31,12 +32,7 @@ namespace GF {
 namespace {
 
 void BindMoveRoot(gflua::Env& env) {
-  env.Class<MoveRoot>("MoveRoot")
-      .Base<scenix::MonoBehaviour>()
-      .Field("mass", &MoveRoot::mass, "a mass kept for the scripts; the movement does not use it")
-      .Field("speed", &MoveRoot::speed, "the speed in units per second")
-      .Field("dir", &MoveRoot::dir, "the direction of travel")
-      .Field("target", &MoveRoot::target, "the target point")
+  ComponentFace<MoveRoot>(env)
       .Field("preMoveType", &MoveRoot::preMoveType, "the movement PauseMove saved")
       .Field("moveType", &MoveRoot::moveType, "the current movement (0 none, 1 walk, 2 knock-back, 3 straight, 4 tower fall)")
       .Field("impactVelocity", &MoveRoot::impactVelocity, "the knock-back velocity")
@@ -55,8 +51,7 @@ void BindMoveRoot(gflua::Env& env) {
       .Method("KnockBack", &MoveRoot::KnockBack, "impactForce, impactAttenuation  pushes the unit away from its target, then walks on")
       .Method("FallTowerToTarget", &MoveRoot::FallTowerToTarget,
           "tar, spd [, callback]  the tower's eased fall to a point, gravity off until it ends");
-  env.Class<CollisionUtils>("GF.CollisionUtils")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<CollisionUtils>(env)
       .Method("SetTriggerEnterCall", &CollisionUtils::SetTriggerEnterCall,
           "[luaFunc(other)]  the function called with the other collider when a trigger is entered")
       .Method("SetTriggerExitCall", &CollisionUtils::SetTriggerExitCall,
@@ -64,7 +59,7 @@ void BindMoveRoot(gflua::Env& env) {
 }
 
 template <class T>
-gflua::ClassBuilder<T>& BodyFields(gflua::ClassBuilder<T>& builder) {
+gflua::ClassBuilder<T> BodyFields(gflua::ClassBuilder<T> builder) {
   return builder.Field("rigid", &HangPointBody::rigid, "the rigid body")
       .Field("rigid_collider", &HangPointBody::rigid_collider, "the rigid body's collider")
       .Field("body_collider", &HangPointBody::body_collider, "the body's trigger collider")
@@ -73,30 +68,21 @@ gflua::ClassBuilder<T>& BodyFields(gflua::ClassBuilder<T>& builder) {
 }
 
 void BindHangPoints(gflua::Env& env) {
-  env.Class<HangPoint>("HangPoint").Base<scenix::MonoBehaviour>();
-  BodyFields(env.Class<HangPointBullet>("HangPointBullet").Base<HangPoint>());
-  BodyFields(env.Class<HangPointActor>("HangPointActor").Base<HangPoint>())
+  ComponentFace<HangPoint>(env);
+  BodyFields(ComponentFace<HangPointBullet>(env));
+  BodyFields(ComponentFace<HangPointActor>(env))
       .Field("shield_collider", &HangPointActor::shield_collider, "the shield's collider")
       .Field("gpuSkinMono", &HangPointActor::gpuSkinMono, "the GPU-skinning player")
       .Field("hud_point", &HangPointActor::hud_point, "where the HUD hangs")
       .Field("hit_pos", &HangPointActor::hit_pos, "where hits land")
       .Field("shoot_pos", &HangPointActor::shoot_pos, "where shots leave");
-  env.Class<HangPointMap>("HangPointMap")
-      .Base<HangPoint>()
+  ComponentFace<HangPointMap>(env)
       .Field("towerTrans", &HangPointMap::towerTrans, "the tower's transform")
       .Field("monsterTransList", &HangPointMap::monsterTransList, "the monsters' transforms");
 }
 
 void BindPlaneMove(gflua::Env& env) {
-  env.Class<PlaneMoveBehavior>("PlaneMoveBehavior")
-      .Base<scenix::MonoBehaviour>()
-      .Field("targetPos", &PlaneMoveBehavior::targetPos, "the point steered towards")
-      .Field("stopMove", &PlaneMoveBehavior::stopMove, "whether the motion is paused")
-      .Field("speed", &PlaneMoveBehavior::speed, "the speed")
-      .Field("ppDis", &PlaneMoveBehavior::ppDis, "half the width of the target box on x and z")
-      .Field("maxHeight", &PlaneMoveBehavior::maxHeight, "the highest height")
-      .Field("minHeight", &PlaneMoveBehavior::minHeight, "the lowest height")
-      .Field("towerPos", &PlaneMoveBehavior::towerPos, "the centre of the orbit")
+  ComponentFace<PlaneMoveBehavior>(env)
       .Method("StartArroundMove", &PlaneMoveBehavior::StartArroundMove,
           "speed, pos, dis, max, min  circles the origin at speed 8 (the arguments are not used)")
       .Method("Pause", &PlaneMoveBehavior::Pause, "pauses circling")

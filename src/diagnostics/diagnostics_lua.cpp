@@ -9,20 +9,16 @@
 #include "diagnostics/fps.h"
 #include "diagnostics/memory_profiler.h"
 #include "gflua/gflua.h"
+#include "script_host/faces/component_face.h"
 
 namespace GF {
 
 void BindDiagnostics(gflua::Env& env) {
-  env.Class<MemoryProfiler>("MemoryProfiler")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<MemoryProfiler>(env)
       .Static("GetByteLengthString", &MemoryProfiler::GetByteLengthString,
           "byteLength -> string  a byte count as readable text");
-  env.Class<Utils::FPS>("GF.Utils.FPS")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<Utils::FPS>(env)
       .StaticProperty("Inst", [] { return Utils::FPS::Inst(); }, "the frame-rate overlay")
-      .Field("avg", &Utils::FPS::avg, "the average frame rate")
-      .Field("minimum", &Utils::FPS::minimum, "the lowest frame rate")
-      .Field("maximum", &Utils::FPS::maximum, "the highest frame rate")
       .Method("Clear", &Utils::FPS::Clear, "starts the measurement again");
 }
 

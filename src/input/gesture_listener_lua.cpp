@@ -17,6 +17,7 @@
 #include "physics/physics.h"
 #include "scenix/camera.h"
 #include "scenix/game_object.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/physics_convert.h"
 #include "script_host/values/ray_convert.h"
 #include "script_host/values/vector_convert.h"
@@ -83,21 +84,19 @@ void BindGestureRecord(gflua::Env& env) {
       .Property("pickedCamera", [](const Gesture& g) { return g.pickedCamera; }, "the camera that picked it")
       .Field("isGuiCamera", &Gesture::isGuiCamera, "whether the picking camera is a UI camera")
       .Field("isOverGui", &Gesture::isOverGui, "whether the gesture is over the UI");
-  env.Class<gesture::GestureComponent>("GF.Input.GestureRecognizer").Base<scenix::MonoBehaviour>();
+  ComponentFace<gesture::GestureComponent>(env);
 }
 
 }  // namespace
 
 void BindGestureListener(gflua::Env& env) {
   BindGestureRecord(env);
-  env.Class<L>("GF.Input.GestureListener")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<L>(env)
       .StaticProperty("Inst", &L::Inst, "the gesture listener, created on first use")
       .Static("Init", &L::Init, "resets the recognizer to its defaults")
       .Static("Destroy", &L::Destroy, "removes the listener and its recognizer")
       .Static("GetSceneNodeAt", &L::GetSceneNodeAt,
           "point [, isTwoFinger] -> GameObject  the scene node under a point in pixels")
-      .Field("enableLog", &L::enableLog, "whether touches are logged")
       .Method("GetGesture", &L::GetGesture, "-> GF.Input.GestureRecognizer  the recognizer component")
       .Method("SetThisEnable", &L::SetThisEnable, "[enabled]  turns the listener on or off")
       .Method("SetUIMode", &L::SetUIMode, "[enabled]  touches go to the UI only")

@@ -13,12 +13,12 @@
 #include "gflua/gflua.h"
 #include "net/net_lua.h"
 #include "net/socket_driver.h"
+#include "script_host/faces/component_face.h"
 
 namespace GF {
 
 void BindSocketDriver(gflua::Env& env) {
-  env.Class<SocketDriver>("GF.SocketDriver")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<SocketDriver>(env)
       .StaticProperty("Inst", [] { return SocketDriver::Inst(); }, "the one socket driver")
       .Static("listen", &SocketDriver::listen,
           "host, port -> integer  listens on host's address only (\"\" or \"0.0.0.0\": every interface) and accepts "

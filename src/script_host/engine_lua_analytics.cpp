@@ -9,8 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "script_host/engine_lua.h"
 #include "gflua/gflua.h"
+#include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "vendor/thinking_analytics.h"
 
 namespace GF {
@@ -72,8 +73,7 @@ nlohmann::json PropertiesOf(const gflua::Ref& properties, int position) {
 }  // namespace
 
 void BindEngineAnalytics(gflua::Env& env) {
-  env.Class<ThinkingAnalyticsAPI>("ThinkingAnalyticsAPI")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<ThinkingAnalyticsAPI>(env)
       .Static("StartThinkingAnalytics",
               [](const std::string& appId, const std::string& serverUrl, std::optional<vendor::TAMode> mode,
                  std::optional<vendor::TATimeZone> timeZone) {

@@ -10,6 +10,7 @@
 #include "gflua/gflua.h"
 #include "scenix/animation.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 
 namespace GF {
 namespace {
@@ -43,10 +44,7 @@ void BindEngineAnimation(gflua::Env& env) {
       .Property("length", &AnimationState::length, "the clip's length in seconds")
       .Property("normalizedTime", &AnimationState::normalizedTime, &AnimationState::set_normalizedTime,
           "the playing time as a fraction of the length");
-  env.Class<Animation>("Animation")
-      .Base<scenix::MonoBehaviour>()
-      .Field("clip", &Animation::clip, "the default clip")
-      .Field("playAutomatically", &Animation::playAutomatically, "whether the default clip plays at start")
+  ComponentFace<Animation>(env)
       .Field("wrapMode", &Animation::wrapMode, "how clips wrap at their end")
       .Method("Play", &Play, "[name] -> boolean  plays a clip (the default one without a name)")
       .Method("Stop", &Stop, "[name]  stops one clip, or all")

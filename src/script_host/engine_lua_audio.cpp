@@ -8,19 +8,14 @@
 #include "gflua/gflua.h"
 #include "scenix/audio_source.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 
 namespace GF {
 
 void BindEngineAudio(gflua::Env& env) {
   using scenix::AudioSource;
-  env.Class<AudioSource>("AudioSource")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<AudioSource>(env)
       .Field("clip", &AudioSource::clip, "the clip it plays")
-      .Field("volume", &AudioSource::volume, "the loudness, 0..1")
-      .Field("pitch", &AudioSource::pitch, "the playing speed (1: as recorded)")
-      .Field("loop", &AudioSource::loop, "whether the clip starts over at its end")
-      .Field("mute", &AudioSource::mute, "whether it is silenced (it keeps playing)")
-      .Field("playOnAwake", &AudioSource::playOnAwake, "whether the clip starts when the source is enabled")
       .Property("isPlaying", &AudioSource::isPlaying, "whether the clip is playing (not paused or stopped)")
       .Property("time", &AudioSource::time, &AudioSource::set_time, "seconds into the clip")
       .Method("Play", &AudioSource::Play, "plays the clip from its beginning")

@@ -9,6 +9,7 @@
 #include "scenix/camera.h"
 #include "scenix/screen.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/ray_convert.h"
 #include "script_host/values/vector_convert.h"
 
@@ -23,16 +24,9 @@ void BindEngineCamera(gflua::Env& env) {
       .StaticProperty("width", &scenix::Screen::width, "the screen width in pixels")
       .StaticProperty("height", &scenix::Screen::height, "the screen height in pixels")
       .Static("SetResolution", &scenix::Screen::SetResolution, "width, height  sets the screen size in pixels");
-  env.Class<Camera>("Camera")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<Camera>(env)
       .StaticProperty("main", &Camera::main, "the first enabled camera tagged \"MainCamera\"")
       .StaticProperty("allCameras", &Camera::allCameras, "every enabled camera")
-      .Field("orthographic", &Camera::orthographic, "whether the projection is orthographic")
-      .Field("orthographicSize", &Camera::orthographicSize, "half the view's height (orthographic)")
-      .Field("fieldOfView", &Camera::fieldOfView, "the vertical field of view in degrees")
-      .Field("nearClipPlane", &Camera::nearClipPlane, "the near clipping plane")
-      .Field("farClipPlane", &Camera::farClipPlane, "the far clipping plane")
-      .Field("depth", &Camera::depth, "the drawing order among cameras")
       .Field("clearFlags", &Camera::clearFlags, "what the camera clears (CameraClearFlags)")
       .Property("aspect", &Camera::aspect, "width over height")
       .Property("pixelWidth", &Camera::pixelWidth, "the width in pixels")

@@ -17,6 +17,7 @@
 #include "scenix/game_object.h"
 #include "scenix/log.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 
 namespace GF {
 namespace {
@@ -116,7 +117,7 @@ void BindComponentLookup(gflua::Env& env) {
           "type [, includeInactive] -> Component[]  the components of a type on the node and below")
       .Method("GetComponentInParent", &GetInParent,
           "type -> Component  the first component of a type on the node or above");
-  env.Class<Component>("Component")
+  ComponentFace<Component>(env)
       .Method("GetComponent", OnOwner(&Get), "type -> Component  the component of a type on the node")
       .Method("GetComponents", OnOwner(&GetAll), "type -> Component[]  the components of a type on the node")
       .Method("GetComponentInChildren", OnOwner(&GetInChildren),

@@ -12,6 +12,7 @@
 #include "scenix/light.h"
 #include "scenix/particle_system.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
@@ -24,8 +25,7 @@ void BindParticles(gflua::Env& env) {
   env.Enum<Stop>("ParticleSystemStopBehavior",
                  {{"StopEmittingAndClear", static_cast<int>(Stop::StopEmittingAndClear)},
                   {"StopEmitting", static_cast<int>(Stop::StopEmitting)}});
-  env.Class<ParticleSystem>("ParticleSystem")
-      .Base<scenix::Component>()
+  ComponentFace<ParticleSystem>(env)
       .Method("Play", [](ParticleSystem& ps, std::optional<bool> children) { ps.Play(children.value_or(true)); },
           "[withChildren]  starts emitting")
       .Method("Stop",
@@ -48,27 +48,14 @@ void BindParticles(gflua::Env& env) {
       .Property("isPaused", &ParticleSystem::isPaused, "whether it is paused")
       .Property("isStopped", &ParticleSystem::isStopped, "whether it is stopped")
       .Property("isEmitting", &ParticleSystem::isEmitting, "whether it emits")
-      .Property("time", &ParticleSystem::time, "the playing time")
-      .Field("duration", &ParticleSystem::duration, "the duration of one cycle")
-      .Field("loop", &ParticleSystem::loop, "whether it loops")
-      .Field("playOnAwake", &ParticleSystem::playOnAwake, "whether it plays at start")
-      .Field("startLifetime", &ParticleSystem::startLifetime, "the lifetime of new particles")
-      .Field("simulationSpeed", &ParticleSystem::simulationSpeed, "the simulation speed");
+      .Property("time", &ParticleSystem::time, "the playing time");
 }
 
 void BindLight(gflua::Env& env) {
   using scenix::Light;
   env.Enum<scenix::LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
   env.Enum<scenix::LightShadows>("LightShadows", {{"None", 0}, {"Hard", 1}, {"Soft", 2}});
-  env.Class<Light>("Light")
-      .Base<scenix::Behaviour>()
-      .Field("type", &Light::type, "the kind of light")
-      .Field("color", &Light::color, "the colour")
-      .Field("intensity", &Light::intensity, "the brightness")
-      .Field("range", &Light::range, "the reach")
-      .Field("spotAngle", &Light::spotAngle, "the spot cone's angle")
-      .Field("shadows", &Light::shadows, "the kind of shadows")
-      .Field("cullingMask", &Light::cullingMask, "the layers it lights");
+  ComponentFace<Light>(env);
 }
 
 void BindAnimationAssets(gflua::Env& env) {
@@ -109,11 +96,7 @@ void BindAnimator(gflua::Env& env) {
           "the playing time as a fraction of the length")
       .Property("speed", [](const AnimatorStateInfo& i) { return i.speed; }, "the playing speed")
       .Method("IsName", &AnimatorStateInfo::IsName, "stateName -> boolean  whether the state has a name");
-  env.Class<Animator>("Animator")
-      .Base<scenix::Behaviour>()
-      .Field("speed", &Animator::speed, "the playing speed")
-      .Field("applyRootMotion", &Animator::applyRootMotion, "whether root motion moves the node")
-      .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController, "the controller")
+  ComponentFace<Animator>(env)
       .Method("SetFloat", &Animator::SetFloat, "name, value  sets a number parameter")
       .Method("GetFloat", &Animator::GetFloat, "name -> number  a number parameter")
       .Method("SetInteger", &Animator::SetInteger, "name, value  sets an integer parameter")

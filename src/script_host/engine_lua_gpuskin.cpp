@@ -19,6 +19,7 @@
 
 #include "gpuskin/gpu_skinning_player.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
@@ -85,10 +86,7 @@ void BindPlayer(gflua::Env& env) {
           "onAnimEvent", [](const GPUSkinningPlayer& p) { return p.onAnimEvent; },
           [](GPUSkinningPlayer& p, GPUSkinningPlayer::EventListener listener) { p.onAnimEvent = std::move(listener); },
           "function(eventId) called for each event of the playing clip that the frames pass; nil for none");
-  env.Class<GPUSkinningPlayerMono>("GPUSkinningPlayerMono")
-      .Base<scenix::MonoBehaviour>()
-      .Field("anim", &GPUSkinningPlayerMono::anim, "the baked animation")
-      .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip, "the clip played at start")
+  ComponentFace<GPUSkinningPlayerMono>(env)
       .Property("Player", [](GPUSkinningPlayerMono& m) { return m.Player(); }, "the player");
 }
 

@@ -6,19 +6,14 @@
 #include "gflua/gflua.h"
 #include "scenix/rect_transform.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
 
 void BindEngineLayout(gflua::Env& env) {
   using scenix::RectTransform;
-  env.Class<RectTransform>("RectTransform")
-      .Base<scenix::Component>()
-      .Field("anchoredPosition", &RectTransform::anchoredPosition, "the position relative to the anchors")
-      .Field("anchorMin", &RectTransform::anchorMin, "the lower-left anchor")
-      .Field("anchorMax", &RectTransform::anchorMax, "the upper-right anchor")
-      .Field("pivot", &RectTransform::pivot, "the pivot")
-      .Field("sizeDelta", &RectTransform::sizeDelta, "the size relative to the anchors");
+  ComponentFace<RectTransform>(env);
 }
 
 }  // namespace GF

@@ -11,6 +11,7 @@
 #include "scenix/game_object.h"
 #include "scenix/transform.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
@@ -38,17 +39,15 @@ void BindObject(gflua::Env& env) {
       .Method("GetInstanceID", &Object::GetInstanceID, "-> integer  the object's identity")
       .Static("Destroy", &DestroyObject, "[object [, delay]]  destroys an object, after a delay in seconds")
       .Static("DontDestroyOnLoad", &Object::DontDestroyOnLoad, "[object]  keeps an object across scene switches");
-  env.Class<Component>("Component")
+  ComponentFace<Component>(env)
       .Base<Object>()
       .Property("gameObject", &Component::gameObjectPtr, "the scene node")
       .Property("transform", [](const Component& c) { return c.gameObjectPtr()->transformPtr(); }, "the transform")
       .Property("tag", [](const Component& c) { return c.tag(); }, "the scene node's tag")
       .Method("CompareTag", &Component::CompareTag, "tag -> boolean  whether the scene node has a tag");
-  env.Class<Behaviour>("Behaviour")
-      .Base<Component>()
-      .Property("enabled", &Behaviour::enabled, &Behaviour::set_enabled, "whether the component runs")
+  ComponentFace<Behaviour>(env)
       .Property("isActiveAndEnabled", &Behaviour::isActiveAndEnabled, "whether it runs and its scene node is active");
-  env.Class<scenix::MonoBehaviour>("MonoBehaviour").Base<Behaviour>();
+  ComponentFace<scenix::MonoBehaviour>(env);
 }
 
 void BindGameObject(gflua::Env& env) {
@@ -69,8 +68,7 @@ void BindGameObject(gflua::Env& env) {
 }
 
 void BindTransform(gflua::Env& env) {
-  env.Class<Transform>("Transform")
-      .Base<Component>()
+  ComponentFace<Transform>(env)
       .Property("position", &Transform::position, &Transform::set_position, "the world position")
       .Property(
           "localPosition", [](const Transform& t) { return t.localPosition(); }, &Transform::set_localPosition,

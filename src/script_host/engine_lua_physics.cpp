@@ -16,6 +16,7 @@
 #include "physics/rigidbody_2d.h"
 #include "scenix/game_object.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/bounds_convert.h"
 #include "script_host/values/physics_convert.h"
 #include "script_host/values/ray_convert.h"
@@ -108,35 +109,18 @@ void BindPhysicsStatics(gflua::Env& env) {
 
 void BindColliders(gflua::Env& env) {
   using scenix::Collider;
-  env.Class<Collider>("Collider")
-      .Base<scenix::Behaviour>()
-      .Field("isTrigger", &Collider::isTrigger, "whether the collider is a trigger")
-      .Field("center", &Collider::center, "the centre in local space")
+  ComponentFace<Collider>(env)
       .Property("attachedRigidbody", &Collider::attachedRigidbody, "the rigid body it belongs to")
       .Property("bounds", &Collider::bounds, "the box around it in the world")
       .Method("Raycast", [](const Collider& c, const scenix::Ray& ray, RaycastHit& hit, float maxDistance) {
         return c.Raycast(ray, hit, maxDistance);
       },
               "ray, maxDistance -> boolean, RaycastHit  a ray cast against this collider only");
-  env.Class<scenix::BoxCollider>("BoxCollider").Base<Collider>().Field("size", &scenix::BoxCollider::size, "the box size");
-  env.Class<scenix::SphereCollider>("SphereCollider")
-      .Base<Collider>()
-      .Field("radius", &scenix::SphereCollider::radius, "the radius");
-  env.Class<scenix::CapsuleCollider>("CapsuleCollider")
-      .Base<Collider>()
-      .Field("radius", &scenix::CapsuleCollider::radius, "the radius")
-      .Field("height", &scenix::CapsuleCollider::height, "the height")
-      .Field("direction", &scenix::CapsuleCollider::direction, "the axis (0 X, 1 Y, 2 Z)");
+  ComponentFace<scenix::BoxCollider>(env);
+  ComponentFace<scenix::SphereCollider>(env);
+  ComponentFace<scenix::CapsuleCollider>(env);
   using scenix::Rigidbody;
-  env.Class<Rigidbody>("Rigidbody")
-      .Base<scenix::Component>()
-      .Field("mass", &Rigidbody::mass, "the mass")
-      .Field("drag", &Rigidbody::drag, "the linear drag")
-      .Field("angularDrag", &Rigidbody::angularDrag, "the angular drag")
-      .Field("useGravity", &Rigidbody::useGravity, "whether gravity pulls it")
-      .Field("isKinematic", &Rigidbody::isKinematic, "whether it is moved only by its transform")
-      .Field("freezeRotation", &Rigidbody::freezeRotation, "whether physics leaves its rotation")
-      .Property("velocity", &Rigidbody::velocity, &Rigidbody::set_velocity, "the linear velocity")
+  ComponentFace<Rigidbody>(env)
       .Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::set_angularVelocity, "the angular velocity")
       .Method("AddForce",
               [](Rigidbody& body, const Vector3& force, std::optional<scenix::ForceMode> mode) {
@@ -150,32 +134,20 @@ void BindColliders(gflua::Env& env) {
 void BindColliders2D(gflua::Env& env) {
   using scenix::Collider2D;
   using scenix::EdgeCollider2D;
-  env.Class<Collider2D>("Collider2D")
-      .Base<scenix::Behaviour>()
-      .Field("isTrigger", &Collider2D::isTrigger, "whether the collider is a trigger")
-      .Field("offset", &Collider2D::offset, "the offset in local space")
+  ComponentFace<Collider2D>(env)
       .Property("attachedRigidbody", &Collider2D::attachedRigidbody, "the rigid body it belongs to")
       .Method("OverlapPoint", &Collider2D::OverlapPoint, "point -> boolean  whether a point lies inside");
-  env.Class<scenix::BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &scenix::BoxCollider2D::size, "the box size");
-  env.Class<scenix::CircleCollider2D>("CircleCollider2D")
-      .Base<Collider2D>()
-      .Field("radius", &scenix::CircleCollider2D::radius, "the radius");
-  env.Class<EdgeCollider2D>("EdgeCollider2D")
-      .Base<Collider2D>()
-      .Property("points", [](const EdgeCollider2D& e) { return e.points(); }, "the points")
+  ComponentFace<scenix::BoxCollider2D>(env);
+  ComponentFace<scenix::CircleCollider2D>(env);
+  ComponentFace<EdgeCollider2D>(env)
       .Property("pointCount", &EdgeCollider2D::pointCount, "the number of points")
       .Property("edgeCount", &EdgeCollider2D::edgeCount, "the number of segments")
       .Method("SetPoints", [](EdgeCollider2D& e, std::vector<Vector2> points) { return e.SetPoints(std::move(points)); },
               "points -> boolean  sets the points (fewer than two make no segment)");
   using scenix::Rigidbody2D;
-  env.Class<Rigidbody2D>("Rigidbody2D")
-      .Base<scenix::Component>()
-      .Field("bodyType", &Rigidbody2D::bodyType, "the kind of body (RigidbodyType2D)")
+  ComponentFace<Rigidbody2D>(env)
       .Property("isKinematic", &Rigidbody2D::isKinematic, &Rigidbody2D::set_isKinematic,
-              "whether it is moved only by its transform")
-      .Field("gravityScale", &Rigidbody2D::gravityScale, "how much gravity pulls it")
-      .Field("mass", &Rigidbody2D::mass, "the mass")
-      .Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::set_velocity, "the velocity");
+              "whether it is moved only by its transform");
 }
 
 }  // namespace

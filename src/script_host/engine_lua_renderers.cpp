@@ -15,6 +15,7 @@
 #include "scenix/trail_renderer.h"
 #include "scenix/transform.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
@@ -75,56 +76,27 @@ void BindMaterial(gflua::Env& env) {
 }
 
 void BindRendererKinds(gflua::Env& env) {
-  env.Class<Renderer>("Renderer")
-      .Base<scenix::Behaviour>()
+  ComponentFace<Renderer>(env)
       .Property("material", &Renderer::material, &Renderer::set_material, "the renderer's own material")
-      .Field("sharedMaterial", &Renderer::sharedMaterial, "the shared material")
-      .Field("sortingOrder", &Renderer::sortingOrder, "the order within the sorting layer")
-      .Field("sortingLayerName", &Renderer::sortingLayerName, "the sorting layer's name")
       .Property("isVisible", &Renderer::isVisible, "whether a camera sees it");
   using scenix::SpriteRenderer;
-  env.Class<SpriteRenderer>("SpriteRenderer")
-      .Base<Renderer>()
-      .Field("sprite", &SpriteRenderer::sprite, "the sprite")
-      .Field("color", &SpriteRenderer::color, "the tint")
-      .Field("flipX", &SpriteRenderer::flipX, "whether the sprite is flipped horizontally")
-      .Field("flipY", &SpriteRenderer::flipY, "whether the sprite is flipped vertically");
-  env.Class<scenix::MeshRenderer>("MeshRenderer").Base<Renderer>().Field("mesh", &scenix::MeshRenderer::mesh,
-      "the mesh");
+  ComponentFace<SpriteRenderer>(env);
+  ComponentFace<scenix::MeshRenderer>(env);
   using scenix::SkinnedMeshRenderer;
-  env.Class<SkinnedMeshRenderer>("SkinnedMeshRenderer")
-      .Base<Renderer>()
-      .Field("mesh", &SkinnedMeshRenderer::mesh, "the mesh")
-      .Field("rootBone", &SkinnedMeshRenderer::rootBone, "the root bone")
-      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen, "whether it animates while unseen");
+  ComponentFace<SkinnedMeshRenderer>(env)
+      .Field("rootBone", &SkinnedMeshRenderer::rootBone, "the root bone");
 }
 
 void BindLines(gflua::Env& env) {
   using scenix::LineRenderer;
-  env.Class<LineRenderer>("LineRenderer")
-      .Base<Renderer>()
+  ComponentFace<LineRenderer>(env)
       .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::set_positionCount, "the number of points")
       .Method("SetPosition", &LineRenderer::SetPosition, "index, position  sets a point")
       .Method("GetPosition", &LineRenderer::GetPosition, "index -> Vector3  a point")
       .Method("SetPositions", &LineRenderer::SetPositions, "positions  sets every point")
-      .Method("GetPositions", [](const LineRenderer& lr) { return lr.GetPositions(); }, "-> Vector3[]  every point")
-      .Field("startWidth", &LineRenderer::startWidth, "the width at the start")
-      .Field("endWidth", &LineRenderer::endWidth, "the width at the end")
-      .Field("startColor", &LineRenderer::startColor, "the colour at the start")
-      .Field("endColor", &LineRenderer::endColor, "the colour at the end")
-      .Field("useWorldSpace", &LineRenderer::useWorldSpace, "whether points are in world space")
-      .Field("loop", &LineRenderer::loop, "whether the line closes");
+      .Method("GetPositions", [](const LineRenderer& lr) { return lr.GetPositions(); }, "-> Vector3[]  every point");
   using scenix::TrailRenderer;
-  env.Class<TrailRenderer>("TrailRenderer")
-      .Base<Renderer>()
-      .Field("time", &TrailRenderer::time, "seconds a point stays")
-      .Field("startWidth", &TrailRenderer::startWidth, "the width at the start")
-      .Field("endWidth", &TrailRenderer::endWidth, "the width at the end")
-      .Field("startColor", &TrailRenderer::startColor, "the colour at the start")
-      .Field("endColor", &TrailRenderer::endColor, "the colour at the end")
-      .Field("minVertexDistance", &TrailRenderer::minVertexDistance, "the distance between points")
-      .Field("emitting", &TrailRenderer::emitting, "whether new points are added")
-      .Field("autodestruct", &TrailRenderer::autodestruct, "whether the node is destroyed when the trail ends")
+  ComponentFace<TrailRenderer>(env)
       .Property("positionCount", &TrailRenderer::positionCount, "the number of points")
       .Method("GetPosition", &TrailRenderer::GetPosition, "index -> Vector3  a point")
       .Method("Clear", &TrailRenderer::Clear, "removes every point");

@@ -6,6 +6,7 @@
 
 #include "scenix/text_mesh.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
@@ -32,28 +33,8 @@ void BindTextEnums(gflua::Env& env) {
 void BindEngineText(gflua::Env& env) {
   BindTextEnums(env);
   env.Class<scenix::Font>("Font").Base<scenix::Object>();
-  env.Class<TextMesh>("TextMesh")
-      .Base<scenix::Component>()
-      .Property("text", &TextMesh::text, [](TextMesh& t, std::string text) { t.set_text(std::move(text)); },
-          "the text shown")
-      .Field("font", &TextMesh::font, "the font")
-      .Field("fontSize", &TextMesh::fontSize, "the font size in points")
-      .Field("characterSize", &TextMesh::characterSize, "the size of one character in world units")
-      .Field("lineSpacing", &TextMesh::lineSpacing, "the distance between lines")
-      .Field("color", &TextMesh::color, "the text colour")
-      .Field("anchor", &TextMesh::anchor, "the anchor of the text")
-      .Field("alignment", &TextMesh::alignment, "the alignment of the lines")
-      .Field("richText", &TextMesh::richText, "whether rich-text tags apply");
-  env.Class<RichLabel>("RichLabel")
-      .Base<scenix::Behaviour>()
-      .Property("text", &RichLabel::text, [](RichLabel& t, std::string text) { t.set_text(std::move(text)); },
-          "the text with its tags")
-      .Field("font", &RichLabel::font, "the font")
-      .Field("fontSize", &RichLabel::fontSize, "the font size in points")
-      .Field("color", &RichLabel::color, "the text colour")
-      .Field("alignment", &RichLabel::alignment, "the alignment")
-      .Field("richText", &RichLabel::richText, "whether rich-text tags apply")
-      .Field("enableWordWrapping", &RichLabel::enableWordWrapping, "whether long lines wrap")
+  ComponentFace<TextMesh>(env);
+  ComponentFace<RichLabel>(env)
       .Method("GetParsedText", &RichLabel::GetParsedText, "-> string  the text without its tags");
 }
 

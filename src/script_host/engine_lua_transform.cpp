@@ -11,6 +11,7 @@
 
 #include "scenix/transform.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 
 namespace GF {
@@ -96,7 +97,7 @@ void BindSiblings(gflua::ClassBuilder<Transform>& t) {
 
 void BindTransformMotion(gflua::Env& env) {
   env.Enum<Space>("Space", {{"World", Space::World}, {"Self", Space::Self}});
-  auto transform = env.Class<Transform>("Transform");
+  auto transform = ComponentFace<Transform>(env);
   BindPose(transform);
   BindMovement(transform);
   BindSiblings(transform);

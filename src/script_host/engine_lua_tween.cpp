@@ -13,6 +13,7 @@
 #include "gflua/gflua.h"
 #include "scenix/transform.h"
 #include "script_host/engine_lua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 #include "tween/position_tween.h"
 #include "tween/tween_manager.h"
@@ -70,7 +71,7 @@ auto AxisMove(tween::Axis axis) {
 }
 
 void BindShortcuts(gflua::Env& env) {
-  env.Class<scenix::Transform>("Transform")
+  ComponentFace<scenix::Transform>(env)
       .Method("DOMove",
               [](const TransformPtr& t, const scenix::Vector3& endValue, float duration, std::optional<bool> snapping) {
                 return tween::Move(t, endValue, duration, snapping.value_or(false));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "script_host/faces/component_face.h"
 #include "script_host/lua_bindings.h"
 #include "script_host/lua_module.h"
 
@@ -49,8 +50,7 @@ void BindPeerTable(gflua::Env& env) {
 
 void BindLuaModule(gflua::Env& env) {
   BindPeerTable(env);
-  env.Class<LuaModule>("GF.LuaModule")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<LuaModule>(env)
       .StaticProperty("Inst", [] { return LuaModule::Inst(); }, "the Lua host")
       .Method("CreatePeerTable", [](LuaModule& host, const std::string& luaPath,
                                     gflua::Value target) { return host.CreatePeerTable(luaPath, target); },

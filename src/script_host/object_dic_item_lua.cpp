@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scenix/transform.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/lua_bindings.h"
 #include "script_host/object_dic_item.h"
 #include "script_host/values/vector_convert.h"
@@ -15,9 +16,7 @@
 namespace GF {
 
 void BindObjectDicItem(gflua::Env& env) {
-  env.Class<ObjectDicItem>("GF.ObjectDicItem")
-      .Base<scenix::MonoBehaviour>()
-      .Field("CanBeFound", &ObjectDicItem::CanBeFound, "whether the registry may return this object")
+  ComponentFace<ObjectDicItem>(env)
       .Property("id", [](const ObjectDicItem& item) { return item.id; }, "the object's id in the registry")
       .StaticProperty("inst_id", [] { return ObjectDicItem::inst_id; }, "the next id the registry hands out")
       .StaticProperty("Count", [] { return static_cast<int>(ObjectDicItem::SceneNodeDic().size()); },

@@ -8,14 +8,14 @@
 #include "services/services_lua.h"
 
 #include "gflua/gflua.h"
+#include "script_host/faces/component_face.h"
 #include "services/face_book_controller.h"
 #include "services/thinking_analyics_init.h"
 
 namespace GF {
 
 void BindServices(gflua::Env& env) {
-  env.Class<FaceBookController>("FaceBookController")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<FaceBookController>(env)
       .StaticProperty(
           "Instance",
           [] { return scenix::IsAlive(FaceBookController::Instance) ? FaceBookController::Instance : nullptr; },
@@ -31,7 +31,7 @@ void BindServices(gflua::Env& env) {
       .Method("Login", &FaceBookController::Login,
           "asks the login library for a login with the public_profile and email permissions; FBLoginSuc or "
           "FBLoginFail follows");
-  env.Class<ThinkingAnalyicsInit>("ThinkingAnalyicsInit").Base<scenix::MonoBehaviour>();
+  ComponentFace<ThinkingAnalyicsInit>(env);
 }
 
 }  // namespace GF

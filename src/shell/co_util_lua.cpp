@@ -18,6 +18,7 @@
 
 #include "gflua/gflua.h"
 #include "scenix/coroutine.h"
+#include "script_host/faces/component_face.h"
 #include "shell/co_util.h"
 #include "shell/shell_lua.h"
 
@@ -69,8 +70,7 @@ void DelayLuaCall(float delay, std::function<void()> action) {
 void BindCoUtil(gflua::Env& env) {
   env.Class<IYieldObject>("GF.IYieldObject").Base<scenix::YieldInstruction>().Method("IsDone", &IYieldObject::IsDone,
       "-> boolean  whether the wait is over: a routine that yields it waits until this answers true");
-  env.Class<CoUtil>("GF.CoUtil")
-      .Base<scenix::MonoBehaviour>()
+  ComponentFace<CoUtil>(env)
       .StaticProperty("instance",
                       [] {
                         CoUtil::CheckObj();

@@ -9,8 +9,8 @@ namespace GF {
 void RegisterShellComponents() {
   using scenix::ComponentRegistry;
   ComponentRegistry::RegisterHostMade<Main, scenix::MonoBehaviour>("GF.Main")
-      .Field("IsUsedBundle", &Main::IsUsedBundle)
-      .Field("IsGameUpdate", &Main::IsGameUpdate);
+      .Field("IsUsedBundle", &Main::IsUsedBundle, "assets come from bundles")
+      .Field("IsGameUpdate", &Main::IsGameUpdate, "the writable hot-update copy is consulted");
   ComponentRegistry::RegisterHostMade<CoUtil, scenix::MonoBehaviour>("GF.CoUtil");
 }
 

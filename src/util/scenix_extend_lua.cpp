@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gflua/gflua.h"
+#include "script_host/faces/component_face.h"
 #include "script_host/values/vector_convert.h"
 #include "util/component_type_arg.h"
 #include "util/scenix_extend.h"
@@ -108,21 +109,21 @@ void BindScenixExtend(gflua::Env& env) {
       .Method("GetModelAnimator", &E::GetModelAnimator,
           "-> Animator  the first animator in the child named \"model\" or below it; raises an error without "
           "such a child");
-  env.Class<scenix::Animation>("Animation").Method("ResetAllStateTime", &E::ResetAllStateTime,
+  ComponentFace<scenix::Animation>(env).Method("ResetAllStateTime", &E::ResetAllStateTime,
       "sets the time of every state to 0");
   env.Class<scenix::AnimatorOverrideController>("AnimatorOverrideController")
       .Method("SetOverrideClip", &E::SetOverrideClip,
           "clipName [, clip]  makes clip stand in for the clip named clipName (nil restores it)");
-  env.Class<scenix::Camera>("Camera").Method("SetClearFlags", &E::SetClearFlags,
+  ComponentFace<scenix::Camera>(env).Method("SetClearFlags", &E::SetClearFlags,
       "flags  sets what the camera clears (1: skybox, 2: colour, 3: depth, 4: nothing)");
-  env.Class<Transform>("Transform")
+  ComponentFace<Transform>(env)
       .Method("SetParentAndScale", &SetTransformParent,
           "[parent]  sets the parent (keeping the world position) and the local scale to one")
       .Method("SetAnchoredPositionTR", &E::SetAnchoredPositionTR,
           "x, y  sets the anchored position of the transform's RectTransform; raises an error without one")
       .Method("SetPivot", &E::SetPivot,
           "x, y  sets the pivot of the transform's RectTransform; raises an error without one");
-  env.Class<RectTransform>("RectTransform")
+  ComponentFace<RectTransform>(env)
       .Method("ScaleOne", &ScaleLayout, "sets the local scale to one")
       .Method("SetScale", &SetLayoutScale, "x, y, z  sets the local scale")
       .Method("SetAnchoredPosition", &E::SetAnchoredPosition, "x, y  sets the anchored position");

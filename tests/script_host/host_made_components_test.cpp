@@ -7,9 +7,11 @@
 #include <map>
 #include <string>
 
+#include "assets/scene_manager.h"
 #include "diagnostics/fps.h"
 #include "gesture/gesture_component.h"
 #include "lua_host_fixture.h"
+#include "net/socket_driver.h"
 #include "scenix/component_registry.h"
 #include "shell/co_util.h"
 #include "shell/main.h"
@@ -30,6 +32,8 @@ TEST_F(HostMadeTest, GetComponentFindsEachByClassAndByName) {
       {"GF.Utils.FPS", [&] { holder->AddComponent<GF::Utils::FPS>(); }},
       {"ThinkingAnalyticsAPI", [&] { holder->AddComponent<vendor::ThinkingAnalyticsAPI>(); }},
       {"GestureComponent", [&] { holder->AddComponent<gesture::GestureComponent>(); }},
+      {"GF.Resource.Scenes.SceneManager", [&] { holder->AddComponent<GF::Resource::Scenes::SceneManager>(); }},
+      {"GF.SocketDriver", [&] { holder->AddComponent<GF::SocketDriver>(); }},
   };
   for (const std::string& name : scenix::ComponentRegistry::TypeNames()) {
     const scenix::ComponentType* type = scenix::ComponentRegistry::Find(name);

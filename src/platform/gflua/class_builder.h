@@ -20,6 +20,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "gflua/callback.h"
@@ -41,6 +42,8 @@ void AddProperty(lua_State* L, TypeInfo& type, std::string_view name, std::uniqu
 void AddStaticProperty(lua_State* L, TypeInfo& type, std::string_view name, std::unique_ptr<Overload> getter,
                        std::unique_ptr<Overload> setter);
 void SetBase(lua_State* L, TypeInfo& type, const void* parentKey, void* (*toParent)(void*));
+// The same, with the parent named by its C++ type (a declaration known only at run time).
+void SetBaseByType(lua_State* L, TypeInfo& type, std::type_index parent, void* (*toParent)(void*));
 
 template <class T>
 constexpr auto DestroyedTest() -> bool (*)(const void*) {
@@ -165,6 +168,10 @@ class ClassBuilder {
     detail::AddConstructor(L_, type_, detail::MakeOverload<false, void>(std::move(function), doc));
     return *this;
   }
+
+  // For builders that add members from a declaration read at run time (detail::AddProperty ...).
+  lua_State* state() const { return L_; }
+  detail::TypeInfo& info() const { return type_; }
 
   // The bound parent class; bind it first.
   template <class P>

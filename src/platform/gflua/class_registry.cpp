@@ -249,6 +249,15 @@ void SetBase(lua_State* L, TypeInfo& type, const void* parentKey, void* (*toPare
   RefreshIndexModesFrom(L, state, type);
 }
 
+void SetBaseByType(lua_State* L, TypeInfo& type, std::type_index parent, void* (*toParent)(void*)) {
+  const EnvState& state = StateOf(L);
+  auto it = state.typesByRtti.find(parent);
+  if (it == state.typesByRtti.end()) {
+    throw Error(fmt::format("the base class of '{}' ({}) must be bound first", type.name, parent.name()));
+  }
+  SetBase(L, type, it->second->key, toParent);
+}
+
 void SetStrictMembers(lua_State* L, EnvState& state, bool strict) {
   StackRestore restore(L);
   state.strictMembers = strict;

@@ -28,6 +28,8 @@ std::shared_ptr<void> OwnerAt(lua_State* L, int index);
 int PushObject(lua_State* L, const void* key, const std::type_info& staticType, const std::type_info* dynamicType,
                void* ptr, void* identity, std::shared_ptr<void> owner);
 std::string ClassName(lua_State* L, const void* key, const std::type_info& type);
+// The same for a class known only by its C++ type.
+std::string ClassNameOf(lua_State* L, const std::type_info& type);
 
 template <class T>
 T* CheckObjectAs(lua_State* L, int index, bool allowNil, bool self) {

@@ -36,6 +36,12 @@ std::string ClassName(lua_State* L, const void* key, const std::type_info& type)
   return DemangledName(type);
 }
 
+std::string ClassNameOf(lua_State* L, const std::type_info& type) {
+  const EnvState& state = StateOf(L);
+  auto it = state.typesByRtti.find(std::type_index(type));
+  return it == state.typesByRtti.end() ? DemangledName(type) : it->second->name;
+}
+
 void* CheckObject(lua_State* L, int index, const void* key, const std::type_info& type, bool allowNil, bool self) {
   if (ObjectBox* box = BoxAt<ObjectBox>(L, index)) {
     if (void* object = CastTo(*box, key)) {

@@ -14,8 +14,8 @@
 namespace gpuskin {
 void RegisterGpuSkinningComponents() {
   scenix::ComponentRegistry::Register<GPUSkinningPlayerMono, scenix::MonoBehaviour>("GPUSkinningPlayerMono")
-      .Field("anim", &GPUSkinningPlayerMono::anim)
-      .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip);
+      .Field("anim", &GPUSkinningPlayerMono::anim, "the baked animation")
+      .Field("defaultPlayingClip", &GPUSkinningPlayerMono::defaultPlayingClip, "the clip played at start");
 }
 
 GPUSkinningPlayer::GPUSkinningPlayer(std::shared_ptr<GPUSkinningAnimation> anim,

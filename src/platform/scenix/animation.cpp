@@ -101,8 +101,8 @@ namespace detail {
 
 void RegisterAnimationComponents() {
   ComponentRegistry::Register<Animation, MonoBehaviour>("Animation")
-      .Field("clip", &Animation::clip)
-      .Field("playAutomatically", &Animation::playAutomatically);
+      .Field("clip", &Animation::clip, "the default clip")
+      .Field("playAutomatically", &Animation::playAutomatically, "whether the default clip plays at start");
 }
 
 }  // namespace detail

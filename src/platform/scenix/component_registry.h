@@ -49,6 +49,9 @@ struct FieldInfo {
   // (including an object of the wrong type).
   std::function<FieldValue(const Component&)> get;
   std::function<bool(Component&, const FieldValue&)> set;
+  // Where a plain member lives (null behind accessors): the scripts share a list in place, so a write
+  // to one of its elements reaches the component.
+  std::function<void*(Component&)> place;
 };
 
 // Addable types are what templates, scenes and AddComponent make. Lookups by a Base find every type
@@ -61,6 +64,8 @@ struct ComponentType {
   std::string luaName;  // the class the scripts see; the name unless declared otherwise
   std::type_index type;
   std::type_index baseType;  // typeid(void) for Component itself
+  // Views a pointer to this type as a pointer to its base (null for Component).
+  void* (*toBase)(void*) = nullptr;
   ComponentRole role = ComponentRole::Addable;
   // Null unless Addable.
   std::function<std::shared_ptr<Component>(GameObject&)> add;
@@ -179,10 +184,12 @@ class ComponentTypeBuilder {
   template <class M, class C>
   ComponentTypeBuilder& Field(std::string name, M C::*member, std::string doc = {}) {
     static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of a base");
-    return Add<M>(
+    Add<M>(
         std::move(name), std::move(doc),
         [member](const Component& c) { return detail::ToFieldValue(static_cast<const T&>(c).*member); },
         [member](Component& c, const FieldValue& v) { return detail::FromFieldValue(v, static_cast<T&>(c).*member); });
+    type_.fields.back().place = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+    return *this;
   }
 
   // A field behind accessors (a value the component reacts to when it changes). Taking the member
@@ -229,7 +236,7 @@ class ComponentTypeBuilder {
   template <class M, class Get, class Set>
   ComponentTypeBuilder& Add(std::string name, std::string doc, Get get, Set set) {
     type_.fields.push_back(FieldInfo{std::move(name), detail::FieldTraits<M>::kind, std::move(doc),
-                                     detail::ElementTypeOf<M>(), false, false, std::move(get), std::move(set)});
+                                     detail::ElementTypeOf<M>(), false, false, std::move(get), std::move(set), {}});
     return *this;
   }
 
@@ -278,9 +285,14 @@ ComponentTypeBuilder<T> ComponentRegistry::Declare(std::string name, ComponentRo
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T> && !std::is_base_of_v<Transform, T>) {
     if (role == ComponentRole::Addable) add = [](GameObject& go) -> std::shared_ptr<Component> { return go.AddComponent<T>(); };
   }
+  void* (*toBase)(void*) = nullptr;
+  if constexpr (!std::is_void_v<B>) {
+    toBase = [](void* object) -> void* { return static_cast<B*>(static_cast<T*>(object)); };
+  }
   std::string luaName = name;
   ComponentType& type = detail::AddComponentType(ComponentType{
-      std::move(name), std::move(luaName), std::type_index(typeid(T)), std::type_index(typeid(B)), role, std::move(add),
+      std::move(name), std::move(luaName), std::type_index(typeid(T)), std::type_index(typeid(B)), toBase, role,
+      std::move(add),
       [](const Component& c) {
         if constexpr (std::is_same_v<T, Component>) {
           return true;

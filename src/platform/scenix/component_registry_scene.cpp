@@ -14,89 +14,83 @@
 namespace scenix::detail {
 namespace {
 
-template <class T>
-ComponentTypeBuilder<T> RegisterRenderer(std::string name) {
-  return ComponentRegistry::Register<T, Renderer>(std::move(name))
-      .Field("sharedMaterial", &Renderer::sharedMaterial)
-      .Field("sortingOrder", &Renderer::sortingOrder)
-      .Field("sortingLayerName", &Renderer::sortingLayerName);
-}
-
 void RegisterRenderers() {
-  RegisterRenderer<SpriteRenderer>("SpriteRenderer")
-      .Field("sprite", &SpriteRenderer::sprite)
-      .Field("color", &SpriteRenderer::color)
-      .Field("flipX", &SpriteRenderer::flipX)
-      .Field("flipY", &SpriteRenderer::flipY);
-  RegisterRenderer<MeshRenderer>("MeshRenderer").Field("mesh", &MeshRenderer::mesh);
-  RegisterRenderer<SkinnedMeshRenderer>("SkinnedMeshRenderer")
-      .Field("mesh", &SkinnedMeshRenderer::mesh)
-      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
-  RegisterRenderer<LineRenderer>("LineRenderer")
-      .Field("startWidth", &LineRenderer::startWidth)
-      .Field("endWidth", &LineRenderer::endWidth)
-      .Field("startColor", &LineRenderer::startColor)
-      .Field("endColor", &LineRenderer::endColor)
-      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("loop", &LineRenderer::loop)
-      .Property("positions", &LineRenderer::GetPositions, &LineRenderer::SetPositions);
-  RegisterRenderer<TrailRenderer>("TrailRenderer")
-      .Field("time", &TrailRenderer::time)
-      .Field("startWidth", &TrailRenderer::startWidth)
-      .Field("endWidth", &TrailRenderer::endWidth)
-      .Field("startColor", &TrailRenderer::startColor)
-      .Field("endColor", &TrailRenderer::endColor)
-      .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
-      .Field("emitting", &TrailRenderer::emitting)
-      .Field("autodestruct", &TrailRenderer::autodestruct);
+  ComponentRegistry::Register<SpriteRenderer, Renderer>("SpriteRenderer")
+      .Field("sprite", &SpriteRenderer::sprite, "the sprite")
+      .Field("color", &SpriteRenderer::color, "the tint")
+      .Field("flipX", &SpriteRenderer::flipX, "whether the sprite is flipped horizontally")
+      .Field("flipY", &SpriteRenderer::flipY, "whether the sprite is flipped vertically");
+  ComponentRegistry::Register<MeshRenderer, Renderer>("MeshRenderer").Field("mesh", &MeshRenderer::mesh, "the mesh");
+  ComponentRegistry::Register<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
+      .Field("mesh", &SkinnedMeshRenderer::mesh, "the mesh")
+      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen, "whether it animates while unseen");
+  ComponentRegistry::Register<LineRenderer, Renderer>("LineRenderer")
+      .Field("startWidth", &LineRenderer::startWidth, "the width at the start")
+      .Field("endWidth", &LineRenderer::endWidth, "the width at the end")
+      .Field("startColor", &LineRenderer::startColor, "the colour at the start")
+      .Field("endColor", &LineRenderer::endColor, "the colour at the end")
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace, "whether points are in world space")
+      .Field("loop", &LineRenderer::loop, "whether the line closes")
+      // The scripts reach the points through SetPosition, SetPositions and GetPositions.
+      .Property("positions", &LineRenderer::GetPositions, &LineRenderer::SetPositions, "every point of the line")
+      .KeptFromScripts();
+  ComponentRegistry::Register<TrailRenderer, Renderer>("TrailRenderer")
+      .Field("time", &TrailRenderer::time, "seconds a point stays")
+      .Field("startWidth", &TrailRenderer::startWidth, "the width at the start")
+      .Field("endWidth", &TrailRenderer::endWidth, "the width at the end")
+      .Field("startColor", &TrailRenderer::startColor, "the colour at the start")
+      .Field("endColor", &TrailRenderer::endColor, "the colour at the end")
+      .Field("minVertexDistance", &TrailRenderer::minVertexDistance, "the distance between points")
+      .Field("emitting", &TrailRenderer::emitting, "whether new points are added")
+      .Field("autodestruct", &TrailRenderer::autodestruct, "whether the node is destroyed when the trail ends");
 }
 
 void RegisterEffects() {
-  ComponentRegistry::Register<ParticleSystem, MonoBehaviour>("ParticleSystem")
-      .Field("duration", &ParticleSystem::duration)
-      .Field("loop", &ParticleSystem::loop)
-      .Field("playOnAwake", &ParticleSystem::playOnAwake)
-      .Field("startLifetime", &ParticleSystem::startLifetime)
-      .Field("simulationSpeed", &ParticleSystem::simulationSpeed);
+  ComponentRegistry::Register<ParticleSystem, Component>("ParticleSystem")
+      .Field("duration", &ParticleSystem::duration, "the duration of one cycle")
+      .Field("loop", &ParticleSystem::loop, "whether it loops")
+      .Field("playOnAwake", &ParticleSystem::playOnAwake, "whether it plays at start")
+      .Field("startLifetime", &ParticleSystem::startLifetime, "the lifetime of new particles")
+      .Field("simulationSpeed", &ParticleSystem::simulationSpeed, "the simulation speed");
   ComponentRegistry::Register<AudioSource, MonoBehaviour>("AudioSource")
-      .Field("volume", &AudioSource::volume)
-      .Field("pitch", &AudioSource::pitch)
-      .Field("loop", &AudioSource::loop)
-      .Field("mute", &AudioSource::mute)
-      .Field("playOnAwake", &AudioSource::playOnAwake);
+      .Field("volume", &AudioSource::volume, "the loudness, 0..1")
+      .Field("pitch", &AudioSource::pitch, "the playing speed (1: as recorded)")
+      .Field("loop", &AudioSource::loop, "whether the clip starts over at its end")
+      .Field("mute", &AudioSource::mute, "whether it is silenced (it keeps playing)")
+      .Field("playOnAwake", &AudioSource::playOnAwake, "whether the clip starts when the source is enabled");
   ComponentRegistry::Register<Light, Behaviour>("Light")
-      .Field("type", &Light::type)
-      .Field("color", &Light::color)
-      .Field("intensity", &Light::intensity)
-      .Field("range", &Light::range)
-      .Field("spotAngle", &Light::spotAngle)
-      .Field("shadows", &Light::shadows)
-      .Field("cullingMask", &Light::cullingMask);
-  ComponentRegistry::Register<Animator, MonoBehaviour>("Animator")
-      .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
-      .Field("speed", &Animator::speed)
-      .Field("applyRootMotion", &Animator::applyRootMotion);
+      .Field("type", &Light::type, "the kind of light")
+      .Field("color", &Light::color, "the colour")
+      .Field("intensity", &Light::intensity, "the brightness")
+      .Field("range", &Light::range, "the reach")
+      .Field("spotAngle", &Light::spotAngle, "the spot cone's angle")
+      .Field("shadows", &Light::shadows, "the kind of shadows")
+      .Field("cullingMask", &Light::cullingMask, "the layers it lights");
+  ComponentRegistry::Register<Animator, Behaviour>("Animator")
+      .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController, "the controller")
+      .Field("speed", &Animator::speed, "the playing speed")
+      .Field("applyRootMotion", &Animator::applyRootMotion, "whether root motion moves the node");
 }
 
 void RegisterTexts() {
   ComponentRegistry::Register<TextMesh, Component>("TextMesh")
-      .Field("font", &TextMesh::font)
-      .Field("fontSize", &TextMesh::fontSize)
-      .Field("characterSize", &TextMesh::characterSize)
-      .Field("lineSpacing", &TextMesh::lineSpacing)
-      .Field("color", &TextMesh::color)
-      .Field("anchor", &TextMesh::anchor)
-      .Field("alignment", &TextMesh::alignment)
-      .Field("richText", &TextMesh::richText)
-      .Property("text", &TextMesh::text, &TextMesh::set_text);
+      .Field("font", &TextMesh::font, "the font")
+      .Field("fontSize", &TextMesh::fontSize, "the font size in points")
+      .Field("characterSize", &TextMesh::characterSize, "the size of one character in world units")
+      .Field("lineSpacing", &TextMesh::lineSpacing, "the distance between lines")
+      .Field("color", &TextMesh::color, "the text colour")
+      .Field("anchor", &TextMesh::anchor, "the anchor of the text")
+      .Field("alignment", &TextMesh::alignment, "the alignment of the lines")
+      .Field("richText", &TextMesh::richText, "whether rich-text tags apply")
+      .Property("text", &TextMesh::text, &TextMesh::set_text, "the text shown");
   ComponentRegistry::Register<RichLabel, Behaviour>("RichLabel")
-      .Field("font", &RichLabel::font)
-      .Field("fontSize", &RichLabel::fontSize)
-      .Field("color", &RichLabel::color)
-      .Field("alignment", &RichLabel::alignment)
-      .Field("richText", &RichLabel::richText)
-      .Field("enableWordWrapping", &RichLabel::enableWordWrapping)
-      .Property("text", &RichLabel::text, &RichLabel::set_text);
+      .Field("font", &RichLabel::font, "the font")
+      .Field("fontSize", &RichLabel::fontSize, "the font size in points")
+      .Field("color", &RichLabel::color, "the text colour")
+      .Field("alignment", &RichLabel::alignment, "the alignment")
+      .Field("richText", &RichLabel::richText, "whether rich-text tags apply")
+      .Field("enableWordWrapping", &RichLabel::enableWordWrapping, "whether long lines wrap")
+      .Property("text", &RichLabel::text, &RichLabel::set_text, "the text with its tags");
 }
 
 }  // namespace
