@@ -10,9 +10,9 @@ void RegisterDiagnosticsComponents() {
   using scenix::ComponentRegistry;
   ComponentRegistry::Register<MemoryProfiler, scenix::MonoBehaviour>("MemoryProfiler");
   ComponentRegistry::RegisterHostMade<Utils::FPS, scenix::MonoBehaviour>("GF.Utils.FPS")
-      .Field("avg", &Utils::FPS::avg, "the average frame rate")
-      .Field("minimum", &Utils::FPS::minimum, "the lowest frame rate")
-      .Field("maximum", &Utils::FPS::maximum, "the highest frame rate");
+      .Field("avg", &Utils::FPS::avg, "the smoothed frame rate")
+      .Field("minimum", &Utils::FPS::minimum, "the lowest accepted interval rate, rounded")
+      .Field("maximum", &Utils::FPS::maximum, "the highest accepted interval rate, rounded");
 }
 
 }  // namespace GF

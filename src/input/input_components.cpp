@@ -17,10 +17,12 @@ void RegisterInputComponents() {
   ComponentRegistry::Register<UICompatibility, scenix::MonoBehaviour>("UICompatibility");
   // Of its fields only lookAtPos, rotationSpeed, rayDistance, enemyLayer and cam reach the scripts.
   ComponentRegistry::Register<ScreenTouch, scenix::MonoBehaviour>("ScreenTouch")
-      .Field("lookAtPos", &ScreenTouch::lookAtPos, "the point looked at")
-      .Field("rotationSpeed", &ScreenTouch::rotationSpeed, "the rotation speed")
-      .Field("rayDistance", &ScreenTouch::rayDistance, "the ray length of enemy picking")
-      .Field("enemyLayer", &ScreenTouch::enemyLayer, "the layer mask of enemies")
+      .Field("lookAtPos", &ScreenTouch::lookAtPos,
+             "the point the rig turns to face after every orbit step and at start")
+      .Field("rotationSpeed", &ScreenTouch::rotationSpeed,
+             "degrees of orbit per pixel of horizontal pointer motion, times the frame time")
+      .Field("rayDistance", &ScreenTouch::rayDistance, "the length of the tap pick ray in world units")
+      .Field("enemyLayer", &ScreenTouch::enemyLayer, "the layers the tap pick ray tests")
       .Field("zoomSpeed", &ScreenTouch::zoomSpeed, "zoom units per unit of wheel axis or of clamped pinch change")
       .KeptFromScripts()
       .Field("minZoom", &ScreenTouch::minZoom, "the lower edge of the comfortable zoom range")
@@ -39,27 +41,30 @@ void RegisterInputComponents() {
       .Field("inertiaSpeed", &ScreenTouch::inertiaSpeed,
              "the gain from the last horizontal pointer step to the inertia speed")
       .KeptFromScripts()
-      .Field("cam", &ScreenTouch::cam, "the camera");
+      .Field("cam", &ScreenTouch::cam, "the camera whose zoom is driven and from which pick rays are cast");
   ComponentRegistry::Register<CameraControl, scenix::MonoBehaviour>("CameraControl")
-      .Field("mainCamera", &CameraControl::mainCamera, "the camera")
-      .Field("_localPosition", &CameraControl::_localPosition, "the camera's local position")
-      .Field("_localRotation", &CameraControl::_localRotation, "the camera's local rotation")
-      .Field("rotationSpeed", &CameraControl::rotationSpeed, "the rotation speed")
-      .Field("zoomSpeed", &CameraControl::zoomSpeed, "the zoom speed")
-      .Field("zoomMin", &CameraControl::zoomMin, "the nearest zoom")
-      .Field("zoomMax", &CameraControl::zoomMax, "the farthest zoom")
-      .Field("panSpeed", &CameraControl::panSpeed, "the pan speed")
-      .Field("translateMin", &CameraControl::translateMin, "the lower pan limit")
-      .Field("translateMax", &CameraControl::translateMax, "the upper pan limit")
-      .Field("orthographicSize", &CameraControl::orthographicSize, "the orthographic size")
-      .Field("fieldOfView", &CameraControl::fieldOfView, "the field of view")
-      .Field("flipAxis", &CameraControl::flipAxis, "inverts the pan axes")
-      .Field("stopDragging", &CameraControl::stopDragging, "stops dragging")
-      .Field("stopZoom", &CameraControl::stopZoom, "stops zooming")
-      .Field("stopTranslate", &CameraControl::stopTranslate, "stops panning")
-      .Field("translateRotate", &CameraControl::translateRotate, "rotation applied to panning")
-      .Field("zoom", &CameraControl::zoom, "the current zoom")
-      .Field("transPosition", &CameraControl::transPosition, "the position panned to");
+      .Field("mainCamera", &CameraControl::mainCamera, "a camera held for the scripts; the component does not use it")
+      .Field("_localPosition", &CameraControl::_localPosition, "the rig's local position captured at creation")
+      .Field("_localRotation", &CameraControl::_localRotation, "the rig's local rotation captured at creation")
+      .Field("rotationSpeed", &CameraControl::rotationSpeed, "degrees of turn per unit of horizontal pointer axis")
+      .Field("zoomSpeed", &CameraControl::zoomSpeed, "held for the scripts; the component does not use it")
+      .Field("zoomMin", &CameraControl::zoomMin, "held for the scripts; the component does not use it")
+      .Field("zoomMax", &CameraControl::zoomMax, "held for the scripts; the component does not use it")
+      .Field("panSpeed", &CameraControl::panSpeed, "world units of slide per unit of vertical pointer axis")
+      .Field("translateMin", &CameraControl::translateMin,
+             "the lower corner of the box the rig's position is held in while sliding")
+      .Field("translateMax", &CameraControl::translateMax,
+             "the upper corner of the box the rig's position is held in while sliding")
+      .Field("orthographicSize", &CameraControl::orthographicSize,
+             "held for the scripts; the component does not use it")
+      .Field("fieldOfView", &CameraControl::fieldOfView, "held for the scripts; the component does not use it")
+      .Field("flipAxis", &CameraControl::flipAxis, "the sign factors of the slide; only y is used")
+      .Field("stopDragging", &CameraControl::stopDragging, "pointer handling runs only while this is true")
+      .Field("stopZoom", &CameraControl::stopZoom, "held for the scripts; the component does not use it")
+      .Field("stopTranslate", &CameraControl::stopTranslate, "in slide mode, true blocks the slide")
+      .Field("translateRotate", &CameraControl::translateRotate, "true: the pointer turns the rig; false: it slides it")
+      .Field("zoom", &CameraControl::zoom, "held for the scripts; the component does not use it")
+      .Field("transPosition", &CameraControl::transPosition, "the position written by the last slide step");
 }
 
 void ConnectUiTouchTarget() {

@@ -9,7 +9,7 @@ namespace GF {
 void RegisterScriptHostComponents() {
   using scenix::ComponentRegistry;
   ComponentRegistry::Register<ObjectDicItem, scenix::MonoBehaviour>("GF.ObjectDicItem")
-      .Field("CanBeFound", &ObjectDicItem::CanBeFound, "whether the registry may return this object");
+      .Field("CanBeFound", &ObjectDicItem::CanBeFound, "whether the findable-object registry holds this object");
   // Bound to a script module by whoever makes it.
   ComponentRegistry::RegisterHostMade<LuaModule, scenix::MonoBehaviour>("GF.LuaModule");
 }

@@ -9,8 +9,10 @@ namespace GF {
 void RegisterShellComponents() {
   using scenix::ComponentRegistry;
   ComponentRegistry::RegisterHostMade<Main, scenix::MonoBehaviour>("GF.Main")
-      .Field("IsUsedBundle", &Main::IsUsedBundle, "assets come from bundles")
-      .Field("IsGameUpdate", &Main::IsGameUpdate, "the writable hot-update copy is consulted");
+      .Field("IsUsedBundle", &Main::IsUsedBundle,
+             "in the editor: assets, scripts and UI packages come from bundles (false: project files)")
+      .Field("IsGameUpdate", &Main::IsGameUpdate,
+             "in the editor: the writable hot-update copy is consulted (false: in-package files only)");
   ComponentRegistry::RegisterHostMade<CoUtil, scenix::MonoBehaviour>("GF.CoUtil");
 }
 
