@@ -20,6 +20,7 @@
 
 #include "app/run_command.h"
 #include "app/run_options.h"
+#include "app/wiring.h"
 #include "common/ratio_reporter.h"
 #include "gc/counting_lua_state.h"
 #include "gflua/gflua.h"
@@ -156,6 +157,7 @@ void PrintSamplePeaks() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  gfapp::RegisterComponentTypes();  // as gfhost does first: the Lua faces come from the registrations
   if (argc == 3 && std::strcmp(argv[1], "--play-sample") == 0) return PlaySample(argv[2]);
   scenix::Log::SetConsoleOutput(false);
   gfbench::RatioReporter reporter;

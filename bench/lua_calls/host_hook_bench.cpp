@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/wiring.h"
 #include "lua_calls/frame_script.h"
 #include "scenix/application.h"
 #include "scenix/game_object.h"
@@ -31,6 +32,7 @@ struct HostBench {
     settings.gameDir = game.string();
     scenix::Application::Configure(settings);
     GlobalConfig::IsUsedBundle = false;
+    gfapp::RegisterComponentTypes();  // the Lua faces come from the registrations
     host = scenix::GameObject::Create("Main")->AddComponent<GF::LuaModule>();
     host->LaunchLua();
   }
