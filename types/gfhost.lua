@@ -14,8 +14,8 @@ tween = {}
 
 ---@class AdaptiveDirection : MonoBehaviour
 ---@field cam Camera the camera that projects it (the main camera, taken at start)
----@field dir_1 Vector3 the local Euler angles on the left half of the screen
----@field dir_2 Vector3 the local Euler angles on the right half of the screen
+---@field dir_1 Vector3 the local Euler angles in degrees while on the left half of the screen
+---@field dir_2 Vector3 the local Euler angles in degrees while on the right half of the screen
 ---@field whidth number the screen width in pixels, taken at start
 AdaptiveDirection = {}
 
@@ -367,25 +367,25 @@ function Camera:WorldToScreenPoint(position) end
 function Camera:WorldToViewportPoint(position) end
 
 ---@class CameraControl : MonoBehaviour
----@field _localPosition Vector3 the camera's local position
----@field _localRotation Quaternion the camera's local rotation
----@field fieldOfView number the field of view
----@field flipAxis Vector3 inverts the pan axes
----@field mainCamera Camera the camera
----@field orthographicSize number the orthographic size
----@field panSpeed number the pan speed
----@field rotationSpeed number the rotation speed
----@field stopDragging boolean stops dragging
----@field stopTranslate boolean stops panning
----@field stopZoom boolean stops zooming
----@field transPosition Vector3 the position panned to
----@field translateMax Vector3 the upper pan limit
----@field translateMin Vector3 the lower pan limit
----@field translateRotate boolean rotation applied to panning
----@field zoom number the current zoom
----@field zoomMax number the farthest zoom
----@field zoomMin number the nearest zoom
----@field zoomSpeed number the zoom speed
+---@field _localPosition Vector3 the rig's local position captured at creation
+---@field _localRotation Quaternion the rig's local rotation captured at creation
+---@field fieldOfView number held for the scripts; the component does not use it
+---@field flipAxis Vector3 the sign factors of the slide; only y is used
+---@field mainCamera Camera a camera held for the scripts; the component does not use it
+---@field orthographicSize number held for the scripts; the component does not use it
+---@field panSpeed number world units of slide per unit of vertical pointer axis
+---@field rotationSpeed number degrees of turn per unit of horizontal pointer axis
+---@field stopDragging boolean pointer handling runs only while this is true
+---@field stopTranslate boolean in slide mode, true blocks the slide
+---@field stopZoom boolean held for the scripts; the component does not use it
+---@field transPosition Vector3 the position written by the last slide step
+---@field translateMax Vector3 the upper corner of the box the rig's position is held in while sliding
+---@field translateMin Vector3 the lower corner of the box the rig's position is held in while sliding
+---@field translateRotate boolean true: the pointer turns the rig; false: it slides it
+---@field zoom number held for the scripts; the component does not use it
+---@field zoomMax number held for the scripts; the component does not use it
+---@field zoomMin number held for the scripts; the component does not use it
+---@field zoomSpeed number held for the scripts; the component does not use it
 CameraControl = {}
 
 --- sets the component up
@@ -836,7 +836,7 @@ GF.Input.GestureRecognizer = {}
 ---@field density number texture repeats per unit of line length
 ---@field endPos Vector3 the end point
 ---@field moveSpeed number the texture offset added each step
----@field multi Vector3 the curve's bend
+---@field multi Vector3 the per-axis lift of the curve's control point
 ---@field nodeCount integer the number of segments (the line has one point more)
 ---@field openMarchingAnts boolean whether the marching-ants texture moves
 ---@field startPos Vector3 the start point
@@ -927,7 +927,7 @@ function GF.Main:ReEnterLua() end
 function GF.Main:SetLoadingPercent(percent, finishedSize, totalSize) end
 
 ---@class GF.ObjectDicItem : MonoBehaviour
----@field CanBeFound boolean whether the registry may return this object
+---@field CanBeFound boolean whether the findable-object registry holds this object
 ---@field id integer the object's id in the registry
 ---@field Count integer the objects the registry holds
 ---@field inst_id integer the next id the registry hands out
@@ -1551,9 +1551,9 @@ function GF.Utils.DeviceUtils.IsIos() end
 function GF.Utils.DeviceUtils.IsWin() end
 
 ---@class GF.Utils.FPS : MonoBehaviour
----@field avg number the average frame rate
----@field maximum integer the highest frame rate
----@field minimum integer the lowest frame rate
+---@field avg number the smoothed frame rate
+---@field maximum integer the highest accepted interval rate, rounded
+---@field minimum integer the lowest accepted interval rate, rounded
 ---@field Inst GF.Utils.FPS the frame-rate overlay
 GF.Utils.FPS = {}
 
@@ -2124,18 +2124,18 @@ function GameObject:SetSizeDelta(x, y) end
 Gesture = {}
 
 ---@class HUDCombatText : MonoBehaviour
----@field fontSize number the font size
+---@field fontSize number held for the scripts; the component does not use it
 ---@field richLabel RichLabel the rich label shown
 ---@field text string|nil the text shown
 ---@field textMesh TextMesh the text mesh shown
----@field textType integer the kind of combat text
+---@field textType integer which text component shows the text (0 the rich-text label, 1 the 3D text mesh)
 HUDCombatText = {}
 
 ---@class HUDLifebar : MonoBehaviour
 ---@field colorValue StructData[] the bar colour
 ---@field hp SpriteRenderer the health bar
----@field posOffset Vector3 the offset above the unit
----@field scaleDef Vector2 the default scale
+---@field posOffset Vector3 the world position SetParent gives the bar
+---@field scaleDef Vector2 the full bar's scale; only x is used
 ---@field shield SpriteRenderer the shield bar
 HUDLifebar = {}
 
@@ -2343,7 +2343,7 @@ Light = {}
 ---@class LineFenceRange : MonoBehaviour
 ---@field edgeCollider2D EdgeCollider2D the edge collider of the range
 ---@field lineRenderer LineRenderer the line renderer of the range
----@field points Vector2[] the fence points
+---@field points Vector2[] the fence's points, which its 2D edge collider takes
 ---@field spriteRenderer SpriteRenderer the sprite renderer of the range
 LineFenceRange = {}
 
@@ -2503,14 +2503,14 @@ MeshRenderer = {}
 MonoBehaviour = {}
 
 ---@class MoveRoot : MonoBehaviour
----@field dir Vector3 the direction of travel
+---@field dir Vector3 the unit direction of a straight move
 ---@field impactAttenuation number the factor applied to the knock-back velocity every frame
 ---@field impactVelocity number the knock-back velocity
 ---@field mass number a mass kept for the scripts; the movement does not use it
 ---@field moveType integer the current movement (0 none, 1 walk, 2 knock-back, 3 straight, 4 tower fall)
 ---@field preMoveType integer the movement PauseMove saved
----@field speed number the speed in units per second
----@field target Vector3 the target point
+---@field speed number the speed in world units per second when walking to the target or moving along dir
+---@field target Vector3 the point walked to, pushed away from by a knock-back, or fallen to
 MoveRoot = {}
 
 --- the tower's eased fall to a point, gravity off until it ends
@@ -2714,12 +2714,12 @@ function Physics2D.Raycast(origin, direction, distance, layerMask) end
 function Physics2D.RaycastAll(origin, direction, distance, layerMask) end
 
 ---@class PlaneMoveBehavior : MonoBehaviour
----@field maxHeight number the highest height
----@field minHeight number the lowest height
+---@field maxHeight number the highest target height above the centre
+---@field minHeight number the lowest target height above the centre
 ---@field ppDis number half the width of the target box on x and z
----@field speed number the speed
+---@field speed number the forward speed in world units per second
 ---@field stopMove boolean whether the motion is paused
----@field targetPos Vector3 the point steered towards
+---@field targetPos Vector3 the point the object currently steers towards
 ---@field towerPos Vector3 the centre of the orbit
 PlaneMoveBehavior = {}
 
@@ -3179,11 +3179,11 @@ Screen = {}
 function Screen.SetResolution(width, height) end
 
 ---@class ScreenTouch : MonoBehaviour
----@field cam Camera the camera
----@field enemyLayer integer the layer mask of enemies
----@field lookAtPos Vector3 the point looked at
----@field rayDistance number the ray length of enemy picking
----@field rotationSpeed number the rotation speed
+---@field cam Camera the camera whose zoom is driven and from which pick rays are cast
+---@field enemyLayer integer the layers the tap pick ray tests
+---@field lookAtPos Vector3 the point the rig turns to face after every orbit step and at start
+---@field rayDistance number the length of the tap pick ray in world units
+---@field rotationSpeed number degrees of orbit per pixel of horizontal pointer motion, times the frame time
 ScreenTouch = {}
 
 --- moves the camera to look at a point
@@ -3548,10 +3548,10 @@ UICompatibility = {}
 function UICompatibility:SetCompatibility(enabled) end
 
 ---@class UVMove : MonoBehaviour
----@field UCount integer horizontal tiles
----@field USpeed number horizontal scroll speed
----@field VCount integer vertical tiles
----@field VSpeed number vertical scroll speed
+---@field UCount integer the texture repeats along u
+---@field USpeed number the change of the u texture offset per second
+---@field VCount integer the texture repeats along v
+---@field VSpeed number the change of the v texture offset per second
 ---@field mat Material the material scrolled
 UVMove = {}
 
