@@ -49,9 +49,10 @@ void BindBars(gflua::Env& env) {
       .Property(
           "colorValue", [](const HUDLifebar& bar) { return bar.colorValue; },
           [](HUDLifebar& bar, std::vector<StructData> steps) { bar.colorValue = std::move(steps); }, "the bar colour")
-      .Method("SetParent", &HUDLifebar::SetParent, "[parent [, worldPositionStays]]  sets the parent")
-      .Method("OnHealthChanged", &HUDLifebar::OnHealthChanged, "healthPercent  shows a new health fraction")
-      .Method("OnShieldChanged", &HUDLifebar::OnShieldChanged, "percent  shows a new shield fraction");
+      .Method("SetParent", &HUDLifebar::SetParent, "[parent [, worldPositionStays]]  sets the bar's parent, then its world position to posOffset")
+      .Method("OnHealthChanged", &HUDLifebar::OnHealthChanged, "healthPercent  scales the health bar to the fraction (clamped to 0..1) and colours it with the last "
+          "colorValue entry whose Value it reaches")
+      .Method("OnShieldChanged", &HUDLifebar::OnShieldChanged, "percent  scales the shield bar to the fraction (clamped to 0..1)");
   env.Enum<TextMeshType>("TextMeshType", {{"RichLabel", 0}, {"Text3D", 1}});
   ComponentFace<HUDCombatText>(env)
       .Field("textMesh", &HUDCombatText::textMesh, "the text mesh shown")
@@ -61,11 +62,11 @@ void BindBars(gflua::Env& env) {
 
 void BindSceneParts(gflua::Env& env) {
   ComponentFace<MapLightControl>(env)
-      .Method("Open", &MapLightControl::Open, "turns the map lights on")
-      .Method("Close", &MapLightControl::Close, "turns the map lights off");
+      .Method("Open", &MapLightControl::Open, "enables every light the component collected")
+      .Method("Close", &MapLightControl::Close, "disables every light the component collected");
   ComponentFace<EditorMapControl>(env)
-      .Method("OpenLight", &EditorMapControl::OpenLight, "turns the map lights on")
-      .Method("CloseLight", &EditorMapControl::CloseLight, "turns the map lights off");
+      .Method("OpenLight", &EditorMapControl::OpenLight, "activates its light's scene node (nothing without a light)")
+      .Method("CloseLight", &EditorMapControl::CloseLight, "deactivates its light's scene node (nothing without a light)");
   ComponentFace<ParticlePlay>(env).Field("particle", &ParticlePlay::particle,
       "the particle system played");
   ComponentFace<LookAtCamera>(env)
@@ -79,10 +80,10 @@ void BindSceneParts(gflua::Env& env) {
       .Field("particleSystem1", &TowerShowData::particleSystem1, "the first effect")
       .Field("particleSystem2", &TowerShowData::particleSystem2, "the second effect")
       .Property("SortingOrder", &TowerShowData::SortingOrder, &TowerShowData::SetSortingOrder, "the drawing order")
-      .Method("SetSprite", &TowerShowData::SetSprite, "[sprite]  sets the tower's sprite")
-      .Method("PlaySkillAnim", &TowerShowData::PlaySkillAnim, "animName  plays a skill clip")
-      .Method("SetColor", &TowerShowData::SetColor, "color, strength  tints the tower")
-      .Method("ResetColor", &TowerShowData::ResetColor, "removes the tint");
+      .Method("SetSprite", &TowerShowData::SetSprite, "[sprite]  sets the sprite of spriteRenderer (nothing without one)")
+      .Method("PlaySkillAnim", &TowerShowData::PlaySkillAnim, "animName  plays the clip on the GPU-skinning player without restarting it (nothing without one)")
+      .Method("SetColor", &TowerShowData::SetColor, "color, strength  swaps particleSystem1 for particleSystem2 and tints the tower at strength")
+      .Method("ResetColor", &TowerShowData::ResetColor, "shows particleSystem1 again, hides particleSystem2 and removes the tint");
 }
 
 }  // namespace

@@ -38,24 +38,29 @@ void BindMoveRoot(gflua::Env& env) {
       .Field("impactVelocity", &MoveRoot::impactVelocity, "the knock-back velocity")
       .Field("impactAttenuation", &MoveRoot::impactAttenuation, "the factor applied to the knock-back velocity every frame")
       .Method("SetAndMoveTo", &MoveRoot::SetAndMoveTo,
-          "tar, speed [, callback]  walks to a point, calling back once within 0.5 of it")
-      .Method("MoveToTarget", &MoveRoot::MoveToTarget, "[callback]  moves to the target")
-      .Method("SetDirectionAndSpeed", &MoveRoot::SetDirectionAndSpeed, "direction, speed  moves in a direction")
-      .Method("SetTargetAndSpeed", &MoveRoot::SetTargetAndSpeed, "tar, speed  sets a target and speed")
-      .Method("SetTarget", &MoveRoot::SetTarget, "tar  sets the target")
-      .Method("SetSpeed", &MoveRoot::SetSpeed, "value  sets the speed")
-      .Method("PauseMove", &MoveRoot::PauseMove, "pauses moving")
-      .Method("ResumeMove", &MoveRoot::ResumeMove, "resumes moving")
-      .Method("Stop", &MoveRoot::Stop, "stops moving")
-      .Method("Release", &MoveRoot::Release, "stops and drops the arrival callback")
-      .Method("KnockBack", &MoveRoot::KnockBack, "impactForce, impactAttenuation  pushes the unit away from its target, then walks on")
+          "tar, speed [, callback]  walks to a point at speed units per second, turning towards it, and calls back "
+          "once when within 0.5 of it")
+      .Method("MoveToTarget", &MoveRoot::MoveToTarget, "[callback]  walks to the current target at the current speed, calling back once on arrival")
+      .Method("SetDirectionAndSpeed", &MoveRoot::SetDirectionAndSpeed, "direction, speed  moves straight along the normalised direction at speed units per second, without end")
+      .Method("SetTargetAndSpeed", &MoveRoot::SetTargetAndSpeed, "tar, speed  sets the target and the speed; the movement is unchanged")
+      .Method("SetTarget", &MoveRoot::SetTarget, "tar  sets the target only")
+      .Method("SetSpeed", &MoveRoot::SetSpeed, "value  sets the speed only")
+      .Method("PauseMove", &MoveRoot::PauseMove, "pauses the movement, keeping its kind for ResumeMove")
+      .Method("ResumeMove", &MoveRoot::ResumeMove, "resumes the movement PauseMove kept")
+      .Method("Stop", &MoveRoot::Stop, "stops the movement and sets the speed to 0; the arrival callback stays")
+      .Method("Release", &MoveRoot::Release, "stops the movement and drops the arrival callback")
+      .Method("KnockBack", &MoveRoot::KnockBack, "impactForce, impactAttenuation  pushes the unit away from its target at impactForce, the speed multiplied "
+          "by impactAttenuation every frame; below 1 it walks on to the target with its callback")
       .Method("FallTowerToTarget", &MoveRoot::FallTowerToTarget,
-          "tar, spd [, callback]  the tower's eased fall to a point, gravity off until it ends");
+          "tar, spd [, callback]  the tower's eased fall to a point at spd units per second, gravity off until it "
+          "ends; calls back once at the end");
   ComponentFace<CollisionUtils>(env)
       .Method("SetTriggerEnterCall", &CollisionUtils::SetTriggerEnterCall,
-          "[luaFunc(other)]  the function called with the other collider when a trigger is entered")
+          "[luaFunc(other)]  sets the function called with the other collider when a trigger contact starts (replacing "
+          "an earlier one; nil clears it)")
       .Method("SetTriggerExitCall", &CollisionUtils::SetTriggerExitCall,
-          "[luaFunc(other)]  the function called with the other collider when a trigger is left");
+          "[luaFunc(other)]  sets the function called with the other collider when a trigger contact ends (replacing "
+          "an earlier one; nil clears it)");
 }
 
 template <class T>
@@ -85,7 +90,7 @@ void BindPlaneMove(gflua::Env& env) {
   ComponentFace<PlaneMoveBehavior>(env)
       .Method("StartArroundMove", &PlaneMoveBehavior::StartArroundMove,
           "speed, pos, dis, max, min  circles the origin at speed 8 (the arguments are not used)")
-      .Method("Pause", &PlaneMoveBehavior::Pause, "pauses circling")
+      .Method("Pause", &PlaneMoveBehavior::Pause, "pauses circling (stopMove)")
       .Method("Continue", &PlaneMoveBehavior::Continue, "resumes circling");
 }
 

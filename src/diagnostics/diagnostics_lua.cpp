@@ -16,10 +16,11 @@ namespace GF {
 void BindDiagnostics(gflua::Env& env) {
   ComponentFace<MemoryProfiler>(env)
       .Static("GetByteLengthString", &MemoryProfiler::GetByteLengthString,
-          "byteLength -> string  a byte count as readable text");
+          "byteLength -> string  a byte count as text: \"512 Bytes\" below 1024, else two decimals and KB, MB, GB, TB, "
+          "PB or EB (\"1.50 KB\")");
   ComponentFace<Utils::FPS>(env)
-      .StaticProperty("Inst", [] { return Utils::FPS::Inst(); }, "the frame-rate overlay")
-      .Method("Clear", &Utils::FPS::Clear, "starts the measurement again");
+      .StaticProperty("Inst", [] { return Utils::FPS::Inst(); }, "the frame-rate meter, created on first use")
+      .Method("Clear", &Utils::FPS::Clear, "sets the average back to 50, the lowest to 60 and the highest to 0; the half second being counted goes on");
 }
 
 }  // namespace GF

@@ -18,12 +18,14 @@ namespace GF::Input {
 void BindScreenTouch(gflua::Env& env) {
   ComponentFace<ScreenTouch>(env)
       .Method("RegisterHitEnemy", &ScreenTouch::RegisterHitEnemy,
-          "[callback(hit)]  the function called when a touch hits an enemy")
-      .Method("ChangeTouchEnable", &ScreenTouch::ChangeTouchEnable, "[enabled]  turns touch control on or off")
-      .Method("CameraZoom", &ScreenTouch::CameraZoom, "duration, zoom  zooms the camera over seconds")
+          "[callback(hits)]  sets the function a tap calls with every hit of its pick ray on the enemy layers, in the "
+          "physics engine's order (replacing an earlier one; nil removes it)")
+      .Method("ChangeTouchEnable", &ScreenTouch::ChangeTouchEnable, "[enabled]  turns the rig's touch control (orbit, zoom and taps) on or off")
+      .Method("CameraZoom", &ScreenTouch::CameraZoom, "duration, zoom  zooms the camera from its current value to zoom over duration seconds")
       .Method("CameraZoomToDefault", &ScreenTouch::CameraZoomToDefault,
-          "duration  zooms back to the default over seconds")
-      .Method("CameraLookAt", &ScreenTouch::CameraLookAt, "position  moves the camera to look at a point");
+          "duration  CameraZoom to the default zoom (12) over duration seconds")
+      .Method("CameraLookAt", &ScreenTouch::CameraLookAt, "position  moves the rig by position's offset from the world origin in a 0.3 s tween (a camera that looks at "
+          "the origin then looks at position); calls add up");
 }
 
 }  // namespace GF::Input

@@ -55,11 +55,13 @@ void BindEngineApplication(gflua::Env& env) {
   using scenix::Application;
   using scenix::RuntimePlatform;
   env.Class<ScriptDebug>("Debug")
-      .Static("Log", &ScriptDebug::Log, "message  logs a line")
-      .Static("LogWarning", &ScriptDebug::LogWarning, "message  logs a warning")
-      .Static("LogError", &ScriptDebug::LogError, "message  logs an error");
+      .Static("Log", &ScriptDebug::Log,
+          "message  logs a line at information level: a string as it is (NUL bytes too), anything else through "
+          "tostring (nil without an argument)")
+      .Static("LogWarning", &ScriptDebug::LogWarning, "message  the same at warning level")
+      .Static("LogError", &ScriptDebug::LogError, "message  the same at error level");
   env.Class<Application>("Application")
-      .Static("Quit", &Quit, "quits the application")
+      .Static("Quit", &Quit, "asks the application to quit after the current frame")
       .StaticProperty("platform", &Application::platform, "the platform the host runs as")
       .StaticProperty("isEditor", &Application::isEditor, "whether the host runs as the editor")
       .StaticProperty("isPlaying", &Application::isPlaying, "whether the game is playing")

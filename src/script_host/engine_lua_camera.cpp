@@ -23,7 +23,7 @@ void BindEngineCamera(gflua::Env& env) {
   env.Class<scenix::Screen>("Screen")
       .StaticProperty("width", &scenix::Screen::width, "the screen width in pixels")
       .StaticProperty("height", &scenix::Screen::height, "the screen height in pixels")
-      .Static("SetResolution", &scenix::Screen::SetResolution, "width, height  sets the screen size in pixels");
+      .Static("SetResolution", &scenix::Screen::SetResolution, "width, height  sets the screen size in pixels; an error line, and no change, for a size below 1");
   ComponentFace<Camera>(env)
       .StaticProperty("main", &Camera::main, "the first enabled camera tagged \"MainCamera\"")
       .StaticProperty("allCameras", &Camera::allCameras, "every enabled camera")

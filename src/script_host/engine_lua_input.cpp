@@ -36,7 +36,8 @@ void BindEngineInput(gflua::Env& env) {
       .Field("phase", &Touch::phase, "the phase (began, moved, stationary, ended, canceled)");
   env.Class<Input>("Input")
       .StaticProperty("touchCount", &Input::touchCount, "the number of touches")
-      .Static("GetTouch", [](int index) { return Input::GetTouch(index); }, "index -> Touch  a touch by its index")
+      .Static("GetTouch", [](int index) { return Input::GetTouch(index); },
+          "index -> Touch  the touch at an index from 0 this frame; raises an error outside 0..touchCount-1")
       .StaticProperty("touchSupported", &Input::touchSupported, "whether the device takes touches")
       .StaticProperty("mousePresent", &Input::mousePresent, "whether a mouse is present")
       .StaticProperty("mousePosition", &Input::mousePosition, "the mouse position in pixels")
@@ -47,11 +48,12 @@ void BindEngineInput(gflua::Env& env) {
       .Static("GetMouseButtonUp", &Input::GetMouseButtonUp,
           "button -> boolean  whether a mouse button went up this frame")
       .Static("GetAxis", [](const std::string& name) { return Input::GetAxis(name); },
-          "name -> number  the smoothed value of a named axis")
+          "name -> number  the smoothed value of a named axis (\"Horizontal\", \"Mouse X\", ...); raises an error for "
+          "an axis that is not set up")
       .Static("GetAxisRaw", [](const std::string& name) { return Input::GetAxisRaw(name); },
-          "name -> number  the raw value of a named axis")
+          "name -> number  the raw value of a named axis; raises an error for an axis that is not set up")
       .Static("GetKey", [](const std::string& name) { return Input::GetKey(name); },
-          "name -> boolean  whether a key is held")
+          "name -> boolean  whether a key (\"space\", \"a\", \"left shift\", ...) is held")
       .Static("GetKeyDown", [](const std::string& name) { return Input::GetKeyDown(name); },
           "name -> boolean  whether a key went down this frame")
       .Static("GetKeyUp", [](const std::string& name) { return Input::GetKeyUp(name); },

@@ -36,15 +36,16 @@ void BindObject(gflua::Env& env) {
       .Property(
           "name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.set_name(name); },
           "the object's name")
-      .Method("GetInstanceID", &Object::GetInstanceID, "-> integer  the object's identity")
-      .Static("Destroy", &DestroyObject, "[object [, delay]]  destroys an object, after a delay in seconds")
-      .Static("DontDestroyOnLoad", &Object::DontDestroyOnLoad, "[object]  keeps an object across scene switches");
+      .Method("GetInstanceID", &Object::GetInstanceID, "-> integer  a number unique to the object for the run")
+      .Static("Destroy", &DestroyObject, "[object [, delay]]  the same as Object.Destroy")
+      .Static("DontDestroyOnLoad", &Object::DontDestroyOnLoad, "[object]  moves a scene node (or a component's node) with its root into the scene kept across "
+          "scene loads; nothing for nil");
   ComponentFace<Component>(env)
       .Base<Object>()
       .Property("gameObject", &Component::gameObjectPtr, "the scene node")
       .Property("transform", [](const Component& c) { return c.gameObjectPtr()->transformPtr(); }, "the transform")
       .Property("tag", [](const Component& c) { return c.tag(); }, "the scene node's tag")
-      .Method("CompareTag", &Component::CompareTag, "tag -> boolean  whether the scene node has a tag");
+      .Method("CompareTag", &Component::CompareTag, "tag -> boolean  whether the component's scene node has exactly that tag");
   ComponentFace<Behaviour>(env)
       .Property("isActiveAndEnabled", &Behaviour::isActiveAndEnabled, "whether it runs and its scene node is active");
   ComponentFace<scenix::MonoBehaviour>(env);
@@ -54,17 +55,18 @@ void BindGameObject(gflua::Env& env) {
   env.Class<GameObject>("GameObject")
       .Base<Object>()
       .Factory(&CreateGameObject, "[name]  a new scene node")
-      .Static("Create", &CreateGameObject, "[name] -> GameObject  a new scene node")
-      .Static("Find", &GameObject::Find, "name -> GameObject  the first active scene node with a name")
-      .Static("Destroy", &DestroyObject, "[object [, delay]]  destroys an object, after a delay in seconds")
+      .Static("Create", &CreateGameObject, "[name] -> GameObject  the same as GameObject(name)")
+      .Static("Find", &GameObject::Find, "name -> GameObject  the first active scene node with that name, or at that slash-separated path; nil when "
+          "there is none")
+      .Static("Destroy", &DestroyObject, "[object [, delay]]  the same as Object.Destroy")
       .Property(
           "tag", [](const GameObject& go) { return go.tag(); }, &GameObject::set_tag, "the tag")
       .Property("layer", &GameObject::layer, &GameObject::set_layer, "the layer")
       .Property("activeSelf", &GameObject::activeSelf, "whether the node itself is active")
       .Property("activeInHierarchy", &GameObject::activeInHierarchy, "whether the node and all above are active")
       .Property("transform", [](const GameObject& go) { return go.transformPtr(); }, "the transform")
-      .Method("SetActive", &GameObject::SetActive, "[active]  activates or deactivates the node")
-      .Method("CompareTag", &GameObject::CompareTag, "tag -> boolean  whether the node has a tag");
+      .Method("SetActive", &GameObject::SetActive, "[active]  activates or deactivates the node (its components below get enable or disable)")
+      .Method("CompareTag", &GameObject::CompareTag, "tag -> boolean  whether the node has exactly that tag");
 }
 
 void BindTransform(gflua::Env& env) {
@@ -79,10 +81,11 @@ void BindTransform(gflua::Env& env) {
       .Method("SetParent",
               [](Transform& t, const std::shared_ptr<Transform>& parent, std::optional<bool> worldPositionStays) {
                 t.SetParent(parent, worldPositionStays.value_or(true));
-              }, "[parent [, worldPositionStays]]  sets the parent")
+              }, "[parent [, worldPositionStays]]  sets the parent (nil: the scene root), keeping the world position "
+                  "unless worldPositionStays is false")
       .Property("childCount", &Transform::childCount, "the number of children")
-      .Method("GetChild", &Transform::GetChild, "index -> Transform  a child by its index")
-      .Method("Find", &Transform::Find, "name -> Transform  a child at a slash-separated path");
+      .Method("GetChild", &Transform::GetChild, "index -> Transform  the child at an index from 0; raises an error outside 0..childCount-1")
+      .Method("Find", &Transform::Find, "name -> Transform  the descendant at a slash-separated path of child names; nil when there is none");
   BindTransformMotion(env);
 }
 

@@ -68,12 +68,16 @@ void BindPhysicsStatics(gflua::Env& env) {
                                                         {"Static", scenix::RigidbodyType2D::Static}});
   env.Class<Physics>("Physics")
       .Static("Raycast", &RaycastRay,
-              "ray [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> boolean, RaycastHit  the nearest 3D hit of a ray")
+              "ray [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> boolean, RaycastHit  whether the ray "
+              "hits a 3D collider within maxDistance (unlimited) on layerMask (the default layers), and the nearest "
+              "hit (an empty one on a miss); raises an error for a queryTriggerInteraction outside 0..2")
       .Static("Raycast", &RaycastFrom,
-              "origin, direction [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> boolean, RaycastHit  the same from a point")
+              "origin, direction [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> boolean, RaycastHit  the "
+              "same for the ray from origin along direction")
       .Static("RaycastAll", &RaycastAll,
-              "ray [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> RaycastHit[]  every 3D hit of a ray")
-      .Static("SyncTransforms", &Physics::SyncTransforms, "pushes moved transforms to the 3D world now")
+              "ray [, maxDistance [, layerMask [, queryTriggerInteraction]]] -> RaycastHit[]  every 3D hit of the ray "
+              "within maxDistance on layerMask, in the physics engine's order; empty on a miss")
+      .Static("SyncTransforms", &Physics::SyncTransforms, "pushes transforms moved since the last physics step to the 3D world now, so that queries see them")
       .StaticProperty("gravity", &Physics::gravity, &Physics::set_gravity, "the 3D gravity")
       .StaticProperty("queriesHitTriggers", &Physics::queriesHitTriggers, &Physics::set_queriesHitTriggers,
               "whether 3D queries hit triggers by default")
@@ -115,7 +119,8 @@ void BindColliders(gflua::Env& env) {
       .Method("Raycast", [](const Collider& c, const scenix::Ray& ray, RaycastHit& hit, float maxDistance) {
         return c.Raycast(ray, hit, maxDistance);
       },
-              "ray, maxDistance -> boolean, RaycastHit  a ray cast against this collider only");
+              "ray, maxDistance -> boolean, RaycastHit  whether the ray hits this collider within maxDistance, and "
+              "where (an empty hit on a miss)");
   ComponentFace<scenix::BoxCollider>(env);
   ComponentFace<scenix::SphereCollider>(env);
   ComponentFace<scenix::CapsuleCollider>(env);
@@ -126,8 +131,9 @@ void BindColliders(gflua::Env& env) {
               [](Rigidbody& body, const Vector3& force, std::optional<scenix::ForceMode> mode) {
                 body.AddForce(force, mode.value_or(scenix::ForceMode::Force));
               },
-              "force [, mode]  adds a force (ForceMode)")
-      .Method("IsSleeping", &Rigidbody::IsSleeping, "-> boolean  whether the body rests")
+              "force [, mode]  adds a force for the next physics step (ForceMode, default Force); nothing for a "
+              "kinematic body")
+      .Method("IsSleeping", &Rigidbody::IsSleeping, "-> boolean  whether the physics engine put the body to sleep")
       .Method("WakeUp", &Rigidbody::WakeUp, "wakes the body");
 }
 
@@ -136,7 +142,7 @@ void BindColliders2D(gflua::Env& env) {
   using scenix::EdgeCollider2D;
   ComponentFace<Collider2D>(env)
       .Property("attachedRigidbody", &Collider2D::attachedRigidbody, "the rigid body it belongs to")
-      .Method("OverlapPoint", &Collider2D::OverlapPoint, "point -> boolean  whether a point lies inside");
+      .Method("OverlapPoint", &Collider2D::OverlapPoint, "point -> boolean  whether a world point lies inside the collider");
   ComponentFace<scenix::BoxCollider2D>(env);
   ComponentFace<scenix::CircleCollider2D>(env);
   ComponentFace<EdgeCollider2D>(env)

@@ -21,24 +21,32 @@ void BindEngineStorage(gflua::Env& env) {
               [](const std::string& key, std::optional<std::string> defaultValue) {
                 return PlayerPrefs::GetString(key, defaultValue.value_or(""));
               },
-              "key [, defaultValue] -> string  a stored text, or the default")
-      .Static("SetString", &PlayerPrefs::SetString, "key, value  stores a text")
+              "key [, defaultValue] -> string  the text stored under key, or defaultValue (\"\") when none or a value "
+              "of another type is")
+      .Static("SetString", &PlayerPrefs::SetString,
+          "key, value  stores a text under key, replacing any value (on disk at Save or quit)")
       .Static("GetInt",
               [](const std::string& key, std::optional<int> defaultValue) {
                 return PlayerPrefs::GetInt(key, defaultValue.value_or(0));
               },
-              "key [, defaultValue] -> integer  a stored integer, or the default")
-      .Static("SetInt", &PlayerPrefs::SetInt, "key, value  stores an integer")
+              "key [, defaultValue] -> integer  the integer stored under key, or defaultValue (0) when none or a value "
+              "of another type is")
+      .Static("SetInt", &PlayerPrefs::SetInt,
+          "key, value  stores an integer under key, replacing any value (on disk at Save or quit)")
       .Static("GetFloat",
               [](const std::string& key, std::optional<float> defaultValue) {
                 return PlayerPrefs::GetFloat(key, defaultValue.value_or(0.0f));
               },
-              "key [, defaultValue] -> number  a stored number, or the default")
-      .Static("SetFloat", &PlayerPrefs::SetFloat, "key, value  stores a number")
-      .Static("HasKey", &PlayerPrefs::HasKey, "key -> boolean  whether a value is stored under a key")
-      .Static("DeleteKey", &PlayerPrefs::DeleteKey, "key  forgets a value")
-      .Static("DeleteAll", &PlayerPrefs::DeleteAll, "forgets every value")
-      .Static("Save", &PlayerPrefs::Save, "-> boolean  writes the values to disk now");
+              "key [, defaultValue] -> number  the number stored under key, or defaultValue (0) when none or a value "
+              "of another type is")
+      .Static("SetFloat", &PlayerPrefs::SetFloat,
+          "key, value  stores a number under key, replacing any value (on disk at Save or quit)")
+      .Static("HasKey", &PlayerPrefs::HasKey, "key -> boolean  whether a value of any type is stored under key")
+      .Static("DeleteKey", &PlayerPrefs::DeleteKey, "key  forgets the value under key; nothing when there is none")
+      .Static("DeleteAll", &PlayerPrefs::DeleteAll, "forgets every stored value")
+      .Static("Save", &PlayerPrefs::Save,
+          "-> boolean  writes the values to prefs.json of the data directory now, atomically; false, with an error "
+          "line, when it cannot be written (the values stay in memory)");
   using scenix::Resources;
   env.Class<Resources>("Resources")
       .Static("LoadText", &Resources::LoadText, "path -> string|nil  the text of a built-in resource")

@@ -42,7 +42,7 @@ void BindTweenClass(gflua::Env& env) {
               },
               "[callback] -> tween.Tween  called once when it ends in any way")
       .Method("Kill", [](Tween& t, std::optional<bool> complete) { t.Kill(complete.value_or(false)); },
-              "[complete]  ends it now; with complete it first jumps to its end")
+              "[complete]  ends it now (OnKill is called); with complete it first jumps to its end (OnComplete too)")
       .Method("IsActive", &Tween::IsActive, "-> boolean  whether it has not ended")
       .Method("IsComplete", &Tween::IsComplete, "-> boolean  whether it reached its end")
       .Method("Duration", &Tween::Duration, "-> number  its length in seconds")
@@ -76,10 +76,14 @@ void BindShortcuts(gflua::Env& env) {
               [](const TransformPtr& t, const scenix::Vector3& endValue, float duration, std::optional<bool> snapping) {
                 return tween::Move(t, endValue, duration, snapping.value_or(false));
               },
-              "endValue, duration [, snapping] -> tween.Tween  moves the world position over seconds")
-      .Method("DOMoveX", AxisMove(tween::Axis::X), "endValue, duration [, snapping] -> tween.Tween  moves along x")
-      .Method("DOMoveY", AxisMove(tween::Axis::Y), "endValue, duration [, snapping] -> tween.Tween  moves along y")
-      .Method("DOMoveZ", AxisMove(tween::Axis::Z), "endValue, duration [, snapping] -> tween.Tween  moves along z")
+              "endValue, duration [, snapping] -> tween.Tween  moves the world position to endValue over duration "
+              "seconds of game time with the default easing (snapping: whole units)")
+      .Method("DOMoveX", AxisMove(tween::Axis::X),
+          "endValue, duration [, snapping] -> tween.Tween  moves the world x to endValue over duration seconds")
+      .Method("DOMoveY", AxisMove(tween::Axis::Y),
+          "endValue, duration [, snapping] -> tween.Tween  moves the world y to endValue over duration seconds")
+      .Method("DOMoveZ", AxisMove(tween::Axis::Z),
+          "endValue, duration [, snapping] -> tween.Tween  moves the world z to endValue over duration seconds")
       .Method("DOKill",
               [](const scenix::Transform& t, std::optional<bool> complete) {
                 return tween::TweenManager::Kill(&t, complete.value_or(false));

@@ -43,7 +43,8 @@ std::string BodyText(const WebRequest& request) {
 void StreamToFile(WebRequest& request, const std::string& relPath) {
   if (request.wasSent()) throw std::logic_error("StreamToFile: the request has already been sent");
   if (std::string problem = scenix::RelativeNameProblem(relPath); !problem.empty()) {
-    throw std::invalid_argument("StreamToFile: the name \"" + relPath + "\" is not inside the writable copy (" + problem + ")");
+    throw std::invalid_argument("StreamToFile: the name \"" + relPath + "\" is not inside the writable copy (" + problem +
+        ")");
   }
   request.downloadHandler =
       std::make_shared<scenix::DownloadHandlerFile>(ResPathMgr::DocumentPath() + relPath);
@@ -58,36 +59,43 @@ void SetMaxBodySize(WebRequest& request, lua_Integer bytes) {
 
 void BindRequest(gflua::Env& env) {
   env.Class<WebRequest>("WebRequest")
-      .Static("Get", &WebRequest::Get, "url -> WebRequest  a GET whose body is kept in memory")
+      .Static("Get", &WebRequest::Get,
+          "url -> WebRequest  a new GET request whose body is kept in memory; nothing is sent before SendWebRequest")
       .Static("Post",
               [](std::string url, std::string body, std::optional<std::string> contentType) {
                 return WebRequest::Post(std::move(url), std::move(body),
                                         contentType.value_or("application/x-www-form-urlencoded"));
               },
-              "url, body [, contentType] -> WebRequest  a POST of a body, its answer kept in memory")
+              "url, body [, contentType] -> WebRequest  a new POST request of body (contentType default "
+              "application/x-www-form-urlencoded), its answer kept in memory; nothing is sent before SendWebRequest")
       .Property("url", &WebRequest::url, "the address")
       .Property("method", &WebRequest::method, "GET or POST")
       .Field("timeout", &WebRequest::timeout, "whole seconds for the whole transfer; 0 waits as long as it takes")
       .Property("maxBodySize", &MaxBodySize, &SetMaxBodySize,
                 "the most body bytes taken (default 64 MiB); a longer answer fails the request")
       .Method("StreamToFile", &StreamToFile,
-              "relPath  the body goes into this file of the writable copy instead of memory (before sending)")
-      .Method("SetRequestHeader", &WebRequest::SetRequestHeader, "name, value  sets a header before sending")
+              "relPath  the body goes into this file of the writable copy instead of memory (before sending); raises "
+              "an error for a path with \"..\" or an absolute one, or after sending")
+      .Method("SetRequestHeader", &WebRequest::SetRequestHeader,
+          "name, value  sets a request header, replacing one of that name; raises an error after sending")
       .Method("SendWebRequest", &WebRequest::SendWebRequest,
-              "-> WebRequestAsyncOperation  starts the transfer (once)")
+              "-> WebRequestAsyncOperation  starts the transfer, which advances with the frames, and answers a wait a "
+              "routine can yield; raises an error when sent twice or after Dispose")
       .Property("isDone", &WebRequest::isDone, "whether the transfer ended")
       .Property("result", &WebRequest::result, "how it ended (WebRequest.Result)")
       .Property("error", &WebRequest::error, "why it failed; empty while it has not")
       .Property("responseCode", [](const WebRequest& r) { return static_cast<lua_Integer>(r.responseCode()); },
                 "the HTTP status code; 0 before an answer")
       .Method("GetResponseHeader", &WebRequest::GetResponseHeader,
-              "name -> string|nil  a header of the answer (any letter case)")
+              "name -> string|nil  a header of the last response, any letter case; nil when it has none")
       .Property("downloadedBytes", [](const WebRequest& r) { return static_cast<lua_Integer>(r.downloadedBytes()); },
                 "bytes of the body received so far")
       .Property("downloadProgress", &WebRequest::downloadProgress, "the body received so far, 0..1")
       .Property("text", &BodyText, "the body received, as text")
-      .Method("Abort", &WebRequest::Abort, "stops the transfer")
-      .Method("Dispose", &WebRequest::Dispose, "frees the transfer; the request cannot be sent afterwards");
+      .Method("Abort", &WebRequest::Abort,
+          "stops a transfer in flight: it ends with ConnectionError and \"Request aborted\"; nothing once done")
+      .Method("Dispose", &WebRequest::Dispose,
+          "aborts a transfer in flight and frees it; the results stay readable, the request cannot be sent again");
   env.Enum<WebRequest::Result>("WebRequest.Result",
                                {{"InProgress", WebRequest::Result::InProgress},
                                 {"Success", WebRequest::Result::Success},
