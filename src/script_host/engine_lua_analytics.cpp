@@ -35,7 +35,8 @@ nlohmann::json JsonOfTable(const gflua::Ref& table, int depth) {
   }
   for (const auto& [key, item] : pairs) {
     if (key.Type() != LUA_TSTRING && key.Type() != LUA_TNUMBER) {
-      throw gflua::ArgumentError(fmt::format("event property names are strings, got a {}", lua_typename(nullptr, key.Type())));
+      throw gflua::ArgumentError(fmt::format(
+          "event property names are strings, got a {}", lua_typename(nullptr, key.Type())));
     }
     out[key.As<std::string>()] = JsonOf(item, depth + 1);
   }

@@ -108,24 +108,30 @@ auto OnOwner(R (*lookup)(const GameObject&, A...)) {
 
 void BindComponentLookup(gflua::Env& env) {
   env.Class<GameObject>("GameObject")
-      .Method("AddComponent", &Add, "type -> Component  adds a component of a type (a bound class or its name)")
-      .Method("GetComponent", &Get, "type -> Component  the component of a type")
-      .Method("GetComponents", &GetAll, "type -> Component[]  the components of a type")
+      .Method("AddComponent", &Add, "type -> Component  adds and answers a new component of a type (a bound class or its name); nil, with an "
+          "error line, for an unknown name; raises an error for a type the host makes or a base type")
+      .Method("GetComponent", &Get, "type -> Component  the first component of a type (its subtypes too) on the node; nil when there is "
+          "none")
+      .Method("GetComponents", &GetAll, "type -> Component[]  every component of a type on the node; empty when there is none")
       .Method("GetComponentInChildren", &GetInChildren,
-          "type [, includeInactive] -> Component  the first component of a type on the node or below")
+          "type [, includeInactive] -> Component  the first component of a type on the node or below it, depth first "
+          "(inactive nodes only with includeInactive); nil when there is none")
       .Method("GetComponentsInChildren", &GetAllInChildren,
-          "type [, includeInactive] -> Component[]  the components of a type on the node and below")
+          "type [, includeInactive] -> Component[]  every component of a type on the node and below it, depth first "
+          "(inactive nodes only with includeInactive)")
       .Method("GetComponentInParent", &GetInParent,
-          "type -> Component  the first component of a type on the node or above");
+          "type -> Component  the first component of a type on the node or a node above it; nil when there is none");
   ComponentFace<Component>(env)
-      .Method("GetComponent", OnOwner(&Get), "type -> Component  the component of a type on the node")
-      .Method("GetComponents", OnOwner(&GetAll), "type -> Component[]  the components of a type on the node")
+      .Method("GetComponent", OnOwner(&Get), "type -> Component  the first component of a type on the component's node; nil when there is none")
+      .Method("GetComponents", OnOwner(&GetAll), "type -> Component[]  every component of a type on the component's node")
       .Method("GetComponentInChildren", OnOwner(&GetInChildren),
-          "type [, includeInactive] -> Component  the first component of a type on the node or below")
+          "type [, includeInactive] -> Component  the first component of a type on the node or below it, depth first "
+          "(inactive nodes only with includeInactive); nil when there is none")
       .Method("GetComponentsInChildren", OnOwner(&GetAllInChildren),
-          "type [, includeInactive] -> Component[]  the components of a type on the node and below")
+          "type [, includeInactive] -> Component[]  every component of a type on the node and below it, depth first "
+          "(inactive nodes only with includeInactive)")
       .Method("GetComponentInParent", OnOwner(&GetInParent),
-          "type -> Component  the first component of a type on the node or above");
+          "type -> Component  the first component of a type on the node or a node above it; nil when there is none");
 }
 
 }  // namespace GF

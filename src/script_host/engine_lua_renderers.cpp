@@ -61,13 +61,13 @@ void BindMaterial(gflua::Env& env) {
               [](const Material& m, const std::string& name) {
                 auto it = m.colors.find(name);
                 return it == m.colors.end() ? scenix::Color::clear : it->second;
-              }, "name -> Color  a colour property")
+              }, "name -> Color  a colour property; clear (0, 0, 0, 0) when it was never set")
       .Method("SetFloat", [](Material& m, const std::string& name, float value) { m.floats[name] = value; },
           "name, value  sets a number property")
       .Method("GetFloat", [](const Material& m, const std::string& name) {
         auto it = m.floats.find(name);
         return it == m.floats.end() ? 0.0f : it->second;
-      }, "name -> number  a number property");
+      }, "name -> number  a number property; 0 when it was never set");
   env.Class<scenix::Sprite>("Sprite")
       .Base<scenix::Object>()
       .Property("pixelsPerUnit", [](const scenix::Sprite& s) { return s.pixelsPerUnit; }, "pixels per world unit")
@@ -91,14 +91,17 @@ void BindLines(gflua::Env& env) {
   using scenix::LineRenderer;
   ComponentFace<LineRenderer>(env)
       .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::set_positionCount, "the number of points")
-      .Method("SetPosition", &LineRenderer::SetPosition, "index, position  sets a point")
-      .Method("GetPosition", &LineRenderer::GetPosition, "index -> Vector3  a point")
+      .Method("SetPosition", &LineRenderer::SetPosition,
+          "index, position  sets the point at an index from 0; raises an error outside 0..positionCount-1")
+      .Method("GetPosition", &LineRenderer::GetPosition,
+          "index -> Vector3  the point at an index from 0; raises an error outside 0..positionCount-1")
       .Method("SetPositions", &LineRenderer::SetPositions, "positions  sets every point")
       .Method("GetPositions", [](const LineRenderer& lr) { return lr.GetPositions(); }, "-> Vector3[]  every point");
   using scenix::TrailRenderer;
   ComponentFace<TrailRenderer>(env)
       .Property("positionCount", &TrailRenderer::positionCount, "the number of points")
-      .Method("GetPosition", &TrailRenderer::GetPosition, "index -> Vector3  a point")
+      .Method("GetPosition", &TrailRenderer::GetPosition,
+          "index -> Vector3  the point at an index from 0; raises an error outside 0..positionCount-1")
       .Method("Clear", &TrailRenderer::Clear, "removes every point");
 }
 
