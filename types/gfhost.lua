@@ -192,7 +192,7 @@ function AnimatorStateInfo:IsName(stateName) end
 ---@field streamingAssetsPath string the in-package assets folder
 Application = {}
 
---- quits the application
+--- asks the application to quit after the current frame
 function Application.Quit() end
 
 ---@class AssetBundle : Object
@@ -388,18 +388,18 @@ function Camera:WorldToViewportPoint(position) end
 ---@field zoomSpeed number held for the scripts; the component does not use it
 CameraControl = {}
 
---- sets the component up
+--- keeps the rig's local position and rotation as _localPosition and _localRotation unless already set
 function CameraControl:Awake() end
 
---- enters the editing view over seconds
+--- tweens the rig 300 units up over duration seconds (the editing view)
 ---@param duration number
 function CameraControl:Editor(duration) end
 
---- leaves the editing view over seconds
+--- tweens the rig 300 units down over duration seconds, from wherever it is
 ---@param duration number
 function CameraControl:ResetEditor(duration) end
 
---- reads input and moves the camera
+--- while the primary pointer is held off the UI (and stopDragging is true): turns the rig about the world up axis (translateRotate) or slides it along its up axis within translateMin..translateMax
 function CameraControl:Update() end
 
 ---@class CapsuleCollider : Collider
@@ -419,7 +419,7 @@ CircleCollider2D = {}
 ---@field isTrigger boolean whether the collider is a trigger
 Collider = {}
 
---- a ray cast against this collider only
+--- whether the ray hits this collider within maxDistance, and where (an empty hit on a miss)
 ---@param ray Ray
 ---@param maxDistance number
 ---@return boolean
@@ -432,7 +432,7 @@ function Collider:Raycast(ray, maxDistance) end
 ---@field offset Vector2 the offset in local space
 Collider2D = {}
 
---- whether a point lies inside
+--- whether a world point lies inside the collider
 ---@param point Vector2
 ---@return boolean
 function Collider2D:OverlapPoint(point) end
@@ -443,33 +443,33 @@ function Collider2D:OverlapPoint(point) end
 ---@field transform Transform the transform
 Component = {}
 
---- whether the scene node has a tag
+--- whether the component's scene node has exactly that tag
 ---@param tag string
 ---@return boolean
 function Component:CompareTag(tag) end
 
---- the component of a type on the node
+--- the first component of a type on the component's node; nil when there is none
 ---@param type? any
 ---@return Component
 function Component:GetComponent(type) end
 
---- the first component of a type on the node or below
+--- the first component of a type on the node or below it, depth first (inactive nodes only with includeInactive); nil when there is none
 ---@param type? any
 ---@param includeInactive? boolean|nil
 ---@return Component
 function Component:GetComponentInChildren(type, includeInactive) end
 
---- the first component of a type on the node or above
+--- the first component of a type on the node or a node above it; nil when there is none
 ---@param type? any
 ---@return Component
 function Component:GetComponentInParent(type) end
 
---- the components of a type on the node
+--- every component of a type on the component's node
 ---@param type? any
 ---@return Component[]
 function Component:GetComponents(type) end
 
---- the components of a type on the node and below
+--- every component of a type on the node and below it, depth first (inactive nodes only with includeInactive)
 ---@param type? any
 ---@param includeInactive? boolean|nil
 ---@return Component[]
@@ -493,15 +493,15 @@ function Coroutine:IsDone() end
 ---@class Debug
 Debug = {}
 
---- logs a line
+--- logs a line at information level: a string as it is (NUL bytes too), anything else through tostring (nil without an argument)
 ---@param message? any
 function Debug.Log(message) end
 
---- logs an error
+--- the same at error level
 ---@param message? any
 function Debug.LogError(message) end
 
---- logs a warning
+--- the same at warning level
 ---@param message? any
 function Debug.LogWarning(message) end
 
@@ -519,10 +519,10 @@ function EdgeCollider2D:SetPoints(points) end
 ---@class EditorMapControl : MonoBehaviour
 EditorMapControl = {}
 
---- turns the map lights off
+--- deactivates its light's scene node (nothing without a light)
 function EditorMapControl:CloseLight() end
 
---- turns the map lights on
+--- activates its light's scene node (nothing without a light)
 function EditorMapControl:OpenLight() end
 
 ---@class FaceBookController : MonoBehaviour
@@ -577,11 +577,11 @@ function GF.CoUtil.SuspendCoroutine(handle) end
 ---@class GF.CollisionUtils : MonoBehaviour
 GF.CollisionUtils = {}
 
---- the function called with the other collider when a trigger is entered
+--- sets the function called with the other collider when a trigger contact starts (replacing an earlier one; nil clears it)
 ---@param luaFunc? fun(other: Collider)
 function GF.CollisionUtils:SetTriggerEnterCall(luaFunc) end
 
---- the function called with the other collider when a trigger is left
+--- sets the function called with the other collider when a trigger contact ends (replacing an earlier one; nil clears it)
 ---@param luaFunc? fun(other: Collider)
 function GF.CollisionUtils:SetTriggerExitCall(luaFunc) end
 
@@ -594,184 +594,184 @@ function GF.IYieldObject:IsDone() end
 
 ---@class GF.Input.GestureListener : MonoBehaviour
 ---@field enableLog boolean whether touches are logged
----@field Inst GF.Input.GestureListener the gesture listener, created on first use
+---@field Inst GF.Input.GestureListener the gesture listener: the one in the scene, or a new "GestureListener" node kept across scenes with its recognizer and defaults
 GF.Input.GestureListener = {}
 
---- removes the listener and its recognizer
+--- destroys the listener's scene node with its recognizer at once; nothing when there is none
 function GF.Input.GestureListener.Destroy() end
 
---- the scene node under a point in pixels
+--- the scene node the recognizer picks under a screen point in pixels; nil when there is none
 ---@param point Vector2
 ---@param isTwoFinger? boolean
 ---@return GameObject
 function GF.Input.GestureListener.GetSceneNodeAt(point, isTwoFinger) end
 
---- resets the recognizer to its defaults
+--- applies the recognizer defaults: taps first, minimum pinch 0, twist and two-finger swipe off
 function GF.Input.GestureListener.Init() end
 
---- adds a camera for picking
+--- adds a picking camera (isGUI: a UI camera)
 ---@param camera? Camera
 ---@param isGUI? boolean
 function GF.Input.GestureListener:AddTouchCamera(camera, isGUI) end
 
---- logs a touch line when logging is on
+--- logs the format text with {0}, {1}, ... filled from the arguments when enableLog is on; nothing otherwise; raises an error for a bad format
 ---@param format string
 ---@param ... any
 function GF.Input.GestureListener:DebugTouch(format, ...) end
 
---- the recognizer component
+--- the recognizer component beside the listener
 ---@return GF.Input.GestureRecognizer
 function GF.Input.GestureListener:GetGesture() end
 
---- connects the listener to the recognizer's events
+--- connects the listener's events to the recognizer (the listener does when it starts)
 function GF.Input.GestureListener:InitDelegate() end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, "-" removes its last occurrence; the event is never raised (kept for scripts that add to it)
 ---@param op string
 ---@param fn? fun(gesture: Gesture)
 function GF.Input.GestureListener:OnAllEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a two-finger touch is cancelled; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnCancel2FingersEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a touch is cancelled; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnCancelEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called for a double tap, at its position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnDoubleTapEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a one-finger drag ends, with the position and the last movement in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number, dx: number, dy: number)
 function GF.Input.GestureListener:OnDragEndEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called on each frame of a one-finger drag, at the touch position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnDragEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a one-finger drag starts, at the touch position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnDragStartEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called once per frame by the listener, with the frame time in scaled seconds; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(dt: number)
 function GF.Input.GestureListener:OnLateUpdate(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a long tap ends; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnLongTapEndEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called on each frame a long tap is held, with its position and the frame time; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number, dt: number)
 function GF.Input.GestureListener:OnLongTapEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a finger has rested for the long-tap time, at its position; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnLongTapStartEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a touch is over a UI element (UI mode); "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnOverUIElementEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a pinch ends; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnPinchEndEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called on each frame of a pinch, with the change of the finger distance and the frame time; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(deltaPinch: number, dt: number)
 function GF.Input.GestureListener:OnPinchEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called on each frame the fingers of a pinch come closer; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(deltaPinch: number, dt: number)
 function GF.Input.GestureListener:OnPinchInEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called on each frame the fingers of a pinch move apart; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(deltaPinch: number, dt: number)
 function GF.Input.GestureListener:OnPinchOutEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called for a tap, at its position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnSimpleTapEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a two-finger swipe ends; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnSwipe2FingersEndEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called on each frame of a two-finger swipe; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnSwipe2FingersEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a two-finger swipe starts; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnSwipe2FingersStartEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a swipe ends, at the touch position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnSwipeEndEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called on each frame of a swipe, at the touch position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnSwipeEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a swipe starts, at the touch position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnSwipeStartEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called on each frame a finger is down, at its position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnTouchDownEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a two-finger drag ends; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnTouchEnd2FingersEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a second finger touches the screen; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnTouchStart2FingersEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a finger touches the screen, at its position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnTouchStartEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a finger leaves the screen, at its position in pixels; "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun(x: number, y: number)
 function GF.Input.GestureListener:OnTouchUpEvent(op, fn) end
 
---- "+" adds a handler, "-" removes its last occurrence
+--- "+" adds fn, called when a touch over a UI element ends (UI mode); "-" removes its last occurrence
 ---@param op string
 ---@param fn? fun()
 function GF.Input.GestureListener:OnUIElementTouchUpEvent(op, fn) end
 
---- the nearest 3D physics hit
+--- whether a 3D physics ray cast hits (unlimited and the default layers when omitted), and the nearest hit; false and nil for none
 ---@param ray Ray
 ---@param maxDistance? number|nil
 ---@param layerMask? integer|nil
@@ -779,11 +779,11 @@ function GF.Input.GestureListener:OnUIElementTouchUpEvent(op, fn) end
 ---@return RaycastHit|nil
 function GF.Input.GestureListener:Raycast(ray, maxDistance, layerMask) end
 
---- removes a picking camera
+--- removes a picking camera; nothing when it is not one
 ---@param camera? Camera
 function GF.Input.GestureListener:RemoveTouchCamera(camera) end
 
---- the layers of 2D picking (-1: none)
+--- sets the layer mask of 2D picking; -1 turns 2D picking off
 ---@param mask integer
 function GF.Input.GestureListener:Set2DPickAbleLayers(mask) end
 
@@ -795,19 +795,19 @@ function GF.Input.GestureListener:Set2FingersGestureSwitch(enabled) end
 ---@param enabled? boolean
 function GF.Input.GestureListener:Set2FingersSwipeSwitch(enabled) end
 
---- the layers of 3D picking (-1: every layer)
+--- sets the layer mask of 3D picking (-1: every layer)
 ---@param mask integer
 function GF.Input.GestureListener:Set3DPickAbleLayers(mask) end
 
---- picks the node under each touch
+--- turns picking of the node under each touch on or off
 ---@param enabled? boolean
 function GF.Input.GestureListener:SetAutoSelect(enabled) end
 
---- the time between two taps of a double tap
+--- sets the most time between the taps of a double tap
 ---@param seconds number
 function GF.Input.GestureListener:SetDoubleTapTime(seconds) end
 
---- the time before a long tap
+--- sets how long a finger rests before a long tap starts
 ---@param seconds number
 function GF.Input.GestureListener:SetLongTapTime(seconds) end
 
@@ -815,7 +815,7 @@ function GF.Input.GestureListener:SetLongTapTime(seconds) end
 ---@param enabled? boolean
 function GF.Input.GestureListener:SetPinchSwitch(enabled) end
 
---- turns the listener on or off
+--- turns gesture recognition on or off
 ---@param enabled? boolean
 function GF.Input.GestureListener:SetThisEnable(enabled) end
 
@@ -823,7 +823,7 @@ function GF.Input.GestureListener:SetThisEnable(enabled) end
 ---@param enabled? boolean
 function GF.Input.GestureListener:SetTwistSwitch(enabled) end
 
---- touches go to the UI only
+--- turns the recognizer's UI mode on or off: touches over UI elements come as UI-element events
 ---@param enabled? boolean
 function GF.Input.GestureListener:SetUIMode(enabled) end
 
@@ -842,7 +842,7 @@ GF.Input.GestureRecognizer = {}
 ---@field startPos Vector3 the start point
 GF.LineRendererUtil = {}
 
---- a point between two points
+--- the point a fraction t of the way from a to b
 ---@param a Vector3
 ---@param b Vector3
 ---@param t number
@@ -851,18 +851,18 @@ GF.LineRendererUtil = {}
 ---@overload fun(self: GF.LineRendererUtil, a: Vector3, b: Vector3, c: Vector3, d: Vector3, t: number): Vector3
 function GF.LineRendererUtil:Bezier(a, b, t) end
 
---- the line's total length
+--- the sum of the distances between the line's consecutive points
 ---@return number
 function GF.LineRendererUtil:CalculateTotalLen() end
 
 --- stops following, disables itself and the line, and zeroes its points
 function GF.LineRendererUtil:Clear() end
 
---- the line renderer it drives
+--- the line renderer on its node, which it drives
 ---@return LineRenderer
 function GF.LineRendererUtil:GetLineRenderer() end
 
---- the transform the line follows
+--- sets the transform the line's start follows every frame (nil: none)
 ---@param trans? Transform
 function GF.LineRendererUtil:SetFollowTarget(trans) end
 
@@ -871,40 +871,40 @@ function GF.LineRendererUtil:SetFollowTarget(trans) end
 function GF.LineRendererUtil:SetStartTarget(trans) end
 
 ---@class GF.LuaModule : MonoBehaviour
----@field Inst GF.LuaModule the Lua host
+---@field Inst GF.LuaModule the Lua host component
 GF.LuaModule = {}
 
---- an instance of a Lua class, bound to a host object
+--- a wrapper of what the module's New(target) answers (the module at luaPath is required first); raises the module's errors
 ---@param luaPath string
 ---@param target? any
 ---@return LuaPeerTable
 function GF.LuaModule:CreatePeerTable(luaPath, target) end
 
---- calls the scripts' "GlobalFinishHotUpdate"
+--- calls the scripts' global "GlobalFinishHotUpdate" when it is defined
 function GF.LuaModule:FinishHotUpdate() end
 
---- calls the scripts' "OpenDebugLua"
+--- calls the scripts' global "OpenDebugLua" when it is defined
 function GF.LuaModule:GameDebug() end
 
---- the peer table of a component or of a UI object
+--- a wrapper of what the extension class target's Extend answers for a UI component
 ---@param target? any
 ---@param component? any
 ---@param url string
 ---@return LuaPeerTable
 function GF.LuaModule:GetPeerTable(target, component, url) end
 
---- requires a script module
+--- requires a script module and answers what it returns; raises its error
 ---@param moduleName string
 ---@return any
 function GF.LuaModule:Import(moduleName) end
 
---- calls the scripts' "GlobalLoadingPercent"
+--- calls the scripts' global "GlobalLoadingPercent" with the three values when it is defined
 ---@param percent number
 ---@param finishedSize integer
 ---@param totalSize integer
 function GF.LuaModule:SetLoadingPercent(percent, finishedSize, totalSize) end
 
---- the script heap in kilobytes
+--- the Lua heap in use, in kilobytes
 ---@return number
 function GF.LuaModule:TotalMemory() end
 
@@ -928,12 +928,12 @@ function GF.Main:SetLoadingPercent(percent, finishedSize, totalSize) end
 
 ---@class GF.ObjectDicItem : MonoBehaviour
 ---@field CanBeFound boolean whether the findable-object registry holds this object
----@field id integer the object's id in the registry
----@field Count integer the objects the registry holds
----@field inst_id integer the next id the registry hands out
+---@field id integer the id the component received when it was last enabled
+---@field Count integer the number of components the registry holds
+---@field inst_id integer the next id the registry hands out (from 1, only growing)
 GF.ObjectDicItem = {}
 
---- the registered objects within range, nearest first
+--- the registered objects within range of pos (x and y only; zero: the center's), other than the caller's; with is_forward only those ahead of center; at most count (0: all), nearest first only with sort and more than count; empty when the caller is disabled
 ---@param range number
 ---@param count integer
 ---@param center? Transform
@@ -1554,10 +1554,10 @@ function GF.Utils.DeviceUtils.IsWin() end
 ---@field avg number the smoothed frame rate
 ---@field maximum integer the highest accepted interval rate, rounded
 ---@field minimum integer the lowest accepted interval rate, rounded
----@field Inst GF.Utils.FPS the frame-rate overlay
+---@field Inst GF.Utils.FPS the frame-rate meter, created on first use
 GF.Utils.FPS = {}
 
---- starts the measurement again
+--- sets the average back to 50, the lowest to 60 and the highest to 0; the half second being counted goes on
 function GF.Utils.FPS:Clear() end
 
 ---@class GF.Utils.FileUtils
@@ -1726,7 +1726,7 @@ function GF.Utils.GraphicUtils.IsSupportTextrueFormatASTC() end
 ---@class GF.Utils.MathUtils
 GF.Utils.MathUtils = {}
 
---- a point of a quadratic Bezier curve
+--- the point at t of the quadratic Bezier curve
 ---@param t number
 ---@param start Vector3
 ---@param middle Vector3
@@ -1734,7 +1734,7 @@ GF.Utils.MathUtils = {}
 ---@return Vector3
 function GF.Utils.MathUtils.GetBezierPoint(t, start, middle, arg4) end
 
---- whether a line crosses a rectangle on the ground plane
+--- whether the segment crosses one of the rectangle's diagonals on the ground plane
 ---@param lineStartX number
 ---@param lineStartZ number
 ---@param lineEndX number
@@ -1746,7 +1746,7 @@ function GF.Utils.MathUtils.GetBezierPoint(t, start, middle, arg4) end
 ---@return boolean
 function GF.Utils.MathUtils.IsIntersectLineRect(lineStartX, lineStartZ, lineEndX, lineEndZ, rectLeftX, rectRightX, rectUpZ, rectDownZ) end
 
---- whether two segments intersect
+--- whether segment ab properly crosses segment cd (false for parallel or touching ones)
 ---@param a Vector3
 ---@param b Vector3
 ---@param c Vector3
@@ -1754,7 +1754,7 @@ function GF.Utils.MathUtils.IsIntersectLineRect(lineStartX, lineStartZ, lineEndX
 ---@return boolean
 function GF.Utils.MathUtils.IsIntersectV3(a, b, c, d) end
 
---- whether a point lies on a segment
+--- whether point (px0, py0) lies on the segment from (px1, py1) to (px2, py2)
 ---@param px0 number
 ---@param py0 number
 ---@param px1 number
@@ -1764,7 +1764,7 @@ function GF.Utils.MathUtils.IsIntersectV3(a, b, c, d) end
 ---@return boolean
 function GF.Utils.MathUtils.IsPointOnSegment(px0, py0, px1, py1, px2, py2) end
 
---- whether a point lies in a polygon
+--- whether a point lies in the polygon of the first pointLength points or on its edge (even-odd rule); false for pointLength <= 0
 ---@param point Vector2
 ---@param polygonPoints Vector2[]
 ---@param pointLength integer
@@ -1772,7 +1772,7 @@ function GF.Utils.MathUtils.IsPointOnSegment(px0, py0, px1, py1, px2, py2) end
 ---@return boolean
 function GF.Utils.MathUtils.PointInPolygonV2(point, polygonPoints, pointLength, isPolygonPointsAxisAlignment) end
 
---- whether a point lies in a polygon on the ground plane
+--- the same test on x and z (y ignored)
 ---@param point Vector3
 ---@param polygonPoints Vector3[]
 ---@param pointLength integer
@@ -1780,7 +1780,7 @@ function GF.Utils.MathUtils.PointInPolygonV2(point, polygonPoints, pointLength, 
 ---@return boolean
 function GF.Utils.MathUtils.PointInPolygonV3(point, polygonPoints, pointLength, isPolygonPointsAxisAlignment) end
 
---- whether two segments intersect, and where
+--- whether segment ab properly crosses segment cd in one plane, and where (zero when not)
 ---@param a Vector3
 ---@param b Vector3
 ---@param c Vector3
@@ -2004,53 +2004,53 @@ GPUSkinningPlayerMono = {}
 ---@overload fun(name?: string|nil): GameObject
 GameObject = {}
 
---- a new scene node
+--- the same as GameObject(name)
 ---@param name? string|nil
 ---@return GameObject
 function GameObject.Create(name) end
 
---- destroys an object, after a delay in seconds
+--- the same as Object.Destroy
 ---@param object? Object
 ---@param delay? number|nil
 function GameObject.Destroy(object, delay) end
 
---- the first active scene node with a name
+--- the first active scene node with that name, or at that slash-separated path; nil when there is none
 ---@param name string
 ---@return GameObject
 function GameObject.Find(name) end
 
---- adds a component of a type (a bound class or its name)
+--- adds and answers a new component of a type (a bound class or its name); nil, with an error line, for an unknown name; raises an error for a type the host makes or a base type
 ---@param type? any
 ---@return Component
 function GameObject:AddComponent(type) end
 
---- whether the node has a tag
+--- whether the node has exactly that tag
 ---@param tag string
 ---@return boolean
 function GameObject:CompareTag(tag) end
 
---- the component of a type
+--- the first component of a type (its subtypes too) on the node; nil when there is none
 ---@param type? any
 ---@return Component
 function GameObject:GetComponent(type) end
 
---- the first component of a type on the node or below
+--- the first component of a type on the node or below it, depth first (inactive nodes only with includeInactive); nil when there is none
 ---@param type? any
 ---@param includeInactive? boolean|nil
 ---@return Component
 function GameObject:GetComponentInChildren(type, includeInactive) end
 
---- the first component of a type on the node or above
+--- the first component of a type on the node or a node above it; nil when there is none
 ---@param type? any
 ---@return Component
 function GameObject:GetComponentInParent(type) end
 
---- the components of a type
+--- every component of a type on the node; empty when there is none
 ---@param type? any
 ---@return Component[]
 function GameObject:GetComponents(type) end
 
---- the components of a type on the node and below
+--- every component of a type on the node and below it, depth first (inactive nodes only with includeInactive)
 ---@param type? any
 ---@param includeInactive? boolean|nil
 ---@return Component[]
@@ -2087,7 +2087,7 @@ function GameObject:SafeCopyComponent(source, type) end
 --- sets the local scale to one
 function GameObject:ScaleOne() end
 
---- activates or deactivates the node
+--- activates or deactivates the node (its components below get enable or disable)
 ---@param active? boolean
 function GameObject:SetActive(active) end
 
@@ -2108,19 +2108,19 @@ function GameObject:SetSizeDelta(x, y) end
 
 ---@class Gesture
 ---@field actionTime number seconds since the gesture started
----@field deltaPinch number the change of the pinch distance
----@field deltaPosition Vector3 the movement since the last frame
+---@field deltaPinch number the change of the distance between two fingers since the last frame
+---@field deltaPosition Vector3 the movement since the last frame, in pixels
 ---@field deltaTime number seconds since the last frame
----@field fingerIndex integer the finger that made the gesture
+---@field fingerIndex integer the index of the finger that made the gesture
 ---@field isGuiCamera boolean whether the picking camera is a UI camera
 ---@field isOverGui boolean whether the gesture is over the UI
----@field pickedCamera Camera the camera that picked it
----@field pickedObject GameObject the scene node under the gesture
----@field position Vector3 where the gesture is
----@field startPosition Vector3 where the gesture started
----@field swipeLength number the length of a swipe
----@field touchCount integer the number of touches
----@field twoFingerDistance number the distance between two fingers
+---@field pickedCamera Camera the camera that picked it; nil when none did
+---@field pickedObject GameObject the scene node under the gesture; nil when none was picked
+---@field position Vector3 where the gesture is, in pixels
+---@field startPosition Vector3 where the gesture started, in pixels
+---@field swipeLength number the length of a swipe, in pixels
+---@field touchCount integer the number of fingers on the screen
+---@field twoFingerDistance number the distance between two fingers, in pixels
 Gesture = {}
 
 ---@class HUDCombatText : MonoBehaviour
@@ -2139,15 +2139,15 @@ HUDCombatText = {}
 ---@field shield SpriteRenderer the shield bar
 HUDLifebar = {}
 
---- shows a new health fraction
+--- scales the health bar to the fraction (clamped to 0..1) and colours it with the last colorValue entry whose Value it reaches
 ---@param healthPercent number
 function HUDLifebar:OnHealthChanged(healthPercent) end
 
---- shows a new shield fraction
+--- scales the shield bar to the fraction (clamped to 0..1)
 ---@param percent number
 function HUDLifebar:OnShieldChanged(percent) end
 
---- sets the parent
+--- sets the bar's parent, then its world position to posOffset
 ---@param parent? Transform
 ---@param worldPositionStays? boolean
 function HUDLifebar:SetParent(parent, worldPositionStays) end
@@ -2285,17 +2285,17 @@ HotUpdate.VersionUtil = {}
 ---@field touchSupported boolean whether the device takes touches
 Input = {}
 
---- the smoothed value of a named axis
+--- the smoothed value of a named axis ("Horizontal", "Mouse X", ...); raises an error for an axis that is not set up
 ---@param name string
 ---@return number
 function Input.GetAxis(name) end
 
---- the raw value of a named axis
+--- the raw value of a named axis; raises an error for an axis that is not set up
 ---@param name string
 ---@return number
 function Input.GetAxisRaw(name) end
 
---- whether a key is held
+--- whether a key ("space", "a", "left shift", ...) is held
 ---@param name string
 ---@return boolean
 function Input.GetKey(name) end
@@ -2325,7 +2325,7 @@ function Input.GetMouseButtonDown(button) end
 ---@return boolean
 function Input.GetMouseButtonUp(button) end
 
---- a touch by its index
+--- the touch at an index from 0 this frame; raises an error outside 0..touchCount-1
 ---@param index integer
 ---@return Touch
 function Input.GetTouch(index) end
@@ -2353,7 +2353,7 @@ function LineFenceRange:ResetPoint() end
 --- copies the points into the edge collider
 function LineFenceRange:SetEdgeColliderPoints() end
 
---- shows or hides the range
+--- activates or deactivates the range's scene node
 ---@param active? boolean
 function LineFenceRange:SetObjActive(active) end
 
@@ -2367,7 +2367,7 @@ function LineFenceRange:SetObjActive(active) end
 ---@field useWorldSpace boolean whether points are in world space
 LineRenderer = {}
 
---- a point
+--- the point at an index from 0; raises an error outside 0..positionCount-1
 ---@param index integer
 ---@return Vector3
 function LineRenderer:GetPosition(index) end
@@ -2376,7 +2376,7 @@ function LineRenderer:GetPosition(index) end
 ---@return Vector3[]
 function LineRenderer:GetPositions() end
 
---- sets a point
+--- sets the point at an index from 0; raises an error outside 0..positionCount-1
 ---@param index integer
 ---@param position Vector3
 function LineRenderer:SetPosition(index, position) end
@@ -2393,51 +2393,51 @@ LookAtCamera = {}
 ---@class LuaPeerTable
 LuaPeerTable = {}
 
---- calls the function at a dotted path with the arguments as given
+--- calls the function at a dotted path (a.b.f) with the arguments as given (no implicit self) and answers its results; nil when no table is wrapped or no function is there
 ---@param path string
 ---@param ... any
 ---@return ...
 function LuaPeerTable:Call(path, ...) end
 
---- lets the table go
+--- releases the wrapped table and forgets it; nothing the second time
 function LuaPeerTable:Dispose() end
 
---- an element of the table
+--- the table's element at index; nil when it is absent or no table is wrapped
 ---@param index integer
 ---@return any
 ---@overload fun(self: LuaPeerTable, key: string): any
 function LuaPeerTable:Get(index) end
 
---- a peer table of a sub-table
+--- a new wrapper of the sub-table at key; nil when that field holds no table
 ---@param key string
 ---@return LuaPeerTable
 function LuaPeerTable:GetAsPeerTable(key) end
 
---- the Lua table
+--- the wrapped Lua table; nil when none is
 ---@return any
 function LuaPeerTable:GetTable() end
 
---- whether the table was let go
+--- whether no table is wrapped, or its Lua environment was disposed
 ---@return boolean
 function LuaPeerTable:IsDisposed() end
 
---- sets an element of the table
+--- sets the table's element at index; nothing when no table is wrapped
 ---@param index integer
 ---@param value? any
 ---@overload fun(self: LuaPeerTable, key: string, value?: any)
 function LuaPeerTable:Set(index, value) end
 
---- wraps another table (or none)
+--- wraps another table (nil: none); raises an error for a value that is no table
 ---@param table? any
 function LuaPeerTable:SetTable(table) end
 
 ---@class MapLightControl : MonoBehaviour
 MapLightControl = {}
 
---- turns the map lights off
+--- disables every light the component collected
 function MapLightControl:Close() end
 
---- turns the map lights on
+--- enables every light the component collected
 function MapLightControl:Open() end
 
 ---@class Material : Object
@@ -2447,12 +2447,12 @@ function MapLightControl:Open() end
 ---@field shader string the shader
 Material = {}
 
---- a colour property
+--- a colour property; clear (0, 0, 0, 0) when it was never set
 ---@param name string
 ---@return Color
 function Material:GetColor(name) end
 
---- a number property
+--- a number property; 0 when it was never set
 ---@param name string
 ---@return number
 function Material:GetFloat(name) end
@@ -2490,7 +2490,7 @@ function Material:SetTextureScale(property, scale) end
 ---@class MemoryProfiler : MonoBehaviour
 MemoryProfiler = {}
 
---- a byte count as readable text
+--- a byte count as text: "512 Bytes" below 1024, else two decimals and KB, MB, GB, TB, PB or EB ("1.50 KB")
 ---@param byteLength integer
 ---@return string
 function MemoryProfiler.GetByteLengthString(byteLength) end
@@ -2513,71 +2513,71 @@ MonoBehaviour = {}
 ---@field target Vector3 the point walked to, pushed away from by a knock-back, or fallen to
 MoveRoot = {}
 
---- the tower's eased fall to a point, gravity off until it ends
+--- the tower's eased fall to a point at spd units per second, gravity off until it ends; calls back once at the end
 ---@param tar Vector3
 ---@param spd number
 ---@param callback? fun()
 function MoveRoot:FallTowerToTarget(tar, spd, callback) end
 
---- pushes the unit away from its target, then walks on
+--- pushes the unit away from its target at impactForce, the speed multiplied by impactAttenuation every frame; below 1 it walks on to the target with its callback
 ---@param impactForce number
 ---@param impactAttenuation number
 function MoveRoot:KnockBack(impactForce, impactAttenuation) end
 
---- moves to the target
+--- walks to the current target at the current speed, calling back once on arrival
 ---@param callback? fun()
 function MoveRoot:MoveToTarget(callback) end
 
---- pauses moving
+--- pauses the movement, keeping its kind for ResumeMove
 function MoveRoot:PauseMove() end
 
---- stops and drops the arrival callback
+--- stops the movement and drops the arrival callback
 function MoveRoot:Release() end
 
---- resumes moving
+--- resumes the movement PauseMove kept
 function MoveRoot:ResumeMove() end
 
---- walks to a point, calling back once within 0.5 of it
+--- walks to a point at speed units per second, turning towards it, and calls back once when within 0.5 of it
 ---@param tar Vector3
 ---@param speed number
 ---@param callback? fun()
 function MoveRoot:SetAndMoveTo(tar, speed, callback) end
 
---- moves in a direction
+--- moves straight along the normalised direction at speed units per second, without end
 ---@param direction Vector3
 ---@param speed number
 function MoveRoot:SetDirectionAndSpeed(direction, speed) end
 
---- sets the speed
+--- sets the speed only
 ---@param value number
 function MoveRoot:SetSpeed(value) end
 
---- sets the target
+--- sets the target only
 ---@param tar Vector3
 function MoveRoot:SetTarget(tar) end
 
---- sets a target and speed
+--- sets the target and the speed; the movement is unchanged
 ---@param tar Vector3
 ---@param speed number
 function MoveRoot:SetTargetAndSpeed(tar, speed) end
 
---- stops moving
+--- stops the movement and sets the speed to 0; the arrival callback stays
 function MoveRoot:Stop() end
 
 ---@class Object
 ---@field name string the object's name
 Object = {}
 
---- destroys an object, after a delay in seconds
+--- the same as Object.Destroy
 ---@param object? Object
 ---@param delay? number|nil
 function Object.Destroy(object, delay) end
 
---- keeps an object across scene switches
+--- moves a scene node (or a component's node) with its root into the scene kept across scene loads; nothing for nil
 ---@param object? Object
 function Object.DontDestroyOnLoad(object) end
 
---- the object's identity
+--- a number unique to the object for the run
 ---@return integer
 function Object:GetInstanceID() end
 
@@ -2665,7 +2665,7 @@ function ParticleSystem:Stop(withChildren, stopBehavior) end
 ---@field queriesHitTriggers boolean whether 3D queries hit triggers by default
 Physics = {}
 
---- the nearest 3D hit of a ray
+--- whether the ray hits a 3D collider within maxDistance (unlimited) on layerMask (the default layers), and the nearest hit (an empty one on a miss); raises an error for a queryTriggerInteraction outside 0..2
 ---@param ray Ray
 ---@param maxDistance? number|nil
 ---@param layerMask? integer|nil
@@ -2675,7 +2675,7 @@ Physics = {}
 ---@overload fun(origin: Vector3, direction: Vector3, maxDistance?: number|nil, layerMask?: integer|nil, queryTriggerInteraction?: integer|nil): boolean, RaycastHit
 function Physics.Raycast(ray, maxDistance, layerMask, queryTriggerInteraction) end
 
---- every 3D hit of a ray
+--- every 3D hit of the ray within maxDistance on layerMask, in the physics engine's order; empty on a miss
 ---@param ray Ray
 ---@param maxDistance? number|nil
 ---@param layerMask? integer|nil
@@ -2683,7 +2683,7 @@ function Physics.Raycast(ray, maxDistance, layerMask, queryTriggerInteraction) e
 ---@return RaycastHit[]
 function Physics.RaycastAll(ray, maxDistance, layerMask, queryTriggerInteraction) end
 
---- pushes moved transforms to the 3D world now
+--- pushes transforms moved since the last physics step to the 3D world now, so that queries see them
 function Physics.SyncTransforms() end
 
 ---@class Physics2D
@@ -2726,7 +2726,7 @@ PlaneMoveBehavior = {}
 --- resumes circling
 function PlaneMoveBehavior:Continue() end
 
---- pauses circling
+--- pauses circling (stopMove)
 function PlaneMoveBehavior:Pause() end
 
 --- circles the origin at speed 8 (the arguments are not used)
@@ -2740,51 +2740,51 @@ function PlaneMoveBehavior:StartArroundMove(speed, pos, dis, max, min) end
 ---@class PlayerPrefs
 PlayerPrefs = {}
 
---- forgets every value
+--- forgets every stored value
 function PlayerPrefs.DeleteAll() end
 
---- forgets a value
+--- forgets the value under key; nothing when there is none
 ---@param key string
 function PlayerPrefs.DeleteKey(key) end
 
---- a stored number, or the default
+--- the number stored under key, or defaultValue (0) when none or a value of another type is
 ---@param key string
 ---@param defaultValue? number|nil
 ---@return number
 function PlayerPrefs.GetFloat(key, defaultValue) end
 
---- a stored integer, or the default
+--- the integer stored under key, or defaultValue (0) when none or a value of another type is
 ---@param key string
 ---@param defaultValue? integer|nil
 ---@return integer
 function PlayerPrefs.GetInt(key, defaultValue) end
 
---- a stored text, or the default
+--- the text stored under key, or defaultValue ("") when none or a value of another type is
 ---@param key string
 ---@param defaultValue? string|nil
 ---@return string
 function PlayerPrefs.GetString(key, defaultValue) end
 
---- whether a value is stored under a key
+--- whether a value of any type is stored under key
 ---@param key string
 ---@return boolean
 function PlayerPrefs.HasKey(key) end
 
---- writes the values to disk now
+--- writes the values to prefs.json of the data directory now, atomically; false, with an error line, when it cannot be written (the values stay in memory)
 ---@return boolean
 function PlayerPrefs.Save() end
 
---- stores a number
+--- stores a number under key, replacing any value (on disk at Save or quit)
 ---@param key string
 ---@param value number
 function PlayerPrefs.SetFloat(key, value) end
 
---- stores an integer
+--- stores an integer under key, replacing any value (on disk at Save or quit)
 ---@param key string
 ---@param value integer
 function PlayerPrefs.SetInt(key, value) end
 
---- stores a text
+--- stores a text under key, replacing any value (on disk at Save or quit)
 ---@param key string
 ---@param value string
 function PlayerPrefs.SetString(key, value) end
@@ -3042,12 +3042,12 @@ function RichLabel:GetParsedText() end
 ---@field velocity Vector3 the linear velocity
 Rigidbody = {}
 
---- adds a force (ForceMode)
+--- adds a force for the next physics step (ForceMode, default Force); nothing for a kinematic body
 ---@param force Vector3
 ---@param mode? integer|nil
 function Rigidbody:AddForce(force, mode) end
 
---- whether the body rests
+--- whether the physics engine put the body to sleep
 ---@return boolean
 function Rigidbody:IsSleeping() end
 
@@ -3173,7 +3173,7 @@ function ScenixExtend.SetSizeDelta(go, x, y) end
 ---@field width integer the screen width in pixels
 Screen = {}
 
---- sets the screen size in pixels
+--- sets the screen size in pixels; an error line, and no change, for a size below 1
 ---@param width integer
 ---@param height integer
 function Screen.SetResolution(width, height) end
@@ -3186,25 +3186,25 @@ function Screen.SetResolution(width, height) end
 ---@field rotationSpeed number degrees of orbit per pixel of horizontal pointer motion, times the frame time
 ScreenTouch = {}
 
---- moves the camera to look at a point
+--- moves the rig by position's offset from the world origin in a 0.3 s tween (a camera that looks at the origin then looks at position); calls add up
 ---@param position Vector3
 function ScreenTouch:CameraLookAt(position) end
 
---- zooms the camera over seconds
+--- zooms the camera from its current value to zoom over duration seconds
 ---@param duration number
 ---@param zoom number
 function ScreenTouch:CameraZoom(duration, zoom) end
 
---- zooms back to the default over seconds
+--- CameraZoom to the default zoom (12) over duration seconds
 ---@param duration number
 function ScreenTouch:CameraZoomToDefault(duration) end
 
---- turns touch control on or off
+--- turns the rig's touch control (orbit, zoom and taps) on or off
 ---@param enabled? boolean
 function ScreenTouch:ChangeTouchEnable(enabled) end
 
---- the function called when a touch hits an enemy
----@param callback? fun(hit: RaycastHit[])
+--- sets the function a tap calls with every hit of its pick ray on the enemy layers, in the physics engine's order (replacing an earlier one; nil removes it)
+---@param callback? fun(hits: RaycastHit[])
 function ScreenTouch:RegisterHitEnemy(callback) end
 
 ---@class Shader
@@ -3348,19 +3348,19 @@ Touch = {}
 ---@field spriteRenderer SpriteRenderer the sprite renderer of the tower
 TowerShowData = {}
 
---- plays a skill clip
+--- plays the clip on the GPU-skinning player without restarting it (nothing without one)
 ---@param animName string
 function TowerShowData:PlaySkillAnim(animName) end
 
---- removes the tint
+--- shows particleSystem1 again, hides particleSystem2 and removes the tint
 function TowerShowData:ResetColor() end
 
---- tints the tower
+--- swaps particleSystem1 for particleSystem2 and tints the tower at strength
 ---@param color Color
 ---@param strength number
 function TowerShowData:SetColor(color, strength) end
 
---- sets the tower's sprite
+--- sets the sprite of spriteRenderer (nothing without one)
 ---@param sprite? Sprite
 function TowerShowData:SetSprite(sprite) end
 
@@ -3379,7 +3379,7 @@ TrailRenderer = {}
 --- removes every point
 function TrailRenderer:Clear() end
 
---- a point
+--- the point at an index from 0; raises an error outside 0..positionCount-1
 ---@param index integer
 ---@return Vector3
 function TrailRenderer:GetPosition(index) end
@@ -3406,40 +3406,40 @@ Transform = {}
 ---@return integer
 function Transform:DOKill(complete) end
 
---- moves the world position over seconds
+--- moves the world position to endValue over duration seconds of game time with the default easing (snapping: whole units)
 ---@param endValue Vector3
 ---@param duration number
 ---@param snapping? boolean|nil
 ---@return tween.Tween
 function Transform:DOMove(endValue, duration, snapping) end
 
---- moves along x
+--- moves the world x to endValue over duration seconds
 ---@param endValue number
 ---@param duration number
 ---@param snapping? boolean|nil
 ---@return tween.Tween
 function Transform:DOMoveX(endValue, duration, snapping) end
 
---- moves along y
+--- moves the world y to endValue over duration seconds
 ---@param endValue number
 ---@param duration number
 ---@param snapping? boolean|nil
 ---@return tween.Tween
 function Transform:DOMoveY(endValue, duration, snapping) end
 
---- moves along z
+--- moves the world z to endValue over duration seconds
 ---@param endValue number
 ---@param duration number
 ---@param snapping? boolean|nil
 ---@return tween.Tween
 function Transform:DOMoveZ(endValue, duration, snapping) end
 
---- a child at a slash-separated path
+--- the descendant at a slash-separated path of child names; nil when there is none
 ---@param name string
 ---@return Transform
 function Transform:Find(name) end
 
---- a child by its index
+--- the child at an index from 0; raises an error outside 0..childCount-1
 ---@param index integer
 ---@return Transform
 function Transform:GetChild(index) end
@@ -3497,7 +3497,7 @@ function Transform:SetAsFirstSibling() end
 --- moves to the last place among its siblings
 function Transform:SetAsLastSibling() end
 
---- sets the parent
+--- sets the parent (nil: the scene root), keeping the world position unless worldPositionStays is false
 ---@param parent? Transform
 ---@param worldPositionStays? boolean|nil
 function Transform:SetParent(parent, worldPositionStays) end
@@ -3543,7 +3543,7 @@ function Transform:Translate(translation, relativeTo) end
 ---@class UICompatibility : MonoBehaviour
 UICompatibility = {}
 
---- switches the gesture recognizer's UI mode
+--- sets the gesture recognizer's UI-compatibility switch: touches over UI elements also raise the ordinary gestures; raises an error when the listener has no recognizer
 ---@param enabled? boolean
 function UICompatibility:SetCompatibility(enabled) end
 
@@ -3581,39 +3581,39 @@ WaitForSeconds = {}
 ---@field url string the address
 WebRequest = {}
 
---- a GET whose body is kept in memory
+--- a new GET request whose body is kept in memory; nothing is sent before SendWebRequest
 ---@param url string
 ---@return WebRequest
 function WebRequest.Get(url) end
 
---- a POST of a body, its answer kept in memory
+--- a new POST request of body (contentType default application/x-www-form-urlencoded), its answer kept in memory; nothing is sent before SendWebRequest
 ---@param url string
 ---@param body string
 ---@param contentType? string|nil
 ---@return WebRequest
 function WebRequest.Post(url, body, contentType) end
 
---- stops the transfer
+--- stops a transfer in flight: it ends with ConnectionError and "Request aborted"; nothing once done
 function WebRequest:Abort() end
 
---- frees the transfer; the request cannot be sent afterwards
+--- aborts a transfer in flight and frees it; the results stay readable, the request cannot be sent again
 function WebRequest:Dispose() end
 
---- a header of the answer (any letter case)
+--- a header of the last response, any letter case; nil when it has none
 ---@param name string
 ---@return string|nil
 function WebRequest:GetResponseHeader(name) end
 
---- starts the transfer (once)
+--- starts the transfer, which advances with the frames, and answers a wait a routine can yield; raises an error when sent twice or after Dispose
 ---@return WebRequestAsyncOperation
 function WebRequest:SendWebRequest() end
 
---- sets a header before sending
+--- sets a request header, replacing one of that name; raises an error after sending
 ---@param name string
 ---@param value string
 function WebRequest:SetRequestHeader(name, value) end
 
---- the body goes into this file of the writable copy instead of memory (before sending)
+--- the body goes into this file of the writable copy instead of memory (before sending); raises an error for a path with ".." or an absolute one, or after sending
 ---@param relPath string
 function WebRequest:StreamToFile(relPath) end
 
@@ -4266,7 +4266,7 @@ function tween.Tween:IsActive() end
 ---@return boolean
 function tween.Tween:IsComplete() end
 
---- ends it now; with complete it first jumps to its end
+--- ends it now (OnKill is called); with complete it first jumps to its end (OnComplete too)
 ---@param complete? boolean|nil
 function tween.Tween:Kill(complete) end
 
