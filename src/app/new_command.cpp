@@ -1,5 +1,6 @@
 #include "app/new_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,11 +38,21 @@ int NewGame(const std::string& dir) {
   }
   std::string product = root.filename().string();
   if (product.empty()) product = root.parent_path().filename().string();
+  // The name goes into Lua strings and JSON as it stands.
+  if (product.find_first_of("\"\\") != std::string::npos ||
+      std::any_of(product.begin(), product.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+    std::fprintf(stderr,
+                 "gfhost new: the folder's name \"%s\" becomes the game's name: choose one without quotes, "
+                 "backslashes or control characters\n",
+                 product.c_str());
+    return 2;
+  }
   for (const std::string& folder : NewGameFolders()) {
     std::error_code error;
     fs::create_directories(root / folder, error);
   }
-  for (const NewGameFile& file : NewGameFiles(product)) {
+  const std::vector<NewGameFile> files = NewGameFiles(product);
+  for (const NewGameFile& file : files) {
     if (!WriteFile(root / file.path, file.content)) {
       std::fprintf(stderr, "gfhost new: cannot write %s\n", (root / file.path).c_str());
       return 1;
@@ -50,7 +61,7 @@ int NewGame(const std::string& dir) {
   // The language server (.luarc.json) and luacheck read the host's API from these.
   if (!WriteHostApiFiles(root.string())) return 1;
   std::printf("gfhost new: the game %s is in %s\n  run it:  gfhost run %s\n  edit:    %s\n", product.c_str(),
-              root.c_str(), root.c_str(), (root / NewGameFiles(product).front().path).c_str());
+              root.c_str(), root.c_str(), (root / files.front().path).c_str());
   return 0;
 }
 

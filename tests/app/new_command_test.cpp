@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -50,6 +51,15 @@ TEST_F(NewCommandTest, TheNewGameRunsPacksAndRunsFromItsBundles) {
   EXPECT_NE(packed.output.find("Tiny: done, quitting"), std::string::npos) << packed.output;
 }
 
+// The template is written the way the project asks of game scripts: luacheck with the host's standard,
+// which `gfhost new` writes into the game (luacheck is part of the development setup, as in CI).
+TEST_F(NewCommandTest, TheTemplatesScriptsPassTheLint) {
+  ASSERT_EQ(Gfhost("new " + scratch.Path("Tiny")).code, 0);
+  const std::string command = "luacheck --no-color --formatter plain --config " + scratch.Path("Tiny/lint/gfhost.luacheckrc") +
+                              " " + scratch.Path("Tiny/Assets") + " > " + scratch.Path("lint.txt") + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << scratch.Read("lint.txt");
+}
+
 TEST_F(NewCommandTest, AFolderThatHoldsAnythingIsRefusedUntouched) {
   scratch.Write("Busy/notes.txt", "mine");
   const gftest::GfhostOutcome refused = Gfhost("new " + scratch.Path("Busy"));
@@ -57,6 +67,14 @@ TEST_F(NewCommandTest, AFolderThatHoldsAnythingIsRefusedUntouched) {
   EXPECT_NE(refused.output.find("is not an empty folder"), std::string::npos) << refused.output;
   EXPECT_FALSE(std::filesystem::exists(scratch.Path("Busy/ProjectSettings")));
   EXPECT_EQ(scratch.Read("Busy/notes.txt"), "mine");
+}
+
+// The folder's name becomes the game's name inside Lua strings and JSON.
+TEST_F(NewCommandTest, AFolderNameThatCannotNameTheGameIsRefused) {
+  const gftest::GfhostOutcome refused = Gfhost("new '" + scratch.Path("My\"Game") + "'");
+  EXPECT_EQ(refused.code, 2) << refused.output;
+  EXPECT_NE(refused.output.find("without quotes"), std::string::npos) << refused.output;
+  EXPECT_FALSE(std::filesystem::exists(scratch.Path("My\"Game")));
 }
 
 }  // namespace
