@@ -50,15 +50,19 @@ GF.CoUtil.StartCoroutine(function()
   end
 end)
 
--- A delayed call: once, after that much game time. Quitting ends the run with exit code 0; an
--- unattended run quits, one you watch (--window, or --watch while you edit the scripts) keeps going.
-GF.CoUtil.DelayCall(1, function()
-  if not Application.isBatchMode then return end
-  Debug.Log("{name}: done, quitting")
-  Application.Quit()
-end)
+-- Play, once the files are current: the world, and a delayed call, once after that much game time.
+-- Quitting ends the run with exit code 0; an unattended run quits, one you watch (--window, or --watch
+-- while you edit the scripts) keeps going.
+local function Play()
+  World.Start()
+  GF.CoUtil.DelayCall(1, function()
+    if not Application.isBatchMode then return end
+    Debug.Log("{name}: done, quitting")
+    Application.Quit()
+  end)
+end
 
-Update.ThenPlay(World.Start)
+Update.ThenPlay(Play)
 Debug.Log("{name}: Bootstrap ran")
 )lua";
 

@@ -41,8 +41,11 @@ class LuaStepSequence final : public scenix::IEnumerator {
  public:
   explicit LuaStepSequence(gflua::Ref table) : sequence_(std::move(table)) {}
 
-  bool MoveNext() override { return sequence_.MoveNext(); }
-  scenix::YieldValue Current() override { return ToYieldValue(sequence_.Current()); }
+  // A routine of an environment that has been closed (a re-entry after a hot update) ends with it.
+  bool MoveNext() override { return !sequence_.IsDisposed() && sequence_.MoveNext(); }
+  scenix::YieldValue Current() override {
+    return sequence_.IsDisposed() ? nullptr : ToYieldValue(sequence_.Current());
+  }
   void Reset() override { sequence_.Reset(); }
 
  private:

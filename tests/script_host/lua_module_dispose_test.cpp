@@ -149,6 +149,26 @@ TEST_F(LuaReEntry, TheMainObjectsReEntryLaunchesAFreshEnvironment) {
   EXPECT_EQ(Env().DoString("return calls[#calls]").front().As<std::string>(), "late");
 }
 
+// Routines the closed environment started (a function and a step table still running when a hot update
+// re-enters) end with it: their code is gone, and nothing is reported.
+TEST_F(LuaReEntry, RoutinesOfTheClosedEnvironmentEndWithIt) {
+  Frames(1);
+  Env().DoString(R"(
+    steps = 0
+    GF.CoUtil.StartCoroutine(function() while true do steps = steps + 1; coroutine.yield(nil) end end)
+    GF.CoUtil.StartCoroutine({ MoveNext = function() return true end, Reset = function() end })
+  )");
+  Frames(2);
+  ASSERT_GT(Env().GetGlobal<int>("steps"), 0);
+  auto old = Env().GetGlobal<gflua::Ref>("_G");
+  scenix::LogCapture log;
+  Env().DoString("GF.Main.Inst:ReEnterLua()");
+  Frames(20);
+  ASSERT_NE(host->LuaEnv(), nullptr);
+  EXPECT_TRUE(old.IsDisposed());
+  for (const scenix::LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, scenix::LogLevel::Error) << entry.text;
+}
+
 TEST_F(LuaReEntry, TwoReEntriesInOneFrameLaunchOneEnvironment) {
   UseGame("reentry");
   Frames(1);

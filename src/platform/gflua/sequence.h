@@ -14,6 +14,8 @@ class TableSequence {
   bool MoveNext() const;
   Value Current() const;
   void Reset() const;
+  // True once the table's environment has been disposed: its functions can no longer run.
+  bool IsDisposed() const { return table_.IsDisposed(); }
 
  private:
   // Calls the table's function name with the table; leaves one result on the stack.
