@@ -1,6 +1,7 @@
 // The UI toolkit's costs that must not grow with the size of a window or a list:
 //   - making and disposing a window of N buttons, N = 1,000 and 10,000 (the cost per child must stay
-//     flat: disposal once searched the child list for every child);
+//     flat: disposal once searched the child list for every child, and the heap once gave the freed
+//     window back to the kernel, so the next one touched fresh pages);
 //   - a tap (begin and end, each hit-tested, then the click) through a window of 1,000 buttons against a
 //     plain loop over the same rectangles, top first, once for the begin and once for the end;
 //   - 600 frames of scrolling a virtual list of 10,000 items against one of 50 items, per frame.
@@ -20,6 +21,7 @@
 #include "scenix/bundle.h"
 #include "scenix/bundle_format.h"
 #include "scenix/engine.h"
+#include "scenix/heap_policy.h"
 #include "scenix/log.h"
 
 namespace {
@@ -155,6 +157,7 @@ BENCHMARK(ScrollVirtualList)
 }  // namespace
 
 int main(int argc, char** argv) {
+  scenix::KeepFreedHeap();  // as the host runs
   scenix::Log::SetConsoleOutput(false);
   scenix::Engine::ResetForTests();
   if (!RowPackage()) return 1;

@@ -19,6 +19,7 @@
 #include "app/run_profile.h"
 #include "app/run_view.h"
 #include "app/wiring.h"
+#include "scenix/heap_policy.h"
 #include "scenix/system_language.h"
 
 #ifndef GF_HOST_VERSION
@@ -219,6 +220,7 @@ void AddKeygenCommand(CLI::App& app, gfapp::KeygenOptions& keygen) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  scenix::KeepFreedHeap();
   CLI::App app{"gfhost: a native host for Lua-scripted games"};
   app.set_version_flag("--version", std::string("gfhost ") + GF_HOST_VERSION);
   app.option_defaults()->always_capture_default();

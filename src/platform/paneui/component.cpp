@@ -12,10 +12,57 @@
 namespace paneui {
 
 void UIComponent::Insert(const std::shared_ptr<UIObject>& child) {
-  // After every sibling of the same or a lower order: the newest is drawn on top of its order.
+  ChangedForHits();
+  // After every sibling of the same or a lower order: the newest is drawn on top of its order. Most
+  // children go on top, which needs no search (a search reads a child per step, far apart in memory).
+  if (children_.empty() || children_.back()->sortingOrder() <= child->sortingOrder()) {
+    children_.push_back(child);
+    return;
+  }
   auto at = std::upper_bound(children_.begin(), children_.end(), child->sortingOrder(),
                              [](int order, const auto& sibling) { return order < sibling->sortingOrder(); });
   children_.insert(at, child);
+}
+
+void UIComponent::SetClipChildren(bool clip) {
+  if (clip == clipChildren_) return;
+  clipChildren_ = clip;
+  ChangedForHits();
+}
+
+void UIComponent::SetContentOffset(scenix::Vector2 offset) {
+  if (offset.x == contentOffset_.x && offset.y == contentOffset_.y) return;
+  contentOffset_ = offset;
+  ChangedForHits();
+}
+
+const std::vector<UIComponent::HitEntry>& UIComponent::HitEntries() const {
+  if (hitEntriesGeneration_ == hitGeneration()) return hitEntries_;
+  hitEntries_.clear();
+  for (const auto& child : children_) {
+    if (!child->visible() || !child->enabled() || child->isDisposing()) continue;
+    const UIComponent* inner = child->AsComponent();
+    if (inner && inner->children_.empty()) inner = nullptr;
+    hitEntries_.push_back({child->x(), child->y(), child->width(), child->height(), child.get(), inner,
+                           child->touchable(), inner && !inner->clipChildren()});
+  }
+  hitEntriesGeneration_ = hitGeneration();
+  return hitEntries_;
+}
+
+UIObject* UIComponent::TopmostChildAt(scenix::Vector2 point) const {
+  const auto& entries = HitEntries();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    const HitEntry& entry = *it;
+    const scenix::Vector2 local{point.x - entry.x, point.y - entry.y};
+    const bool inside = local.x >= 0 && local.y >= 0 && local.x < entry.width && local.y < entry.height;
+    if (entry.inner && (inside || entry.searchOutside)) {
+      const scenix::Vector2 offset = entry.inner->contentOffset();
+      if (UIObject* hit = entry.inner->TopmostChildAt({local.x - offset.x, local.y - offset.y})) return hit;
+    }
+    if (inside && entry.touchable) return entry.object;
+  }
+  return nullptr;
 }
 
 void UIComponent::AddChild(const std::shared_ptr<UIObject>& child) {
@@ -34,6 +81,7 @@ void UIComponent::AddChild(const std::shared_ptr<UIObject>& child) {
 void UIComponent::RemoveChild(const std::shared_ptr<UIObject>& child) {
   if (!child || child->parent_.lock().get() != this) return;
   child->parent_.reset();
+  ChangedForHits();
   // While this component disposes, its children leave one by one; the list is dropped once at the end,
   // so that a window of many children goes in linear time.
   if (disposing_) return;
@@ -91,7 +139,7 @@ std::shared_ptr<Transition> UIComponent::GetTransition(std::string_view transiti
 
 const std::shared_ptr<ScrollPane>& UIComponent::EnableScrolling(ScrollDirection direction) {
   if (!scrollPane_) scrollPane_ = std::make_shared<ScrollPane>(*this, direction);
-  clipChildren_ = true;
+  SetClipChildren(true);
   return scrollPane_;
 }
 
@@ -126,7 +174,10 @@ void UIComponent::Dispose() {
   const auto children = children_;
   struct DropChildrenAtEnd {
     UIComponent& component;
-    ~DropChildrenAtEnd() { component.children_.clear(); }
+    ~DropChildrenAtEnd() {
+      component.children_.clear();
+      UIObject::ChangedForHits();
+    }
   };
   try {
     {

@@ -51,7 +51,7 @@ class UIComponent : public UIObject {
 
   // A clipping component shows and hits its children only inside its own rectangle.
   bool clipChildren() const { return clipChildren_; }
-  void SetClipChildren(bool clip) { clipChildren_ = clip; }
+  void SetClipChildren(bool clip);
   UIComponent* AsComponent() override { return this; }
   // The component's controllers (tabs, toggles): a new one with no pages, or the one of that name.
   std::shared_ptr<Controller> AddController(std::string controllerName);
@@ -67,7 +67,11 @@ class UIComponent : public UIObject {
   const std::shared_ptr<ScrollPane>& scrollPane() const { return scrollPane_; }
   // Where the children's origin lies in this component: minus the scroll position of a scroll pane.
   scenix::Vector2 contentOffset() const { return contentOffset_; }
-  void SetContentOffset(scenix::Vector2 offset) { contentOffset_ = offset; }
+  void SetContentOffset(scenix::Vector2 offset);
+
+  // The topmost object at `point` (this component's own coordinates) among its children and theirs, as
+  // UIRoot::HitTest describes; null when none.
+  UIObject* TopmostChildAt(scenix::Vector2 point) const;
 
   // Fills the screen: the root's size at the root's origin.
   void MakeFullScreen();
@@ -94,7 +98,20 @@ class UIComponent : public UIObject {
 
   void Insert(const std::shared_ptr<UIObject>& child);
 
+  // What a hit test needs of each child that can be hit, in draw order, rebuilt when the hit generation
+  // moved: a tap through a thousand children reads one flat array instead of a thousand objects.
+  struct HitEntry {
+    float x, y, width, height;
+    UIObject* object;
+    const UIComponent* inner;  // a component with children to search
+    bool touchable;
+    bool searchOutside;  // its children may lie outside it (it does not clip)
+  };
+  const std::vector<HitEntry>& HitEntries() const;
+
   std::vector<std::shared_ptr<UIObject>> children_;
+  mutable std::vector<HitEntry> hitEntries_;
+  mutable std::uint64_t hitEntriesGeneration_ = ~std::uint64_t{0};
   std::shared_ptr<ScriptPeer> peer_;
   std::shared_ptr<ScrollPane> scrollPane_;
   std::vector<std::shared_ptr<Controller>> controllers_;

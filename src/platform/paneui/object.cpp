@@ -8,8 +8,28 @@
 namespace paneui {
 
 void UIObject::SetPosition(float x, float y) {
+  if (x == x_ && y == y_) return;
   x_ = x;
   y_ = y;
+  ChangedForHits();
+}
+
+void UIObject::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  ChangedForHits();
+}
+
+void UIObject::SetTouchable(bool touchable) {
+  if (touchable == touchable_) return;
+  touchable_ = touchable;
+  ChangedForHits();
+}
+
+void UIObject::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  ChangedForHits();
 }
 
 void UIObject::SetSize(float width, float height) {
@@ -18,6 +38,7 @@ void UIObject::SetSize(float width, float height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
+  ChangedForHits();
   OnSizeChanged();
 }
 
@@ -83,6 +104,7 @@ scenix::Vector2 EventContext::LocalPosition() const {
 void UIObject::Dispose() {
   if (disposed_) return;
   disposing_ = true;
+  ChangedForHits();
   RemoveFromParent();
   listeners_.clear();
   disposed_ = true;

@@ -3,6 +3,7 @@
 // top left, y growing downwards. An object belongs to at most one parent; disposing it takes it out of
 // its parent, and a disposed object is never used again.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   float alpha = 1;
 
   bool visible() const { return visible_; }
-  void SetVisible(bool visible) { visible_ = visible; }
+  void SetVisible(bool visible);
   float x() const { return x_; }
   float y() const { return y_; }
   float width() const { return width_; }
@@ -48,12 +49,17 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   // Touches pass through an untouchable object (its children are still hit); a disabled object and
   // everything inside it get no input at all.
   bool touchable() const { return touchable_; }
-  void SetTouchable(bool touchable) { touchable_ = touchable; }
+  void SetTouchable(bool touchable);
   bool enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled);
   // A draggable object follows a touch that began on it (paneui/drag_drop.h).
   bool draggable() const { return draggable_; }
   void SetDraggable(bool draggable) { draggable_ = draggable; }
+
+  // Counts every change that can move what a hit test finds (a place, a size, a flag above, a child
+  // added, removed or re-sorted, a scroll): hit tests keep what they worked out while it stays the same.
+  static std::uint64_t hitGeneration() { return hitGeneration_; }
+  static void ChangedForHits() { ++hitGeneration_; }
 
   // Listeners by event type (events::kClick, ...), told in the order they were added.
   using Listener = std::function<void(const std::shared_ptr<EventContext>& context)>;
@@ -112,6 +118,7 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   bool disposed_ = false;
   float x_ = 0, y_ = 0, width_ = 0, height_ = 0;
   int sortingOrder_ = 0;
+  static inline std::uint64_t hitGeneration_ = 0;
 };
 
 // Sends an event from `initiator` up through its parents to the root, until a listener stops it.

@@ -214,18 +214,19 @@ void UIPackage::SetItemAsset(PackageItem& item, std::shared_ptr<scenix::Object> 
   item.resource_ = std::move(asset);
 }
 
+std::shared_ptr<PackageItem> UIPackage::ItemFor(const scenix::UIPackageDescription::Item* described) const {
+  if (described == nullptr) return nullptr;
+  // items_ was made from the description's items, one for one and in order.
+  const auto at = static_cast<std::size_t>(described - description_->items.data());
+  return at < items_.size() ? items_[at] : nullptr;
+}
+
 std::shared_ptr<PackageItem> UIPackage::GetItem(std::string_view name) const {
-  for (const auto& item : items_) {
-    if (item->name() == name) return item;
-  }
-  return nullptr;
+  return ItemFor(description_->FindItem(name));
 }
 
 std::shared_ptr<PackageItem> UIPackage::GetItemById(std::string_view id) const {
-  for (const auto& item : items_) {
-    if (item->id() == id) return item;
-  }
-  return nullptr;
+  return ItemFor(description_->FindItemById(id));
 }
 
 std::shared_ptr<PackageItem> UIPackage::ResolveItem(std::string_view reference) const {

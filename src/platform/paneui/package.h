@@ -128,6 +128,8 @@ class UIPackage : public std::enable_shared_from_this<UIPackage> {
   // A package read from a folder, not yet added.
   static std::shared_ptr<UIPackage> FromFolder(const std::string& assetPath, AssetLoader loader);
   static std::shared_ptr<UIPackage> Register(std::shared_ptr<UIPackage> package);
+  // The item made from one of the description's items; null for null.
+  std::shared_ptr<PackageItem> ItemFor(const scenix::UIPackageDescription::Item* described) const;
   // What removal does: the loaders' Destroy objects are destroyed, the bundles unloaded when asked.
   void Remove();
   void UnloadBundles();

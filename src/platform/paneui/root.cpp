@@ -89,24 +89,18 @@ scenix::Vector2 UIRoot::ScreenToRoot(scenix::Vector2 screenBottomLeft) const {
 }
 
 std::shared_ptr<UIObject> TopmostAt(const UIComponent& component, scenix::Vector2 point) {
-  const auto& ordered = component.ChildrenInDrawOrder();
-  for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-    const auto& child = *it;
-    if (!child->visible() || !child->enabled() || child->isDisposing()) continue;
-    const scenix::Vector2 local{point.x - child->x(), point.y - child->y()};
-    const bool inside = child->ContainsLocal(local);
-    const UIComponent* inner = child->AsComponent();
-    if (inner && !inner->children().empty() && (inside || !inner->clipChildren())) {
-      const scenix::Vector2 offset = inner->contentOffset();
-      if (auto hit = TopmostAt(*inner, {local.x - offset.x, local.y - offset.y})) return hit;
-    }
-    if (inside && child->touchable()) return child;
-  }
-  return nullptr;
+  UIObject* hit = component.TopmostChildAt(point);
+  return hit ? hit->shared_from_this() : nullptr;
 }
 
 std::shared_ptr<UIObject> UIRoot::HitTest(scenix::Vector2 rootPoint) const {
-  return TopmostAt(*this, {rootPoint.x - x(), rootPoint.y - y()});
+  // One frame asks about the same point several times (focus, a touch's begin, its end, the wheel).
+  if (lastHit_.generation == hitGeneration() && lastHit_.point.x == rootPoint.x && lastHit_.point.y == rootPoint.y) {
+    return lastHit_.object.lock();
+  }
+  auto hit = TopmostAt(*this, {rootPoint.x - x(), rootPoint.y - y()});
+  lastHit_ = {rootPoint, hitGeneration(), hit};
+  return hit;
 }
 
 }  // namespace paneui

@@ -58,6 +58,12 @@ class UIRoot final : public UIComponent {
   std::shared_ptr<UIObject> HitTest(scenix::Vector2 rootPoint) const;
 
  private:
+  struct LastHit {
+    scenix::Vector2 point;
+    std::uint64_t generation = ~std::uint64_t{0};
+    std::weak_ptr<UIObject> object;
+  };
+  mutable LastHit lastHit_;
   float designWidth_ = kDefaultWidth;
   float designHeight_ = kDefaultHeight;
   ScaleMode scaleMode_ = ScaleMode::Stretch;

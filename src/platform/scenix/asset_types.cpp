@@ -70,11 +70,36 @@ Vector2 Material::GetTextureScale(const std::string& property) const {
   return it == textures.end() ? Vector2{1, 1} : it->second.scale;
 }
 
-const UIPackageDescription::Item* UIPackageDescription::FindItem(std::string_view name) const {
+void UIPackageDescription::IndexItems() {
+  byName_.clear();
+  byId_.clear();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    byName_.try_emplace(items[i].name, i);  // the first of a name wins, as a scan finds it
+    byId_.try_emplace(items[i].id, i);
+  }
+  indexedCount_ = items.size();
+}
+
+const UIPackageDescription::Item* UIPackageDescription::Lookup(const ItemIndex& index, std::string_view key,
+                                                               std::string Item::*field) const {
+  if (indexedCount_ == items.size() && indexedCount_ > 0) {
+    auto it = index.find(key);
+    if (it == index.end()) return nullptr;
+    const Item& item = items[it->second];
+    if (item.*field == key) return &item;  // else renamed since: scan
+  }
   for (const auto& item : items) {
-    if (item.name == name) return &item;
+    if (item.*field == key) return &item;
   }
   return nullptr;
+}
+
+const UIPackageDescription::Item* UIPackageDescription::FindItem(std::string_view name) const {
+  return Lookup(byName_, name, &Item::name);
+}
+
+const UIPackageDescription::Item* UIPackageDescription::FindItemById(std::string_view id) const {
+  return Lookup(byId_, id, &Item::id);
 }
 
 }  // namespace scenix

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "scenix/color.h"
@@ -236,7 +237,24 @@ class UIPackageDescription final : public Object {
   std::vector<std::map<std::string, std::string>> dependencies;
   std::vector<Item> items;
 
+  // Indexes the items by name and by id (the decoder does once they are read). Lookups on a package
+  // whose item count changed since scan the items instead, so a description built by hand still works.
+  void IndexItems();
+  // The first item of that name or id; null when there is none.
   const Item* FindItem(std::string_view name) const;
+  const Item* FindItemById(std::string_view id) const;
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  using ItemIndex = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
+  const Item* Lookup(const ItemIndex& index, std::string_view key, std::string Item::*field) const;
+
+  ItemIndex byName_;
+  ItemIndex byId_;
+  std::size_t indexedCount_ = 0;
 };
 
 }  // namespace scenix

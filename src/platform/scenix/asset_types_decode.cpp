@@ -196,6 +196,7 @@ std::shared_ptr<Object> ReadUIPackage(const json& doc) {
     }
     for (const json& child : detail::JsonArray(entry, "children")) item.children.push_back(ReadUIChild(child));
   }
+  package->IndexItems();
   return package;
 }
 

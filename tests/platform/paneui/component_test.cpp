@@ -206,6 +206,51 @@ TEST_F(ToolkitTest, TheRootBringsAChildAddedAgainToTheTopAndAnswersTheTouchTarge
   EXPECT_EQ(back->height(), paneui::UIRoot::kDefaultHeight);
 }
 
+// Hit tests keep what they worked out until something that can change the answer changes.
+TEST_F(ToolkitTest, TheHitTestSeesEveryChangeMadeSinceTheLastOne) {
+  const auto root = paneui::UIRoot::inst();
+  auto panel = std::make_shared<UIComponent>();
+  panel->SetSize(300, 300);
+  root->AddChild(panel);
+  const auto box = [&](const char* name, float x) {
+    auto object = std::make_shared<paneui::UIObject>();
+    object->name = name;
+    object->SetPosition(x, 0);
+    object->SetSize(100, 100);
+    panel->AddChild(object);
+    return object;
+  };
+  auto a = box("a", 0);
+  auto b = box("b", 50);  // over a from x 50 to 100
+  std::shared_ptr<paneui::UIObject> c;
+  const scenix::Vector2 at{60, 50};
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    const char* expected;  // "" for nothing
+  };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}, "b"},
+      {"b hidden", [&] { b->SetVisible(false); }, "a"},
+      {"b shown, a sorted above", [&] { b->SetVisible(true); a->SetSortingOrder(1); }, "a"},
+      {"b sorted above a", [&] { b->SetSortingOrder(2); }, "b"},
+      {"b removed", [&] { panel->RemoveChild(b); }, "a"},
+      {"c added at a's order", [&] {
+         c = box("c", 55);
+         c->SetSortingOrder(1);
+       }, "c"},
+      {"c moved away", [&] { c->SetPosition(200, 0); }, "a"},
+      {"a shrunk", [&] { a->SetSize(50, 100); }, ""},
+      {"scrolled", [&] { panel->SetContentOffset({-150, 0}); }, "c"},
+      {"c disposed", [&] { c->Dispose(); }, ""},
+  };
+  for (const auto& step : steps) {
+    step.make();
+    const auto hit = root->HitTest(at);
+    EXPECT_EQ(hit ? hit->name : "", step.expected) << "after: " << step.change;
+  }
+}
+
 TEST_F(ToolkitTest, TheDrawWalkGoesBackToFrontWithRootPositionsAndSkipsHiddenObjects) {
   AddBundledPackages();
   auto root = paneui::UIRoot::inst();

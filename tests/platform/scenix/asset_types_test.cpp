@@ -82,6 +82,28 @@ TEST(AssetDecodeTest, ReadsEachTypedObject) {
   EXPECT_EQ(text->bytes().size(), 5u);
 }
 
+TEST(AssetDecodeTest, PackageItemsAreFoundByNameAndIdAlsoAfterTheDescriptionChanged) {
+  auto package = std::dynamic_pointer_cast<scenix::UIPackageDescription>(scenix::DecodeAsset(
+      AssetType::UIPackage,
+      R"({"id":"p","name":"P","dependencies":[],"items":[{"id":"a1","name":"A","kind":"component"},)"
+      R"({"id":"b1","name":"B","kind":"image"},{"id":"a2","name":"A","kind":"button"}]})",
+      "P_pkg"));
+  ASSERT_TRUE(package);
+  EXPECT_EQ(package->FindItem("A")->id, "a1");  // the first of a name, as ever
+  EXPECT_EQ(package->FindItemById("a2")->kind, "button");
+  EXPECT_EQ(package->FindItem("C"), nullptr);
+  EXPECT_EQ(package->FindItemById("A"), nullptr);
+
+  package->items.push_back({.id = "c1", .name = "C"});  // added by hand, not indexed
+  EXPECT_EQ(package->FindItem("C")->id, "c1");
+  package->items[1].name = "B2";  // renamed in place
+  EXPECT_EQ(package->FindItem("B"), nullptr);
+  EXPECT_EQ(package->FindItem("B2")->id, "b1");
+  package->IndexItems();
+  EXPECT_EQ(package->FindItem("B2")->id, "b1");
+  EXPECT_EQ(package->FindItemById("c1")->name, "C");
+}
+
 TEST(AssetDecodeTest, TexturesKeepTheirPngBytesAndFontFilesTheirBytes) {
   const std::string png = gftest::PngHeader(300, 2);
   auto texture = std::dynamic_pointer_cast<scenix::Texture>(scenix::DecodeAsset(AssetType::Texture, png, "bg"));
