@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "paneui/relations.h"
+
 namespace gfapp::pack {
 namespace {
 
@@ -81,6 +83,23 @@ void CheckTransitions(const Package::Item& item, const std::string& where, std::
   }
 }
 
+void CheckRelations(const Package::Item& item, const Package::Child& child, const std::string& at,
+                    std::vector<std::string>& reasons) {
+  for (const auto& relation : child.relations) {
+    if (!paneui::ParseRelationTypes(relation.type))
+      reasons.push_back(fmt::format("{0}: unknown relation \"type\" \"{1}\" (left-right, center-center, width, "
+                                    "size, ... separated by commas)",
+                                    at, relation.type));
+    if (relation.target.empty()) continue;
+    const bool sibling = relation.target != child.name &&
+                         std::any_of(item.children.begin(), item.children.end(),
+                                     [&](const auto& c) { return c.name == relation.target; });
+    if (!sibling)
+      reasons.push_back(fmt::format("{0}: relation \"target\" names no sibling, \"{1}\" (\"\" is the parent)", at,
+                                    relation.target));
+  }
+}
+
 }  // namespace
 
 void CheckItemWidgets(const Package::Item& item, const std::string& where, std::vector<std::string>& reasons) {
@@ -96,7 +115,9 @@ void CheckItemWidgets(const Package::Item& item, const std::string& where, std::
   }
   CheckTransitions(item, where, reasons);
   for (const auto& child : item.children) {
-    CheckChildWidget(item, child, fmt::format("{0}, child \"{1}\"", where, child.name), reasons);
+    const std::string at = fmt::format("{0}, child \"{1}\"", where, child.name);
+    CheckChildWidget(item, child, at, reasons);
+    CheckRelations(item, child, at, reasons);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The widget settings of a UI package item that the packer checks: scrolling, list layouts, value
-// ranges, input lengths, controllers with the pages their children name, and transitions.
+// ranges, input lengths, controllers with the pages their children name, transitions and relations.
 
 #include <string>
 #include <vector>

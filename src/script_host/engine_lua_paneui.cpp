@@ -63,7 +63,13 @@ void BindObjects(gflua::Env& env) {
       .Method("LocalToRoot", [](const UIObject& o, float x, float y) { return o.LocalToRoot({x, y}); },
           "x, y -> Vector2  a point of the object in root coordinates")
       .Method("RootToLocal", [](const UIObject& o, float x, float y) { return o.RootToLocal({x, y}); },
-          "x, y -> Vector2  a root point in the object's coordinates");
+          "x, y -> Vector2  a root point in the object's coordinates")
+      .Method("AddRelation", [](UIObject& o, const std::shared_ptr<UIObject>& target, const std::string& types) {
+        o.AddRelation(target, types);
+      }, "target, types  keeps a distance to the target's sides or size (\"right-right,top-top\", \"size\")")
+      .Method("RemoveRelation", [](UIObject& o, const std::shared_ptr<UIObject>& target, std::optional<std::string> types) {
+        if (target) o.RemoveRelation(*target, types.value_or(""));
+      }, "target [, types]  unties relations to the target (all of them without types)");
   env.Class<paneui::UITextField>("paneui.UITextField").Base<UIObject>();
   env.Class<paneui::UIImage>("paneui.UIImage")
       .Base<UIObject>()

@@ -153,6 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "has the package id \"kit0\""}),
     [](const ::testing::TestParamInfo<BrokenPackage>& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Relations, BrokenPackageTest,
+    ::testing::Values(
+        BrokenPackage{"UnknownRelationType", "Shop/package.json",
+                      R"({"id": "x", "name": "Shop", "items": [{"id": "w", "name": "W", "kind": "component",
+                           "children": [{"name": "a", "kind": "text", "relations": [{"type": "right-top"}]}]}]})",
+                      "item \"W\", child \"a\": unknown relation \"type\" \"right-top\""},
+        BrokenPackage{"RelationToNoSibling", "Shop/package.json",
+                      R"({"id": "x", "name": "Shop", "items": [{"id": "w", "name": "W", "kind": "component",
+                           "children": [{"name": "a", "kind": "text",
+                                         "relations": [{"target": "a", "type": "left-left"}]}]}]})",
+                      "item \"W\", child \"a\": relation \"target\" names no sibling, \"a\""}),
+    [](const ::testing::TestParamInfo<BrokenPackage>& info) { return std::string(info.param.name); });
+
 // A package of `count` components, each holding the next one: "C0" > "C1" > ...
 std::string ChainedPackage(int count) {
   std::string items;

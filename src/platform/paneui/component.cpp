@@ -151,6 +151,7 @@ void UIComponent::MakeFullScreen() {
   const auto& root = UIRoot::inst();
   SetPosition(0, 0);
   SetSize(root->width(), root->height());
+  if (root.get() != this) AddRelation(root, "size");
 }
 
 void UIComponent::ConstructFromResource() {

@@ -73,7 +73,7 @@ class UIComponent : public UIObject {
   // UIRoot::HitTest describes; null when none.
   UIObject* TopmostChildAt(scenix::Vector2 point) const;
 
-  // Fills the screen: the root's size at the root's origin.
+  // Fills the screen: the root's size at the root's origin, and its size from then on (a size relation).
   void MakeFullScreen();
 
   // Builds the children the package item describes, then runs the construction hooks above.

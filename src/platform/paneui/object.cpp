@@ -12,6 +12,7 @@ void UIObject::SetPosition(float x, float y) {
   x_ = x;
   y_ = y;
   ChangedForHits();
+  if (relations_) Relations::Changed(*this);
 }
 
 void UIObject::SetVisible(bool visible) {
@@ -39,6 +40,7 @@ void UIObject::SetSize(float width, float height) {
   width_ = width;
   height_ = height;
   ChangedForHits();
+  if (relations_) Relations::Changed(*this);
   OnSizeChanged();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "paneui/event_context.h"
+#include "paneui/relations.h"
 #include "scenix/asset_types.h"
 #include "scenix/color.h"
 #include "scenix/vector.h"
@@ -93,6 +94,13 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   // Whether `other` is this object or lies inside it.
   bool Contains(const UIObject* other) const;
 
+  // Keeps a distance to a side, the centre or the size of `target` (the parent or a sibling) as it
+  // changes; relations.h names the types. An unknown type raises paneui::Error.
+  void AddRelation(const std::shared_ptr<UIObject>& target, std::string_view types) {
+    Relations::Add(*this, target, types);
+  }
+  void RemoveRelation(const UIObject& target, std::string_view types = "") { Relations::Remove(*this, target, types); }
+
  protected:
   // What the object itself does about an event before its listeners hear it (a button goes down).
   virtual void HandleEvent(EventContext&) {}
@@ -103,6 +111,7 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
 
  private:
   friend class UIComponent;
+  friend class Relations;
 
   std::weak_ptr<UIComponent> parent_;
   std::shared_ptr<PackageItem> packageItem_;
@@ -118,6 +127,7 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   bool disposed_ = false;
   float x_ = 0, y_ = 0, width_ = 0, height_ = 0;
   int sortingOrder_ = 0;
+  std::shared_ptr<Relations::State> relations_;  // set once it follows or is followed
   static inline std::uint64_t hitGeneration_ = 0;
 };
 

@@ -151,13 +151,17 @@ std::shared_ptr<UIObject> ObjectFactory::NewObject(const std::shared_ptr<Package
 }
 
 void BuildChildren(UIComponent& component, PackageItem& item) {
+  std::vector<std::pair<std::shared_ptr<UIObject>, const scenix::UIPackageDescription::Child*>> built;
   for (const auto& child : item.description().children) {
     auto object = NewChild(item, child);
     if (!object) continue;
     Describe(*object, item, child);
     component.AddChild(object);
     BindToController(component, object, item, child);
+    built.emplace_back(object, &child);
   }
+  // Siblings are named once they are all there.
+  for (const auto& [object, child] : built) TieRelations(component, object, item, *child);
 }
 
 }  // namespace paneui

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "paneui/object.h"
+#include "paneui/relations.h"
 #include "paneui/root.h"
 #include "paneui/text_input.h"
 #include "scenix/engine.h"
@@ -114,6 +115,11 @@ void Stage::Update(const StageInput& input) {
   timers_->Advance(input.deltaTime);
   popups_.CloseOrphans(*root);
   RunTickers(input.deltaTime);
+  try {
+    Relations::Solve();
+  } catch (...) {
+    scenix::ReportException(std::current_exception(), "  in UI relations");
+  }
   RunLayouts();
 }
 

@@ -2,7 +2,8 @@
 // The stage: the toolkit's side of the frame. Update() is its one entry point, called once per frame
 // after the scripts' Update (the app registers it as a frame service): it fits the root to the screen,
 // hands this frame's touches, mouse and wheel to the widgets, advances what runs on the toolkit's clock
-// (timers, coasting scroll panes, transitions) and then lets widgets lay out what changed.
+// (timers, coasting scroll panes, transitions), solves the relations of what moved or resized, and then
+// lets widgets lay out what changed.
 
 #include <functional>
 #include <memory>

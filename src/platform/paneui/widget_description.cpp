@@ -8,6 +8,7 @@
 #include "paneui/load_errors.h"
 #include "paneui/package.h"
 #include "paneui/progress.h"
+#include "paneui/relations.h"
 #include "paneui/text_input.h"
 #include "paneui/transition.h"
 
@@ -152,6 +153,25 @@ void BindToController(UIComponent& parent, const std::shared_ptr<UIObject>& obje
     controller->SetLook(object, page, {.visible = shown});
   }
   for (const auto& page : child.pages) pageIndex(page);
+}
+
+void TieRelations(UIComponent& parent, const std::shared_ptr<UIObject>& object, const PackageItem& owner,
+                  const scenix::UIPackageDescription::Child& child) {
+  for (const auto& relation : child.relations) {
+    std::shared_ptr<UIObject> target =
+        relation.target.empty() ? parent.shared_from_this() : parent.GetChild(relation.target);
+    if (!target || target == object) {
+      LoadErrors::Log("UIPackage {0}: the child {1} relates to \"{2}\", which is neither the parent nor a sibling",
+                      OwnerName(owner), child.name, relation.target);
+      continue;
+    }
+    if (!ParseRelationTypes(relation.type)) {
+      LoadErrors::Log("UIPackage {0}: the child {1} has the unknown relation type \"{2}\"", OwnerName(owner),
+                      child.name, relation.type);
+      continue;
+    }
+    object->AddRelation(target, relation.type);
+  }
 }
 
 }  // namespace paneui

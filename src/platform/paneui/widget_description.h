@@ -1,6 +1,6 @@
 #pragma once
 // What a package description says about widgets beyond their place and text: the settings of inputs,
-// lists, progress bars and sliders, scrolling, and controllers with the children they drive.
+// lists, progress bars and sliders, scrolling, controllers with the children they drive, and relations.
 
 #include "paneui/component.h"
 #include "scenix/asset_types.h"
@@ -18,5 +18,8 @@ void DescribePickerWidget(UIObject& object, const PackageItem& owner, const scen
 // A child driven by a controller of its parent: shown on some pages, or a radio button of one.
 void BindToController(UIComponent& parent, const std::shared_ptr<UIObject>& object, const PackageItem& owner,
                       const scenix::UIPackageDescription::Child& child);
+// A child's relations to its parent or its siblings (built by then).
+void TieRelations(UIComponent& parent, const std::shared_ptr<UIObject>& object, const PackageItem& owner,
+                  const scenix::UIPackageDescription::Child& child);
 
 }  // namespace paneui

@@ -202,6 +202,12 @@ class UIPackageDescription final : public Object {
     int visibleItemCount = 0;
     // Any child: the player may drag it.
     bool draggable = false;
+    // Ties to the parent ("" target) or a sibling (its name), of relation types ("right-right,top-top").
+    struct Relation {
+      std::string target;
+      std::string type;
+    };
+    std::vector<Relation> relations;
   };
   struct Controller {
     std::string name;

@@ -159,6 +159,10 @@ UIPackageDescription::Child ReadUIChild(const json& entry) {
   child.selectedIndex = detail::JsonInt(entry, "selectedIndex", 0);
   child.visibleItemCount = detail::JsonInt(entry, "visibleItemCount", 0);
   child.draggable = detail::JsonBool(entry, "draggable", false);
+  for (const json& record : detail::JsonArray(entry, "relations")) {
+    detail::RequireObject(record, "a relation");
+    child.relations.push_back({detail::JsonString(record, "target"), detail::JsonString(record, "type")});
+  }
   return child;
 }
 
