@@ -32,6 +32,8 @@ void CheckChildWidget(const Package::Item& item, const Package::Child& child, co
         fmt::format("{0}: \"scroll\" must be vertical, horizontal or both, not \"{1}\"", at, child.scroll));
   if (!child.layout.empty() && child.layout != "column" && child.layout != "row" && child.layout != "grid")
     reasons.push_back(fmt::format("{0}: \"layout\" must be column, row or grid, not \"{1}\"", at, child.layout));
+  if (!child.pivot.empty() && child.pivot.size() != 2)
+    reasons.push_back(fmt::format("{0}: \"pivot\" must be two numbers, x and y", at));
   if (child.columns < 1) reasons.push_back(fmt::format("{0}: \"columns\" must be 1 or more", at));
   if (child.max < child.min) reasons.push_back(fmt::format("{0}: \"max\" must not be below \"min\"", at));
   if (child.maxLength < 0) reasons.push_back(fmt::format("{0}: \"maxLength\" must be 0 (no limit) or more", at));
@@ -58,7 +60,7 @@ void CheckChildWidget(const Package::Item& item, const Package::Child& child, co
 void CheckTransitions(const Package::Item& item, const std::string& where, std::vector<std::string>& reasons) {
   static const std::set<std::string> kEases = {"",         "linear",     "inQuad", "outQuad", "inOutQuad", "inCubic",
                                                "outCubic", "inOutCubic", "inSine", "outSine", "inOutSine"};
-  static const std::map<std::string, std::size_t> kValues = {{"move", 2}, {"alpha", 1}, {"color", 4}, {"visible", 1}};
+  static const std::map<std::string, std::size_t> kValues = {{"move", 2}, {"scale", 2}, {"alpha", 1}, {"color", 4}, {"visible", 1}};
   for (const auto& transition : item.transitions) {
     const std::string at = fmt::format("{0}, transition \"{1}\"", where, transition.name);
     if (transition.name.empty()) reasons.push_back(where + ": every transition needs a \"name\"");
@@ -66,7 +68,7 @@ void CheckTransitions(const Package::Item& item, const std::string& where, std::
       auto values = kValues.find(step.property);
       if (values == kValues.end()) {
         reasons.push_back(
-            fmt::format("{0}: \"property\" must be move, alpha, color or visible, not \"{1}\"", at, step.property));
+            fmt::format("{0}: \"property\" must be move, scale, alpha, color or visible, not \"{1}\"", at, step.property));
         continue;
       }
       const bool fromNeeded = step.property != "visible";

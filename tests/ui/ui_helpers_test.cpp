@@ -1,6 +1,7 @@
 // PaneUtils and the window manager's helpers: sounds, extensions, fonts, module paths, widgets.
 
 #include "paneui/button.h"
+#include "paneui/stage.h"
 #include "scenix/log.h"
 #include "scenix/player_prefs.h"
 #include "shell/main.h"
@@ -115,6 +116,33 @@ TEST_F(WindowTest, ListsClicksAndObjectCallbacksTellLuaWhatTheyMade) {
     button:FireClick())");
   EXPECT_EQ(Events(), "row 0 BagSlot | row 1 BagSlot | made BagSlot | click onClick _btnUse");
   PaneManager::ReleasePackage("Bag");
+}
+
+TEST_F(WindowTest, ScriptsTieWidgetsByRelationsAndScaleThem) {
+  Run(R"(
+    panel = paneui.UIButton()
+    panel:SetSize(200, 100)
+    paneui.UIRoot.inst:AddChild(panel)
+    badge = paneui.UIButton()
+    badge:SetSize(20, 20)
+    badge:SetPosition(170, 10)
+    panel:AddChild(badge)
+    badge:AddRelation(panel, "right-right,top-top")
+    panel:SetSize(300, 100))");
+  paneui::Stage::inst().Update(paneui::StageInput{});
+  Run(R"(
+    Record("badge", badge.x, badge.y)
+    badge:RemoveRelation(panel)
+    panel:SetSize(200, 100)
+    badge:SetPivot(0.5, 0.5)
+    badge:SetScale(2, 3)
+    Record("scaled", badge.scaleX, badge.scaleY, badge.pivotX))");
+  paneui::Stage::inst().Update(paneui::StageInput{});
+  Run(R"(Record("untied", badge.x))");
+  EXPECT_EQ(Events(), "badge 270.0 10.0 | scaled 2.0 3.0 | untied 270.0");
+  EXPECT_THROW(Run(R"(badge:AddRelation(panel, "diagonal"))"), gflua::Error);
+  EXPECT_THROW(Run(R"(badge:AddRelation(nil, "size"))"), gflua::Error);
+  Run("panel:Dispose()");
 }
 
 TEST_F(WindowTest, AddChildOfAMissingItemLogsAndFails) {

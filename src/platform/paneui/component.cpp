@@ -44,7 +44,7 @@ const std::vector<UIComponent::HitEntry>& UIComponent::HitEntries() const {
     const UIComponent* inner = child->AsComponent();
     if (inner && inner->children_.empty()) inner = nullptr;
     hitEntries_.push_back({child->x(), child->y(), child->width(), child->height(), child.get(), inner,
-                           child->touchable(), inner && !inner->clipChildren()});
+                           child->touchable(), inner && !inner->clipChildren(), child->isScaled()});
   }
   hitEntriesGeneration_ = hitGeneration();
   return hitEntries_;
@@ -54,7 +54,8 @@ UIObject* UIComponent::TopmostChildAt(scenix::Vector2 point) const {
   const auto& entries = HitEntries();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     const HitEntry& entry = *it;
-    const scenix::Vector2 local{point.x - entry.x, point.y - entry.y};
+    const scenix::Vector2 local =
+        entry.scaled ? entry.object->FromParent(point) : scenix::Vector2{point.x - entry.x, point.y - entry.y};
     const bool inside = local.x >= 0 && local.y >= 0 && local.x < entry.width && local.y < entry.height;
     if (entry.inner && (inside || entry.searchOutside)) {
       const scenix::Vector2 offset = entry.inner->contentOffset();

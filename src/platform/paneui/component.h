@@ -106,6 +106,7 @@ class UIComponent : public UIObject {
     const UIComponent* inner;  // a component with children to search
     bool touchable;
     bool searchOutside;  // its children may lie outside it (it does not clip)
+    bool scaled;
   };
   const std::vector<HitEntry>& HitEntries() const;
 

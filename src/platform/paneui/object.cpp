@@ -1,6 +1,7 @@
 #include "paneui/object.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "paneui/component.h"
 #include "paneui/drag_drop.h"
@@ -13,6 +14,34 @@ void UIObject::SetPosition(float x, float y) {
   y_ = y;
   ChangedForHits();
   if (relations_) Relations::Changed(*this);
+}
+
+void UIObject::SetScale(float x, float y) {
+  if (x == scaleX_ && y == scaleY_) return;
+  scaleX_ = x;
+  scaleY_ = y;
+  ChangedForHits();
+}
+
+void UIObject::SetPivot(float x, float y) {
+  if (x == pivotX_ && y == pivotY_) return;
+  pivotX_ = x;
+  pivotY_ = y;
+  ChangedForHits();
+}
+
+scenix::Vector2 UIObject::ToParent(scenix::Vector2 local) const {
+  if (!isScaled()) return {x_ + local.x, y_ + local.y};
+  const float px = pivotX_ * width_, py = pivotY_ * height_;
+  return {x_ + px + (local.x - px) * scaleX_, y_ + py + (local.y - py) * scaleY_};
+}
+
+scenix::Vector2 UIObject::FromParent(scenix::Vector2 point) const {
+  if (!isScaled()) return {point.x - x_, point.y - y_};
+  constexpr float kOutside = std::numeric_limits<float>::infinity();
+  const float px = pivotX_ * width_, py = pivotY_ * height_;
+  return {scaleX_ == 0 ? kOutside : (point.x - x_ - px) / scaleX_ + px,
+          scaleY_ == 0 ? kOutside : (point.y - y_ - py) / scaleY_ + py};
 }
 
 void UIObject::SetVisible(bool visible) {
@@ -117,17 +146,25 @@ void UIObject::RemoveFromParent() {
 }
 
 scenix::Vector2 UIObject::LocalToRoot(scenix::Vector2 local) const {
-  scenix::Vector2 point{local.x + x_, local.y + y_};
+  scenix::Vector2 point = ToParent(local);
   for (auto owner = parent(); owner; owner = owner->parent()) {
-    point.x += owner->x() + owner->contentOffset().x;
-    point.y += owner->y() + owner->contentOffset().y;
+    const scenix::Vector2 offset = owner->contentOffset();
+    point = owner->ToParent({point.x + offset.x, point.y + offset.y});
   }
   return point;
 }
 
 scenix::Vector2 UIObject::RootToLocal(scenix::Vector2 root) const {
-  const scenix::Vector2 origin = LocalToRoot({0, 0});
-  return {root.x - origin.x, root.y - origin.y};
+  std::vector<const UIObject*> chain;  // this object up to the root
+  for (const UIObject* at = this; at != nullptr; at = at->parent_.lock().get()) chain.push_back(at);
+  scenix::Vector2 point = root;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    point = (*it)->FromParent(point);
+    if (*it == this) break;
+    const scenix::Vector2 offset = (*it)->AsComponent()->contentOffset();
+    point = {point.x - offset.x, point.y - offset.y};
+  }
+  return point;
 }
 
 bool UIObject::ContainsLocal(scenix::Vector2 local) const {

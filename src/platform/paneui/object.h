@@ -43,6 +43,19 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   float height() const { return height_; }
   void SetPosition(float x, float y);
   void SetSize(float width, float height);
+  // Drawn and hit scaled about its pivot, a point given in fractions of its size ((0, 0), the top left
+  // corner, unless set). Its children scale with it.
+  float scaleX() const { return scaleX_; }
+  float scaleY() const { return scaleY_; }
+  void SetScale(float x, float y);
+  float pivotX() const { return pivotX_; }
+  float pivotY() const { return pivotY_; }
+  void SetPivot(float x, float y);
+  bool isScaled() const { return scaleX_ != 1 || scaleY_ != 1; }
+  // A point of its own coordinates in its parent's (content) coordinates, and back; a scale of 0 sends
+  // every point back to infinity, outside it.
+  scenix::Vector2 ToParent(scenix::Vector2 local) const;
+  scenix::Vector2 FromParent(scenix::Vector2 point) const;
   // Siblings with a higher order are drawn above (and hit before) those with a lower one.
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order);
@@ -84,7 +97,7 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   virtual void Dispose();
   void RemoveFromParent();
 
-  // The point in root coordinates (the sum of the parents' positions).
+  // The point in root coordinates (through the parents' places, scroll positions and scales).
   scenix::Vector2 LocalToRoot(scenix::Vector2 local) const;
   scenix::Vector2 RootToLocal(scenix::Vector2 root) const;
   bool ContainsLocal(scenix::Vector2 local) const;
@@ -126,6 +139,7 @@ class UIObject : public std::enable_shared_from_this<UIObject> {
   bool draggable_ = false;
   bool disposed_ = false;
   float x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+  float scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0;
   int sortingOrder_ = 0;
   std::shared_ptr<Relations::State> relations_;  // set once it follows or is followed
   static inline std::uint64_t hitGeneration_ = 0;

@@ -70,6 +70,7 @@ void Describe(UIObject& object, PackageItem& item, const scenix::UIPackageDescri
   object.SetPosition(child.x, child.y);
   if (child.width > 0 || child.height > 0) object.SetSize(child.width, child.height);
   object.SetVisible(child.visible);
+  if (child.pivot.size() == 2) object.SetPivot(child.pivot[0], child.pivot[1]);
   if (!child.text.empty()) object.text = child.text;
   if (auto* image = dynamic_cast<UIImage*>(&object); image && !child.image.empty()) {
     auto shown = package ? package->ResolveItem(child.image) : nullptr;

@@ -34,6 +34,9 @@ class StepTween final : public tween::Tween {
       case TransitionStep::Property::Move:
         target->SetPosition(at(0), at(1));
         break;
+      case TransitionStep::Property::Scale:
+        target->SetScale(at(0), at(1));
+        break;
       case TransitionStep::Property::Alpha:
         target->alpha = at(0);
         break;

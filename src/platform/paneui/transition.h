@@ -1,5 +1,5 @@
 #pragma once
-// A transition: named, timed steps that move, fade, tint, show or hide a component's children (or the
+// A transition: named, timed steps that move, scale, fade, tint, show or hide a component's children (or the
 // component itself), played and stopped from scripts with a completion callback. Each step is a tween of
 // the project's tween library on unscaled time (a paused game still animates its menus): it waits until
 // its `time`, then runs for its `duration` with its ease; a visibility step switches at its time.
@@ -21,12 +21,12 @@ namespace paneui {
 class UIComponent;
 
 struct TransitionStep {
-  enum class Property { Move, Alpha, Color, Visible };
+  enum class Property { Move, Scale, Alpha, Color, Visible };
   std::string target;  // a child's name; "" for the component itself
   Property property = Property::Alpha;
   float time = 0;  // seconds after the start
   float duration = 0;
-  // Move: x, y; Alpha: the opacity; Color: r, g, b, a; Visible: 1 shown, 0 hidden (`to` only).
+  // Move: x, y; Scale: x, y (about the target's pivot); Alpha: the opacity; Color: r, g, b, a; Visible: 1 shown, 0 hidden (`to` only).
   std::array<float, 4> from{}, to{};
   tween::Ease ease = tween::Ease::OutQuad;
 };

@@ -35,6 +35,7 @@ std::string OwnerName(const PackageItem& owner) {
 
 std::optional<TransitionStep::Property> PropertyNamed(const std::string& name) {
   if (name == "move") return TransitionStep::Property::Move;
+  if (name == "scale") return TransitionStep::Property::Scale;
   if (name == "alpha") return TransitionStep::Property::Alpha;
   if (name == "color") return TransitionStep::Property::Color;
   if (name == "visible") return TransitionStep::Property::Visible;

@@ -4,7 +4,7 @@
 // panel under their title coloured by their state, text fields their text in the registered default
 // font (DejaVu Sans when none is registered), inputs a field with their text or placeholder, combo boxes
 // a field with their choice and an arrow, popup lists a panel under their rows, bars their filled share.
-// Tints and opacity multiply.
+// Tints and opacity multiply; scales too.
 
 #include <SDL.h>
 
@@ -182,8 +182,13 @@ void SetClip(UiFrame& frame, const paneui::ClipRect& clip) {
   frame.clipping = true;
 }
 
-void DrawObject(UiFrame& frame, const paneui::UIObject& object, scenix::Vector2 at) {
-  const auto corner = frame.mapping.ToScreen(at);
+void DrawObject(UiFrame& unscaled, const paneui::UIObject& object, scenix::Vector2 at, scenix::Vector2 scale) {
+  const auto corner = unscaled.mapping.ToScreen(at);
+  // A scaled object draws its sizes, insets and text at its scale.
+  UiFrame frame = unscaled;
+  frame.mapping.scaleX *= scale.x;
+  frame.mapping.scaleY *= scale.y;
+  frame.textSize = std::max(1, static_cast<int>(static_cast<float>(unscaled.textSize) * scale.y + 0.5f));
   const SDL_FRect rect{corner.x, corner.y, object.width() * frame.mapping.scaleX,
                        object.height() * frame.mapping.scaleY};
   if (auto* image = dynamic_cast<const paneui::UIImage*>(&object)) {
@@ -219,9 +224,10 @@ void DrawUI(Painter& painter, int targetWidth, int targetHeight) {
                 0};
   frame.textSize = std::max(1, static_cast<int>(static_cast<float>(kUiTextSize) * frame.mapping.scaleY + 0.5f));
   paneui::VisitInDrawOrder(*root,
-                           [&](const paneui::UIObject& object, scenix::Vector2 at, const paneui::ClipRect& clip) {
+                           [&](const paneui::UIObject& object, scenix::Vector2 at, const paneui::ClipRect& clip,
+                               scenix::Vector2 scale) {
                              SetClip(frame, clip);
-                             DrawObject(frame, object, at);
+                             DrawObject(frame, object, at, scale);
                            },
                            {root->x(), root->y()});
   SetClip(frame, {});

@@ -164,6 +164,7 @@ class UIPackageDescription final : public Object {
     std::string image;  // image objects: the image item shown
     std::string sound;  // buttons: the sound item played on a click
     float x = 0, y = 0, width = 0, height = 0;
+    std::vector<float> pivot;  // x, y in fractions of its size; empty for the top left
     bool visible = true;
     // Inputs.
     std::string placeholder;
@@ -216,7 +217,7 @@ class UIPackageDescription final : public Object {
   // A transition: timed steps on the item's children ("" for the item itself).
   struct TransitionStep {
     std::string target;
-    std::string property;  // "move", "alpha", "color" or "visible"
+    std::string property;  // "move", "scale", "alpha", "color" or "visible"
     float time = 0, duration = 0;
     std::vector<float> from, to;
     std::string ease;  // "linear", "outQuad", ... ("" for outQuad)

@@ -131,6 +131,7 @@ UIPackageDescription::Child ReadUIChild(const json& entry) {
   child.y = detail::JsonFloat(entry, "y", 0);
   child.width = detail::JsonFloat(entry, "width", 0);
   child.height = detail::JsonFloat(entry, "height", 0);
+  child.pivot = UIFloats(entry, "pivot");
   child.visible = detail::JsonBool(entry, "visible", true);
   child.placeholder = detail::JsonString(entry, "placeholder");
   child.maxLength = detail::JsonInt(entry, "maxLength", 0);

@@ -264,7 +264,8 @@ TEST_F(ToolkitTest, TheDrawWalkGoesBackToFrontWithRootPositionsAndSkipsHiddenObj
   root->AddChild(window);
 
   std::vector<std::string> drawn;
-  paneui::VisitInDrawOrder(*root, [&](const paneui::UIObject& object, scenix::Vector2 at, const paneui::ClipRect&) {
+  paneui::VisitInDrawOrder(*root, [&](const paneui::UIObject& object, scenix::Vector2 at, const paneui::ClipRect&,
+                                      scenix::Vector2) {
     drawn.push_back(object.name + "@" + std::to_string(static_cast<int>(at.x)) + "," +
                     std::to_string(static_cast<int>(at.y)));
   });

@@ -4,6 +4,7 @@
 #include "paneui/controller.h"
 #include "paneui/text_input.h"
 #include "paneui/transition.h"
+#include "paneui/visit.h"
 #include "paneui_fixture.h"
 #include "scenix/input_source.h"
 #include "stage_input.h"
@@ -211,6 +212,46 @@ TEST_F(TouchTest, ATappedInputTakesTypedTextWithinItsLimitUntilATouchElsewhere) 
   type("x");
   EXPECT_THAT(told, ElementsAre("changed 勇者abc", "changed 勇者ab", "submit 勇者ab"));
   EXPECT_EQ(input->text, "勇者ab");
+}
+
+TEST_F(TouchTest, AScaleStepGrowsAWidgetAboutItsPivotWhereItIsHitAndDrawn) {
+  auto pop = std::make_shared<paneui::Transition>();
+  pop->name = "pop";
+  pop->steps.push_back({"_btnOk", paneui::TransitionStep::Property::Scale, 0, 0.2f, {0.5f, 0.5f}, {2, 2},
+                        tween::Ease::Linear});
+  window->AddTransition(pop);
+  ok->SetPivot(0.5f, 0.5f);  // its centre, root (180, 270), stays put
+  auto clock = scenix::Engine::ResetForTests();
+  pop->Play(*window);
+  const auto step = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      clock->Advance(0.05);
+      scenix::Engine::Get().Step();
+    }
+  };
+  step(2);
+  EXPECT_NEAR(ok->scaleX(), 1.25f, 0.1f);
+  step(3);
+  EXPECT_FALSE(pop->playing());
+  EXPECT_EQ(ok->scaleX(), 2);
+  EXPECT_EQ(ok->scaleY(), 2);
+
+  // 240 x 80 from root (60, 230), its icon as large in its top left corner.
+  EXPECT_EQ(ok->LocalToRoot({120, 40}), scenix::Vector2(300, 310));
+  EXPECT_EQ(ok->RootToLocal({300, 310}), scenix::Vector2(120, 40));
+  const auto root = paneui::UIRoot::inst();
+  EXPECT_EQ(root->HitTest({290, 305}), ok);  // outside its unscaled rectangle
+  EXPECT_EQ(root->HitTest({70, 235}), ok->GetChild("_icon"));
+  std::vector<std::string> drawn;
+  paneui::VisitInDrawOrder(*window, [&](const UIObject& object, scenix::Vector2 at, const paneui::ClipRect&,
+                                        scenix::Vector2 scale) {
+    drawn.push_back(object.name + "@" + std::to_string(static_cast<int>(at.x)) + "," +
+                    std::to_string(static_cast<int>(at.y)) + "x" + std::to_string(static_cast<int>(scale.x)));
+  }, {100, 50});
+  EXPECT_THAT(drawn, ::testing::IsSupersetOf({"_btnOk@60,230x2", "_icon@60,230x2"}));
+
+  ok->SetScale(0, 1);  // nothing left of it to hit
+  EXPECT_NE(root->HitTest({180, 270}), ok);
 }
 
 TEST_F(TouchTest, ATransitionFadesAndMovesOnTheTweenClockAndTellsItsEnd) {
