@@ -15,7 +15,7 @@ namespace {
 using Package = scenix::UIPackageDescription;
 
 const std::set<std::string, std::less<>> kItemKinds = {"component", "button", "image", "sound"};
-const std::set<std::string, std::less<>> kChildKinds = {"component", "button",   "text",   "image",  "input",
+const std::set<std::string, std::less<>> kChildKinds = {"component", "button", "text",   "richtext", "image",  "input",
                                                         "list",      "progress", "slider", "loader", "combo"};
 
 bool SafeRelativeFile(const std::string& file) {

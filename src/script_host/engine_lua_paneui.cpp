@@ -15,6 +15,7 @@
 #include "paneui/controller.h"
 #include "paneui/fonts.h"
 #include "paneui/package.h"
+#include "paneui/rich_text.h"
 #include "paneui/root.h"
 #include "paneui/scroll_pane.h"
 #include "paneui/transition.h"
@@ -77,6 +78,14 @@ void BindObjects(gflua::Env& env) {
         if (target) o.RemoveRelation(*target, types.value_or(""));
       }, "target [, types]  unties relations to the target (all of them without types)");
   env.Class<paneui::UITextField>("paneui.UITextField").Base<UIObject>();
+  env.Class<paneui::UIRichText>("paneui.UIRichText")
+      .Base<paneui::UITextField>()
+      .Constructor("a new rich text; its text is markup ([b], [color=#rrggbb], [size=N], [url=target])")
+      .Method("LinkAt", [](const paneui::UIRichText& t, float x, float y) { return t.LinkAt({x, y}); },
+          "x, y -> string  the link target at a point of the text (\"\" off links)")
+      .Method("OnClickLink", [](paneui::UIRichText& t, UIObject::Listener listener) {
+        t.AddEventListener(paneui::events::kClickLink, std::move(listener));
+      }, "[listener(context)]  adds a function called when a link is clicked; context.data is its target");
   env.Class<paneui::UIImage>("paneui.UIImage")
       .Base<UIObject>()
       .Property("texture", [](const paneui::UIImage& image) { return image.texture; }, "the texture");

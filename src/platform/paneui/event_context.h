@@ -33,6 +33,7 @@ inline constexpr std::string_view kDragStart = "onDragStart";
 inline constexpr std::string_view kDragMove = "onDragMove";
 inline constexpr std::string_view kDragEnd = "onDragEnd";
 inline constexpr std::string_view kComplete = "onComplete";
+inline constexpr std::string_view kClickLink = "onClickLink";
 }  // namespace events
 
 // The input behind an event: positions in root coordinates, the finger (-1 for the mouse) and the

@@ -8,6 +8,7 @@
 #include "paneui/load_errors.h"
 #include "paneui/loader.h"
 #include "paneui/progress.h"
+#include "paneui/rich_text.h"
 #include "paneui/text_input.h"
 #include "paneui/ui_address.h"
 #include "paneui/widget_description.h"
@@ -111,6 +112,7 @@ std::shared_ptr<UIObject> ObjectFactory::NewObject(std::string_view kind) {
   if (kind == "component") return std::make_shared<UIComponent>();
   if (kind == "button") return std::make_shared<UIButton>();
   if (kind == "text") return std::make_shared<UITextField>();
+  if (kind == "richtext") return std::make_shared<UIRichText>();
   if (kind == "image") return std::make_shared<UIImage>();
   if (kind == "input") return std::make_shared<UITextInput>();
   if (kind == "list") return std::make_shared<UIList>();

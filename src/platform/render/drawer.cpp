@@ -44,9 +44,10 @@ Drawer::Drawer(const DrawerSettings& settings)
   if (!settings.window && settings.width > 0 && settings.height > 0) {
     scenix::Screen::SetResolution(settings.width, settings.height);
   }
+  paneui::SetTextMeasure(UiTextMeasure(fonts_));
 }
 
-Drawer::~Drawer() = default;
+Drawer::~Drawer() { paneui::SetTextMeasure(nullptr); }
 
 std::shared_ptr<scenix::Texture> Drawer::TextureNamed(const std::string& name) {
   NamedTexture& named = names_[name];

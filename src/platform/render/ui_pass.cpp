@@ -3,10 +3,11 @@
 // their rectangle, loaders the part of theirs that their fill mode places inside their box, buttons a
 // panel under their title coloured by their state, text fields their text in the registered default
 // font (DejaVu Sans when none is registered), inputs a field with their text or placeholder, combo boxes
-// a field with their choice and an arrow, popup lists a panel under their rows, bars their filled share.
-// Tints and opacity multiply; scales too.
+// a field with their choice and an arrow, popup lists a panel under their rows, bars their filled share,
+// rich text its styled pieces. Tints and opacity multiply; scales too.
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "paneui/loader.h"
 #include "paneui/popup_list.h"
 #include "paneui/progress.h"
+#include "paneui/rich_text.h"
 #include "paneui/root.h"
 #include "paneui/text_input.h"
 #include "paneui/visit.h"
@@ -32,6 +34,7 @@ const scenix::Color kInputFill{0.08f, 0.09f, 0.12f, 0.9f};
 const scenix::Color kInputFocused{0.12f, 0.15f, 0.22f, 0.95f};
 const scenix::Color kTrackFill{0.12f, 0.12f, 0.16f, 0.9f};
 const scenix::Color kBarFill{0.30f, 0.72f, 0.38f, 0.95f};
+const scenix::Color kLinkText{0.45f, 0.72f, 1, 1};
 
 struct UiFrame {
   Painter& painter;
@@ -165,6 +168,29 @@ void DrawBar(UiFrame& frame, const paneui::UIProgressBar& bar, const SDL_FRect& 
   }
 }
 
+// Rich text: each piece where the toolkit laid it out, in its span's colour and size; bold drawn twice a
+// pixel apart, links underlined.
+void DrawRichText(UiFrame& frame, const paneui::UIRichText& text, const SDL_FRect& rect) {
+  const scenix::Color tint = Tint(text);
+  const auto& spans = text.spans();
+  const float pixel = std::max(1.0f, frame.mapping.scaleY);
+  for (const auto& piece : text.pieces()) {
+    const paneui::RichSpan& span = spans[piece.span];
+    const float size = static_cast<float>(span.size > 0 ? span.size : paneui::UIRichText::kDefaultPixelSize);
+    const int pixels = std::max(1, static_cast<int>(size * frame.mapping.scaleY + 0.5f));
+    SDL_FRect at{rect.x + piece.x * frame.mapping.scaleX, rect.y + piece.y * frame.mapping.scaleY,
+                 piece.width * frame.mapping.scaleX, piece.height * frame.mapping.scaleY};
+    const scenix::Color color = Times(span.color.value_or(span.link.empty() ? kUiText : kLinkText), tint);
+    DrawTextIn(frame.painter, piece.text, frame.font, pixels, at, false, color);
+    if (span.bold) {
+      SDL_FRect again = at;
+      again.x += pixel;
+      DrawTextIn(frame.painter, piece.text, frame.font, pixels, again, false, color);
+    }
+    if (!span.link.empty()) FillRect(frame.painter, {at.x, at.y + at.h - 2 * pixel, at.w, pixel}, color);
+  }
+}
+
 void SetClip(UiFrame& frame, const paneui::ClipRect& clip) {
   if (clip.IsUnbounded()) {
     if (frame.clipping) SDL_RenderSetClipRect(frame.painter.renderer, nullptr);
@@ -208,6 +234,8 @@ void DrawObject(UiFrame& unscaled, const paneui::UIObject& object, scenix::Vecto
     FillRect(frame.painter, rect, Times(kTrackFill, Tint(object)));
   } else if (auto* bar = dynamic_cast<const paneui::UIProgressBar*>(&object)) {
     DrawBar(frame, *bar, rect);
+  } else if (auto* rich = dynamic_cast<const paneui::UIRichText*>(&object)) {
+    DrawRichText(frame, *rich, rect);
   } else if (dynamic_cast<const paneui::UITextField*>(&object)) {
     const std::string* title = ButtonTitle(object);
     DrawTextIn(frame.painter, title ? *title : object.text, frame.font, frame.textSize, rect, title != nullptr,
@@ -216,6 +244,18 @@ void DrawObject(UiFrame& unscaled, const paneui::UIObject& object, scenix::Vecto
 }
 
 }  // namespace
+
+paneui::TextMeasure UiTextMeasure(FontCache& fonts) {
+  return [&fonts](std::string_view text, int pixelSize, bool bold) {
+    const std::string owned(text);
+    TTF_Font* font = fonts.ForText(UiFont(), pixelSize, owned);
+    int width = 0, height = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, owned.c_str(), &width, &height) != 0) {
+      return static_cast<float>(owned.size()) * static_cast<float>(pixelSize) / 2;
+    }
+    return static_cast<float>(width) + (bold ? 1.0f : 0.0f);
+  };
+}
 
 void DrawUI(Painter& painter, int targetWidth, int targetHeight) {
   const auto& root = paneui::UIRoot::inst();

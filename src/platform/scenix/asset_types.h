@@ -157,8 +157,8 @@ class UIPackageDescription final : public Object {
   // item's name or "Package/Item"), or a plain object of its own kind.
   struct Child {
     std::string name;
-    std::string kind;   // "component", "button", "text", "image", "input", "list", "progress", "slider",
-                        // "loader" or "combo"
+    std::string kind;   // "component", "button", "text", "richtext", "image", "input", "list", "progress",
+                        // "slider", "loader" or "combo"
     std::string item;
     std::string text;   // text fields and button titles
     std::string image;  // image objects: the image item shown
