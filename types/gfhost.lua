@@ -4089,6 +4089,10 @@ function paneui.UILoader:GetContentRect() end
 ---@field name string the object's name
 ---@field packageItem paneui.PackageItem the package item it was made from
 ---@field parent paneui.UIComponent the parent component
+---@field pivotX number the pivot across, a fraction of the width
+---@field pivotY number the pivot down, a fraction of the height
+---@field scaleX number the scale across
+---@field scaleY number the scale down
 ---@field sortingOrder integer the drawing order
 ---@field text string the text shown
 ---@field touchable boolean whether touches stop at it
@@ -4102,6 +4106,10 @@ paneui.UIObject = {}
 ---@param type string
 ---@param listener? fun(context: paneui.EventContext)
 function paneui.UIObject:AddEventListener(type, listener) end
+
+---@param arg1? paneui.UIObject
+---@param arg2 string
+function paneui.UIObject:AddRelation(arg1, arg2) end
 
 --- disposes the object
 function paneui.UIObject:Dispose() end
@@ -4123,16 +4131,30 @@ function paneui.UIObject:RemoveEventListeners(type) end
 --- removes it from its parent
 function paneui.UIObject:RemoveFromParent() end
 
+---@param arg1? paneui.UIObject
+---@param arg2? string|nil
+function paneui.UIObject:RemoveRelation(arg1, arg2) end
+
 --- a root point in the object's coordinates
 ---@param x number
 ---@param y number
 ---@return Vector2
 function paneui.UIObject:RootToLocal(x, y) end
 
+--- the point it scales about, in fractions of its size
+---@param x number
+---@param y number
+function paneui.UIObject:SetPivot(x, y) end
+
 --- sets the position
 ---@param x number
 ---@param y number
 function paneui.UIObject:SetPosition(x, y) end
+
+--- scales it (and its children) about its pivot
+---@param x number
+---@param y number
+function paneui.UIObject:SetScale(x, y) end
 
 --- sets the size
 ---@param width number
@@ -4197,6 +4219,20 @@ paneui.UIProgressBar = {}
 ---@param min number
 ---@param max number
 function paneui.UIProgressBar:SetRange(min, max) end
+
+---@class paneui.UIRichText : paneui.UITextField
+---@overload fun(): paneui.UIRichText
+paneui.UIRichText = {}
+
+--- the link target at a point of the text ("" off links)
+---@param x number
+---@param y number
+---@return string
+function paneui.UIRichText:LinkAt(x, y) end
+
+--- adds a function called when a link is clicked; context.data is its target
+---@param listener? fun(context: paneui.EventContext)
+function paneui.UIRichText:OnClickLink(listener) end
 
 ---@class paneui.UIRoot : paneui.UIComponent
 ---@field inst paneui.UIRoot the UI root
