@@ -4107,9 +4107,10 @@ paneui.UIObject = {}
 ---@param listener? fun(context: paneui.EventContext)
 function paneui.UIObject:AddEventListener(type, listener) end
 
----@param arg1? paneui.UIObject
----@param arg2 string
-function paneui.UIObject:AddRelation(arg1, arg2) end
+--- keeps a distance to the target's sides or size ("right-right,top-top", "size")
+---@param target? paneui.UIObject
+---@param types string
+function paneui.UIObject:AddRelation(target, types) end
 
 --- disposes the object
 function paneui.UIObject:Dispose() end
@@ -4131,9 +4132,10 @@ function paneui.UIObject:RemoveEventListeners(type) end
 --- removes it from its parent
 function paneui.UIObject:RemoveFromParent() end
 
----@param arg1? paneui.UIObject
----@param arg2? string|nil
-function paneui.UIObject:RemoveRelation(arg1, arg2) end
+--- unties relations to the target (all of them without types)
+---@param target? paneui.UIObject
+---@param types? string|nil
+function paneui.UIObject:RemoveRelation(target, types) end
 
 --- a root point in the object's coordinates
 ---@param x number

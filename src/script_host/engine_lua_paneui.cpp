@@ -73,10 +73,10 @@ void BindObjects(gflua::Env& env) {
           "x, y -> Vector2  a root point in the object's coordinates")
       .Method("AddRelation", [](UIObject& o, const std::shared_ptr<UIObject>& target, const std::string& types) {
         o.AddRelation(target, types);
-      }, "target, types  keeps a distance to the target's sides or size (\"right-right,top-top\", \"size\")")
+      }, "[target], types  keeps a distance to the target's sides or size (\"right-right,top-top\", \"size\")")
       .Method("RemoveRelation", [](UIObject& o, const std::shared_ptr<UIObject>& target, std::optional<std::string> types) {
         if (target) o.RemoveRelation(*target, types.value_or(""));
-      }, "target [, types]  unties relations to the target (all of them without types)");
+      }, "[target] [, types]  unties relations to the target (all of them without types)");
   env.Class<paneui::UITextField>("paneui.UITextField").Base<UIObject>();
   env.Class<paneui::UIRichText>("paneui.UIRichText")
       .Base<paneui::UITextField>()

@@ -139,7 +139,7 @@ TEST_F(WindowTest, ScriptsTieWidgetsByRelationsAndScaleThem) {
     Record("scaled", badge.scaleX, badge.scaleY, badge.pivotX))");
   paneui::Stage::inst().Update(paneui::StageInput{});
   Run(R"(Record("untied", badge.x))");
-  EXPECT_EQ(Events(), "badge 270.0 10.0 | scaled 2.0 3.0 | untied 270.0");
+  EXPECT_EQ(Events(), "badge 270.0 10.0 | scaled 2.0 3.0 0.5 | untied 270.0");
   EXPECT_THROW(Run(R"(badge:AddRelation(panel, "diagonal"))"), gflua::Error);
   EXPECT_THROW(Run(R"(badge:AddRelation(nil, "size"))"), gflua::Error);
   Run("panel:Dispose()");

@@ -63,6 +63,7 @@ RichToken RichTagToken(std::string_view inside) {
 std::vector<RichToken> RichTokens(std::string_view markup) {
   std::vector<RichToken> tokens;
   const auto text = [&](std::string_view part) {
+    if (part.empty()) return;
     if (tokens.empty() || tokens.back().kind != RichToken::Kind::Text) tokens.emplace_back();
     tokens.back().raw.append(part);
   };
