@@ -35,7 +35,7 @@ const ComponentType* TypeOf(const gflua::StackValue& type) {
 
 void Collect(const GameObject& go, const ComponentType& type, bool firstOnly, ComponentList& out) {
   for (const auto& c : go.components()) {
-    if (c->IsDestroyed() || !type.isInstance(*c)) continue;
+    if (c->IsDestroyed() || !type.IsInstance(*c)) continue;
     out.push_back(c);
     if (firstOnly) return;
   }

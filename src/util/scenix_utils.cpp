@@ -31,7 +31,7 @@ void EachInHierarchy(GameObject& go, Visit&& visit) {
   for (int i = 0; i < t.childCount(); ++i) EachInHierarchy(t.GetChild(i)->gameObject(), visit);
 }
 
-bool IsOfType(const Component& component, const scenix::ComponentType& type) { return type.isInstance(component); }
+bool IsOfType(const Component& component, const scenix::ComponentType& type) { return type.IsInstance(component); }
 
 // The type, when components of it can be added (base classes such as Renderer cannot).
 const scenix::ComponentType* AddableType(const std::string& typeName, const char* caller) {

@@ -30,16 +30,10 @@ PhysicsService::PhysicsService()
   world2d_->set_gravity(Physics2D::gravity());
   current = this;
   // What is already active joins now; bodies first, so that colliders find them.
-  Object::VisitActiveComponents([](const std::shared_ptr<Component>& c) {
-    if (auto* body = dynamic_cast<Rigidbody*>(c.get())) body->Sync();
-    if (auto* body = dynamic_cast<Rigidbody2D*>(c.get())) body->Sync();
-    return true;
-  });
-  Object::VisitActiveComponents([](const std::shared_ptr<Component>& c) {
-    if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->Sync();
-    if (auto* collider = dynamic_cast<Collider2D*>(c.get())) collider->Sync();
-    return true;
-  });
+  detail::ForEachComponentOf<Rigidbody>([](Rigidbody& body) { body.Sync(); });
+  detail::ForEachComponentOf<Rigidbody2D>([](Rigidbody2D& body) { body.Sync(); });
+  detail::ForEachComponentOf<Collider>([](Collider& collider) { collider.Sync(); });
+  detail::ForEachComponentOf<Collider2D>([](Collider2D& collider) { collider.Sync(); });
   hook_ = Engine::Get().AddFrameHook(FrameStage::PhysicsStep, [this] { Step(); });
 }
 

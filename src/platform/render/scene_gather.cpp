@@ -9,7 +9,6 @@
 #include "scenix/line_renderer.h"
 #include "scenix/particle_system.h"
 #include "scenix/renderer.h"
-#include "scenix/scene_manager.h"
 #include "scenix/text_mesh.h"
 #include "scenix/trail_renderer.h"
 #include "scenix/transform.h"
@@ -29,7 +28,6 @@ struct Gathering {
   const TextureByName& textures;
   DrawList& out;
   SceneLights lights;
-  std::vector<scenix::Component*> shown;
 };
 
 scenix::Color MaterialColor(scenix::Renderer& renderer) {
@@ -203,36 +201,15 @@ void AddParticles(Gathering& g, scenix::ParticleSystem& system) {
   g.out.Add({g.layers.Index("Default"), 0, depth, 0}, std::move(draw));
 }
 
-void Collect(Gathering& g, scenix::GameObject& object) {
-  for (const auto& component : object.components()) {
-    if (auto* light = dynamic_cast<scenix::Light*>(component.get())) {
-      if (light->isActiveAndEnabled()) {
-        g.lights.Add({light->type, light->transform().position(), light->color, light->intensity, light->range});
-      }
-    } else if (auto* behaviour = dynamic_cast<scenix::Behaviour*>(component.get())) {
-      if (behaviour->isActiveAndEnabled()) g.shown.push_back(behaviour);
-    } else if (dynamic_cast<scenix::TextMesh*>(component.get())) {
-      g.shown.push_back(component.get());
-    }
-  }
-}
+bool Shown(const scenix::Behaviour& behaviour) { return behaviour.isActiveAndEnabled(); }
+bool Shown(const scenix::TextMesh& mesh) { return mesh.gameObject().activeInHierarchy(); }
 
-void Add(Gathering& g, scenix::Component& component) {
-  if (auto* sprite = dynamic_cast<scenix::SpriteRenderer*>(&component)) {
-    AddSprite(g, *sprite);
-  } else if (auto* line = dynamic_cast<scenix::LineRenderer*>(&component)) {
-    AddLine(g, *line);
-  } else if (auto* trail = dynamic_cast<scenix::TrailRenderer*>(&component)) {
-    AddTrail(g, *trail);
-  } else if (dynamic_cast<scenix::MeshRenderer*>(&component) || dynamic_cast<scenix::SkinnedMeshRenderer*>(&component)) {
-    AddBounds(g, static_cast<scenix::Renderer&>(component));
-  } else if (auto* mesh = dynamic_cast<scenix::TextMesh*>(&component)) {
-    AddTextMesh(g, *mesh);
-  } else if (auto* label = dynamic_cast<scenix::RichLabel*>(&component)) {
-    AddLabel(g, *label);
-  } else if (auto* particles = dynamic_cast<scenix::ParticleSystem*>(&component)) {
-    AddParticles(g, *particles);
-  }
+// Every shown component of one type, from that type's own list of live components.
+template <class T, class Draw>
+void AddEach(Gathering& g, Draw draw) {
+  scenix::detail::ForEachComponentOf<T>([&](T& component) {
+    if (Shown(component)) draw(g, component);
+  });
 }
 
 }  // namespace
@@ -251,13 +228,19 @@ int SortingLayers::Index(const std::string& name) {
 
 void GatherScene(const CameraView& view, SortingLayers& layers, const TextureByName& textures, DrawList& out) {
   if (!view.valid()) return;
-  Gathering g{view, layers, textures, out, {}, {}};
-  // Lights first, so that everything is lit by all of them whatever the order of the scene.
-  scenix::SceneManager::VisitGameObjects([&](scenix::GameObject& object) {
-    Collect(g, object);
-    return true;
-  }, false);
-  for (scenix::Component* component : g.shown) Add(g, *component);
+  Gathering g{view, layers, textures, out, {}};
+  // Lights first, so that everything is lit by all of them.
+  AddEach<scenix::Light>(g, [](Gathering& g, scenix::Light& light) {
+    g.lights.Add({light.type, light.transform().position(), light.color, light.intensity, light.range});
+  });
+  AddEach<scenix::SpriteRenderer>(g, AddSprite);
+  AddEach<scenix::LineRenderer>(g, AddLine);
+  AddEach<scenix::TrailRenderer>(g, AddTrail);
+  AddEach<scenix::MeshRenderer>(g, AddBounds);
+  AddEach<scenix::SkinnedMeshRenderer>(g, AddBounds);
+  AddEach<scenix::TextMesh>(g, AddTextMesh);
+  AddEach<scenix::RichLabel>(g, AddLabel);
+  AddEach<scenix::ParticleSystem>(g, AddParticles);
 }
 
 }  // namespace render

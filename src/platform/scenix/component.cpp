@@ -40,8 +40,19 @@ void Component::set_name(std::string name) {
 const std::string& Component::tag() const { return gameObject().tag(); }
 bool Component::CompareTag(const std::string& tag) const { return gameObject().CompareTag(tag); }
 
-const std::vector<std::shared_ptr<Component>>& Component::SiblingComponents() const {
-  return gameObject().components();
+Component::~Component() { LeaveClass(); }
+
+const detail::ComponentEntries& Component::SiblingComponents() const { return gameObject().components_; }
+
+void Component::JoinClass(detail::ComponentClass& cls) {
+  class_ = &cls;
+  membership_ = cls.Join(*this);
+}
+
+void Component::LeaveClass() {
+  if (!membership_.valid()) return;
+  class_->Leave(membership_);
+  membership_ = {};
 }
 
 void Component::DestroyNow(bool runHooks) {

@@ -16,11 +16,13 @@
 // gameObject() is available from Awake on, not in the constructor.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "scenix/component_class.h"
 #include "scenix/coroutine.h"
 #include "scenix/object.h"
 #include "scenix/routine.h"
@@ -38,15 +40,56 @@ class BehaviourList;
 
 namespace detail {
 
+// A game object's component with its class beside it, so that a lookup reads no component it skips.
+struct ComponentEntry {
+  std::shared_ptr<Component> component;
+  ComponentClass* cls;
+};
+using ComponentEntries = std::vector<ComponentEntry>;
+
+// A game object's components as shared pointers, in order.
+class ComponentRange {
+ public:
+  class iterator {
+   public:
+    using difference_type = std::ptrdiff_t;
+    using value_type = std::shared_ptr<Component>;
+    explicit iterator(ComponentEntries::const_iterator at = {}) : at_(at) {}
+    const std::shared_ptr<Component>& operator*() const { return at_->component; }
+    const std::shared_ptr<Component>* operator->() const { return &at_->component; }
+    iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    iterator operator++(int) { return iterator(at_++); }
+    bool operator==(const iterator&) const = default;
+
+   private:
+    ComponentEntries::const_iterator at_;
+  };
+
+  explicit ComponentRange(const ComponentEntries& entries) : entries_(&entries) {}
+  iterator begin() const { return iterator(entries_->begin()); }
+  iterator end() const { return iterator(entries_->end()); }
+  std::size_t size() const { return entries_->size(); }
+  bool empty() const { return entries_->empty(); }
+  const std::shared_ptr<Component>& operator[](std::size_t at) const { return (*entries_)[at].component; }
+
+ private:
+  const ComponentEntries* entries_;
+};
+
 template <class T>
-std::shared_ptr<T> FirstOfType(const std::vector<std::shared_ptr<Component>>& components);
+std::shared_ptr<T> FirstOfType(const ComponentEntries& components);
 template <class T>
-void CollectOfType(const std::vector<std::shared_ptr<Component>>& components, std::vector<std::shared_ptr<T>>& out);
+void CollectOfType(const ComponentEntries& components, std::vector<std::shared_ptr<T>>& out);
 
 }  // namespace detail
 
 class Component : public Object {
  public:
+  ~Component() override;
+
   // The game object this component belongs to; throws MissingReferenceError once it has been removed.
   GameObject& gameObject() const;
   std::shared_ptr<GameObject> gameObjectPtr() const;
@@ -74,6 +117,8 @@ class Component : public Object {
 
   // This component as a MonoBehaviour, or null: cheaper than a cast where messages go out per step.
   virtual MonoBehaviour* AsMonoBehaviour() { return nullptr; }
+  // Whether this component is a T (or derives from it), without a cast once its class has been asked.
+  bool Is(const detail::TypeQuery& query) const { return class_ && class_->Is(query, *this); }
 
  protected:
   Component() = default;
@@ -82,8 +127,14 @@ class Component : public Object {
  private:
   friend class GameObject;
 
-  const std::vector<std::shared_ptr<Component>>& SiblingComponents() const;
-  void MarkTornDown() { MarkDestroyed(); }
+  const detail::ComponentEntries& SiblingComponents() const;
+  // Membership of its class's list of live components, from attaching to teardown.
+  void JoinClass(detail::ComponentClass& cls);
+  void LeaveClass();
+  void MarkTornDown() {
+    LeaveClass();
+    MarkDestroyed();
+  }
 
   // Notifications from the game object; the base has nothing to do.
   virtual void HandleActivated() {}    // added to an active object, or its object became active
@@ -92,6 +143,8 @@ class Component : public Object {
   virtual void HandleDestroyed(bool /*runHooks*/) {}   // second pass (destroy)
 
   GameObject* game_object_ = nullptr;
+  detail::ComponentClass* class_ = nullptr;
+  detail::SlotHandle membership_;
   bool tearing_down_ = false;
 };
 
@@ -229,20 +282,24 @@ constexpr unsigned HookMaskOf() {
   }
 }
 
+inline bool EntryIs(const ComponentEntry& entry, const TypeQuery& query) {
+  return entry.cls->Is(query, *entry.component) && !entry.component->IsDestroyed();
+}
+
 template <class T>
-std::shared_ptr<T> FirstOfType(const std::vector<std::shared_ptr<Component>>& components) {
-  for (const auto& c : components) {
-    if (c->IsDestroyed()) continue;
-    if (auto t = std::dynamic_pointer_cast<T>(c)) return t;
+std::shared_ptr<T> FirstOfType(const ComponentEntries& components) {
+  const TypeQuery& query = QueryOf<T>();
+  for (const ComponentEntry& entry : components) {
+    if (EntryIs(entry, query)) return std::static_pointer_cast<T>(entry.component);
   }
   return nullptr;
 }
 
 template <class T>
-void CollectOfType(const std::vector<std::shared_ptr<Component>>& components, std::vector<std::shared_ptr<T>>& out) {
-  for (const auto& c : components) {
-    if (c->IsDestroyed()) continue;
-    if (auto t = std::dynamic_pointer_cast<T>(c)) out.push_back(std::move(t));
+void CollectOfType(const ComponentEntries& components, std::vector<std::shared_ptr<T>>& out) {
+  const TypeQuery& query = QueryOf<T>();
+  for (const ComponentEntry& entry : components) {
+    if (EntryIs(entry, query)) out.push_back(std::static_pointer_cast<T>(entry.component));
   }
 }
 

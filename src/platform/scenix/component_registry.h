@@ -69,9 +69,11 @@ struct ComponentType {
   ComponentRole role = ComponentRole::Addable;
   // Null unless Addable.
   std::function<std::shared_ptr<Component>(GameObject&)> add;
-  // Whether a component is of this type or derives from it.
-  std::function<bool(const Component&)> isInstance;
+  const detail::TypeQuery* query;
   std::vector<FieldInfo> fields;  // its own; those of its bases come from them
+
+  // Whether a component is of this type or derives from it.
+  bool IsInstance(const Component& component) const { return component.Is(*query); }
 
   // The registered base type; null for Component.
   const ComponentType* base() const;
@@ -292,15 +294,7 @@ ComponentTypeBuilder<T> ComponentRegistry::Declare(std::string name, ComponentRo
   std::string luaName = name;
   ComponentType& type = detail::AddComponentType(ComponentType{
       std::move(name), std::move(luaName), std::type_index(typeid(T)), std::type_index(typeid(B)), toBase, role,
-      std::move(add),
-      [](const Component& c) {
-        if constexpr (std::is_same_v<T, Component>) {
-          return true;
-        } else {
-          return dynamic_cast<const T*>(&c) != nullptr;
-        }
-      },
-      {}});
+      std::move(add), &detail::QueryOf<T>(), {}});
   return ComponentTypeBuilder<T>(type);
 }
 

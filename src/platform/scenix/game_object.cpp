@@ -10,9 +10,12 @@ namespace scenix {
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name) {
   auto go = std::make_shared<GameObject>(Key{}, std::move(name));
+  // Room for a few components at once: most objects never grow the list again.
+  go->components_.reserve(4);
   go->transform_ = std::make_shared<Transform>(Transform::Key{});
   go->transform_->game_object_ = go.get();
-  go->components_.push_back(go->transform_);
+  go->transform_->JoinClass(detail::ClassOf<Transform>());
+  go->components_.push_back({go->transform_, &detail::ClassOf<Transform>()});
   go->scene_ = detail::ActiveSceneData();
   go->scene_->AddRoot(go);
   return go;
@@ -22,7 +25,10 @@ GameObject::GameObject(Key, std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() {
   // Components that outlive their object (someone still holds them) must not point back at it.
-  for (const auto& component : components_) component->game_object_ = nullptr;
+  for (const auto& [component, cls] : components_) {
+    component->game_object_ = nullptr;
+    component->LeaveClass();
+  }
 }
 
 std::shared_ptr<GameObject> GameObject::Find(const std::string& nameOrPath) {
@@ -84,7 +90,7 @@ void GameObject::RefreshActiveInHierarchy() {
   update(*this);
   for (const auto& go : changed) {
     const auto components = go->components_;
-    for (const auto& component : components) {
+    for (const auto& [component, cls] : components) {
       if (component->IsDestroyed() || component->game_object_ != go.get()) continue;
       if (go->active_in_hierarchy_) {
         component->HandleActivated();
@@ -103,16 +109,18 @@ bool GameObject::CanAddComponent() const {
   return true;
 }
 
-void GameObject::Attach(const std::shared_ptr<Component>& component, unsigned hookMask) {
+void GameObject::Attach(const std::shared_ptr<Component>& component, unsigned hookMask, detail::ComponentClass& cls) {
   component->game_object_ = this;
-  if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get())) behaviour->hooks_ = hookMask;
-  components_.push_back(component);
+  component->JoinClass(cls);
+  if (auto* behaviour = component->AsMonoBehaviour()) behaviour->hooks_ = hookMask;
+  components_.push_back({component, &cls});
   if (active_in_hierarchy_) component->HandleActivated();
 }
 
 void GameObject::RemoveComponent(Component& component) {
-  std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
+  std::erase_if(components_, [&](const auto& entry) { return entry.component.get() == &component; });
   component.game_object_ = nullptr;
+  component.LeaveClass();
 }
 
 const GameObject* GameObject::ParentObject() const {
@@ -146,13 +154,13 @@ void GameObject::DestroyNow(bool runHooks) {
   // While destroying, the subtree takes no new components and keeps its shape, so these loops are stable.
   for (const auto& go : subtree) go->destroying_ = true;
   for (const auto& go : subtree) {
-    for (const auto& component : go->components_) {
+    for (const auto& [component, cls] : go->components_) {
       component->tearing_down_ = true;
       component->HandleDestroying(runHooks);
     }
   }
   for (const auto& go : subtree) {
-    for (const auto& component : go->components_) {
+    for (const auto& [component, cls] : go->components_) {
       component->HandleDestroyed(runHooks);
       component->MarkTornDown();
     }

@@ -41,7 +41,7 @@ class GameObject final : public Object {
   const std::shared_ptr<Transform>& transformPtr() const { return transform_; }
   Scene scene() const { return Scene(scene_); }
   // Every component, the transform first.
-  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  detail::ComponentRange components() const { return detail::ComponentRange(components_); }
 
   // Builds a T with the arguments and attaches it (Awake and OnEnable run now when the object is active).
   // Null, with an error, on a destroyed object.
@@ -51,7 +51,7 @@ class GameObject final : public Object {
     static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
     if (!CanAddComponent()) return nullptr;
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
-    Attach(component, detail::HookMaskOf<T>());
+    Attach(component, detail::HookMaskOf<T>(), detail::ClassOf<T>());
     return component;
   }
 
@@ -99,7 +99,7 @@ class GameObject final : public Object {
 
   void DestroyNow(bool runHooks) override;
   bool CanAddComponent() const;
-  void Attach(const std::shared_ptr<Component>& component, unsigned hookMask);
+  void Attach(const std::shared_ptr<Component>& component, unsigned hookMask, detail::ComponentClass& cls);
   void RemoveComponent(Component& component);
   const GameObject* ParentObject() const;
   // Pre-order walk; returns false when `visit` stopped it.
@@ -109,7 +109,7 @@ class GameObject final : public Object {
   void SetSceneRecursive(const std::shared_ptr<detail::SceneData>& scene);
 
   std::shared_ptr<Transform> transform_;
-  std::vector<std::shared_ptr<Component>> components_;
+  detail::ComponentEntries components_;
   std::shared_ptr<detail::SceneData> scene_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
