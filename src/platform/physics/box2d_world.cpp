@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include "physics/collider_2d.h"
-#include "physics/membership.h"
 #include "physics/rigidbody_2d.h"
 #include "scenix/game_object.h"
 #include "scenix/transform.h"
@@ -222,10 +221,7 @@ struct World2D::Impl {
   // The colliders at or below the body, found below it rather than by a pass over the world.
   void MarkBelow(Rigidbody2D& body) {
     for (const auto& collider : body.gameObject().GetComponentsInChildren<Collider2D>(true)) {
-      const auto at = static_cast<size_t>(collider->slot_);
-      if (collider->slot_ >= 0 && at < colliders.size() && colliders[at].collider == collider.get()) {
-        colliders[at].rebuild = true;
-      }
+      if (ColliderSlot* slot = Collider2D::SlotIn(colliders, *collider, &ColliderSlot::collider)) slot->rebuild = true;
     }
   }
 };
@@ -236,9 +232,8 @@ World2D::~World2D() { DetachAll(); }
 
 void World2D::Add(Collider2D& collider) {
   if (collider.slot_ >= 0) return;
-  collider.slot_ = static_cast<int>(impl_->colliders.size());
   const std::uint32_t id = impl_->nextId++;
-  impl_->colliders.push_back(Impl::ColliderSlot{&collider, id});
+  Collider2D::JoinList(impl_->colliders, collider, Impl::ColliderSlot{&collider, id});
   impl_->byId.emplace(id, &collider);
 }
 
@@ -249,15 +244,12 @@ void World2D::Remove(Collider2D& collider) {
   w.Detach(slot);
   w.byId.erase(slot.id);
   w.pairs.Forget(slot.id);
-  const auto index = static_cast<std::size_t>(collider.slot_);
-  collider.slot_ = -1;
-  EraseSlot(w.colliders, index, [](Impl::ColliderSlot& s, int at) { s.collider->slot_ = at; });
+  Collider2D::LeaveList(w.colliders, collider, &Impl::ColliderSlot::collider);
 }
 
 void World2D::Add(Rigidbody2D& body) {
   if (body.slot_ >= 0) return;
   Impl& w = *impl_;
-  body.slot_ = static_cast<int>(w.bodies.size());
   Impl::BodySlot slot{&body};
   b2BodyDef def;
   def.type = Impl::TypeOf(body.bodyType);
@@ -272,7 +264,7 @@ void World2D::Add(Rigidbody2D& body) {
   slot.gravityScale = body.gravityScale;
   slot.mass = body.mass;
   slot.seen = body.transform().changeCount();
-  w.bodies.push_back(slot);
+  Rigidbody2D::JoinList(w.bodies, body, slot);
   w.MarkBelow(body);
 }
 
@@ -293,9 +285,7 @@ void World2D::Remove(Rigidbody2D& body) {
   }
   w.world.DestroyBody(slot.b2);
   w.MarkBelow(body);
-  const auto index = static_cast<std::size_t>(body.slot_);
-  body.slot_ = -1;
-  EraseSlot(w.bodies, index, [](Impl::BodySlot& s, int at) { s.body->slot_ = at; });
+  Rigidbody2D::LeaveList(w.bodies, body, &Impl::BodySlot::body);
 }
 
 void World2D::DetachAll() {

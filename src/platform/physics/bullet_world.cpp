@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "physics/collider.h"
-#include "physics/membership.h"
 #include "physics/rigidbody.h"
 #include "physics/shape_key.h"
 #include "scenix/game_object.h"
@@ -102,10 +101,7 @@ struct World3D::Impl {
   float lastStep = 0.02f;
 
   ColliderSlot& SlotOf(const Collider& c) { return colliders[static_cast<size_t>(c.slot_)]; }
-  ColliderSlot* MemberSlot(const Collider& c) {
-    const auto at = static_cast<size_t>(c.slot_);
-    return c.slot_ >= 0 && at < colliders.size() && colliders[at].collider == &c ? &colliders[at] : nullptr;
-  }
+  ColliderSlot* MemberSlot(const Collider& c) { return Collider::SlotIn(colliders, c, &ColliderSlot::collider); }
   BodySlot& SlotOf(const Rigidbody& b) { return bodies[static_cast<size_t>(b.slot_)]; }
   BodySlot* BodyOf(Rigidbody* body) { return body && body->slot_ >= 0 ? &SlotOf(*body) : nullptr; }
 
@@ -286,9 +282,8 @@ World3D::~World3D() { DetachAll(); }
 void World3D::Add(Collider& collider) {
   if (collider.slot_ >= 0) return;
   Impl& w = Live();
-  collider.slot_ = static_cast<int>(w.colliders.size());
   const std::uint32_t id = w.nextId++;
-  w.colliders.push_back(Impl::ColliderSlot{&collider, id});
+  Collider::JoinList(w.colliders, collider, Impl::ColliderSlot{&collider, id});
   w.byId.emplace(id, &collider);
 }
 
@@ -298,16 +293,13 @@ void World3D::Remove(Collider& collider) {
   impl_->Detach(slot);
   impl_->byId.erase(slot.id);
   impl_->pairs.Forget(slot.id);
-  const auto index = static_cast<std::size_t>(collider.slot_);
-  collider.slot_ = -1;
-  EraseSlot(impl_->colliders, index, [](Impl::ColliderSlot& s, int at) { s.collider->slot_ = at; });
+  Collider::LeaveList(impl_->colliders, collider, &Impl::ColliderSlot::collider);
 }
 
 void World3D::Add(Rigidbody& body) {
   if (body.slot_ >= 0) return;
   Impl& w = Live();
-  body.slot_ = static_cast<int>(w.bodies.size());
-  w.bodies.push_back(Impl::BodySlot{&body});
+  Rigidbody::JoinList(w.bodies, body, Impl::BodySlot{&body});
   // Colliders at or below the body may belong to it now: found below it, not by a pass over the world.
   for (const auto& collider : body.gameObject().GetComponentsInChildren<Collider>(true)) {
     if (Impl::ColliderSlot* slot = w.MemberSlot(*collider)) slot->rebuild = true;
@@ -332,9 +324,7 @@ void World3D::Remove(Rigidbody& body) {
     c.child = false;
     c.rebuild = true;
   }
-  const auto index = static_cast<std::size_t>(body.slot_);
-  body.slot_ = -1;
-  EraseSlot(impl_->bodies, index, [](Impl::BodySlot& s, int at) { s.body->slot_ = at; });
+  Rigidbody::LeaveList(impl_->bodies, body, &Impl::BodySlot::body);
 }
 
 void World3D::DetachAll() {

@@ -25,7 +25,7 @@ class World3D;
 
 enum class ColliderShape { Box, Sphere, Capsule };
 
-class Collider : public physics_detail::WorldMember<Behaviour> {
+class Collider : public physics_detail::WorldMember<Collider, Behaviour, physics_detail::World3D> {
  public:
   ~Collider() override;
 
@@ -49,7 +49,7 @@ class Collider : public physics_detail::WorldMember<Behaviour> {
 
   void HandleEnabledChanged() override { Sync(); }
   // In the world while enabled, active and alive.
-  void Sync() override;
+  bool WantsWorld() const override;
 };
 
 class BoxCollider final : public Collider {

@@ -1,27 +1,14 @@
 #include "physics/collider_2d.h"
 
 #include "physics/box2d_world.h"
-#include "physics/membership.h"
-#include "physics/physics_service.h"
 #include "physics/rigidbody_2d.h"
 #include "scenix/game_object.h"
 
 namespace scenix {
-namespace {
 
-physics_detail::World2D* ActiveWorld2D() {
-  PhysicsService* service = PhysicsService::Current();
-  return service ? &service->world2D() : nullptr;
-}
+Collider2D::~Collider2D() { LeaveWorld(); }
 
-}  // namespace
-
-Collider2D::~Collider2D() { physics_detail::SyncMembership(ActiveWorld2D(), *this, slot_ >= 0, false); }
-
-void Collider2D::Sync() {
-  physics_detail::SyncMembership(ActiveWorld2D(), *this, slot_ >= 0,
-                                 enabled() && physics_detail::BelongsInWorld(*this));
-}
+bool Collider2D::WantsWorld() const { return enabled() && physics_detail::BelongsInWorld(*this); }
 
 std::shared_ptr<Rigidbody2D> Collider2D::attachedRigidbody() const {
   if (!attached()) return nullptr;
@@ -29,8 +16,8 @@ std::shared_ptr<Rigidbody2D> Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {
-  auto* world = ActiveWorld2D();
-  return world && slot_ >= 0 && world->OverlapPoint(*this, point);
+  auto* w = world();
+  return w && w->OverlapPoint(*this, point);
 }
 
 bool EdgeCollider2D::SetPoints(std::vector<Vector2> points) {

@@ -20,7 +20,7 @@ class World2D;
 
 enum class Collider2DShape { Box, Circle, Edge };
 
-class Collider2D : public physics_detail::WorldMember<Behaviour> {
+class Collider2D : public physics_detail::WorldMember<Collider2D, Behaviour, physics_detail::World2D> {
  public:
   ~Collider2D() override;
 
@@ -40,7 +40,7 @@ class Collider2D : public physics_detail::WorldMember<Behaviour> {
   friend class PhysicsService;
 
   void HandleEnabledChanged() override { Sync(); }
-  void Sync() override;
+  bool WantsWorld() const override;
 };
 
 class BoxCollider2D final : public Collider2D {

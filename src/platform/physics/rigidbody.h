@@ -17,7 +17,7 @@ class World3D;
 
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 
-class Rigidbody final : public physics_detail::WorldMember<Component> {
+class Rigidbody final : public physics_detail::WorldMember<Rigidbody, Component, physics_detail::World3D> {
  public:
   ~Rigidbody() override;
 
@@ -39,8 +39,6 @@ class Rigidbody final : public physics_detail::WorldMember<Component> {
  private:
   friend class physics_detail::World3D;
   friend class PhysicsService;
-
-  void Sync() override;
 
   // Kept while out of the world, handed to it on joining.
   Vector3 velocity_;

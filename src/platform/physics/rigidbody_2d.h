@@ -15,7 +15,7 @@ class World2D;
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
-class Rigidbody2D final : public physics_detail::WorldMember<Component> {
+class Rigidbody2D final : public physics_detail::WorldMember<Rigidbody2D, Component, physics_detail::World2D> {
  public:
   ~Rigidbody2D() override;
 
@@ -33,8 +33,6 @@ class Rigidbody2D final : public physics_detail::WorldMember<Component> {
  private:
   friend class physics_detail::World2D;
   friend class PhysicsService;
-
-  void Sync() override;
 
   Vector2 velocity_;
 };
