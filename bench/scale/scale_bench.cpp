@@ -2,7 +2,8 @@
 // prints the cost per item at both and their ratio (goal: within 1.2x, a constant cost per item).
 //  - destroying N root objects queued in one frame, and N children of one parent;
 //  - unloading a scene of N objects, and tearing down the engine with N live objects (quitting);
-//  - creating N rigid bodies, each with a box collider, in 2D and in 3D (N = 5,000 here);
+//  - creating N rigid bodies, each with a box collider, in 2D and in 3D (N = 5,000 here), and destroying
+//    N 3D ones in one frame;
 //  - a frame of N units walking with MoveRoot (the cost of ten frames, per unit and frame).
 // Each figure is the best of five runs: on a shared machine the others' load only ever adds.
 
@@ -104,19 +105,37 @@ std::function<void()> Quit(int count) {
   return [] { scenix::Engine::ResetForTests(); };
 }
 
-// Bodies on a grid, apart, each with a box collider, then the step that puts them into the world.
+// Bodies on a grid, apart, each with a box collider.
+template <class Collider, class Body>
+ObjectList PlaceBodies(int count) {
+  ObjectList bodies;
+  for (int i = 0; i < count; ++i) {
+    auto body = scenix::GameObject::Create("body");
+    body->transform().set_position({static_cast<float>(i % 100) * 2.0f, static_cast<float>(i / 100) * 2.0f, 0.0f});
+    body->AddComponent<Collider>();
+    body->AddComponent<Body>();
+    bodies.push_back(body);
+  }
+  return bodies;
+}
+
+// The bodies, then the step that puts them into the world.
 template <class Collider, class Body>
 std::function<void()> CreateBodies(int count) {
   auto service = std::make_shared<scenix::PhysicsService>();
   return [service, count] {
-    for (int i = 0; i < count; ++i) {
-      auto body = scenix::GameObject::Create("body");
-      body->transform().set_position({static_cast<float>(i % 100) * 2.0f, static_cast<float>(i / 100) * 2.0f, 0.0f});
-      body->AddComponent<Collider>();
-      body->AddComponent<Body>();
-    }
+    PlaceBodies<Collider, Body>(count);
     service->Step();
   };
+}
+
+// Bodies in the world, then every one destroyed in one frame.
+std::function<void()> DestroyBodies(int count) {
+  auto service = std::make_shared<scenix::PhysicsService>();
+  ObjectList bodies = PlaceBodies<scenix::BoxCollider, scenix::Rigidbody>(count);
+  service->Step();
+  auto destroy = DestroyInOneFrame(std::move(bodies));
+  return [service, destroy] { destroy(); };
 }
 
 std::function<void()> WalkFrame(int count) {
@@ -145,6 +164,7 @@ int main(int argc, char** argv) {
       {"quit with live objects", kItems, Quit},
       {"create 2D rigid bodies", kBodies, CreateBodies<scenix::BoxCollider2D, scenix::Rigidbody2D>},
       {"create 3D rigid bodies", kBodies, CreateBodies<scenix::BoxCollider, scenix::Rigidbody>},
+      {"destroy 3D rigid bodies", kBodies, DestroyBodies},
       {"walking MoveRoot frame", kItems, WalkFrame, kWalkFrames},
   };
   std::printf("%-32s %10s %12s %10s %12s %8s\n", "case", "N", "ns/item", "10N", "ns/item", "ratio");

@@ -53,6 +53,30 @@ bool OnLayer(const Collider& collider, int layerMask) {
   return (layerMask & (1 << collider.gameObject().layer())) != 0;
 }
 
+// Bullet's world finds a leaving body by a search of all its moving bodies, so tearing down many of them
+// was quadratic. This one keeps each body's place in that list in the body's third user index.
+class IndexedDynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void addRigidBody(btRigidBody* body, int group, int mask) override {
+    const int before = m_nonStaticRigidBodies.size();
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    body->setUserIndex3(m_nonStaticRigidBodies.size() > before ? before : -1);
+  }
+
+  void removeRigidBody(btRigidBody* body) override {
+    const int at = body->getUserIndex3();
+    const int last = m_nonStaticRigidBodies.size() - 1;
+    if (at < 0 || at > last || m_nonStaticRigidBodies[at] != body) return btDiscreteDynamicsWorld::removeRigidBody(body);
+    m_nonStaticRigidBodies.swap(at, last);
+    m_nonStaticRigidBodies[at]->setUserIndex3(at);
+    m_nonStaticRigidBodies.pop_back();
+    body->setUserIndex3(-1);
+    btCollisionWorld::removeCollisionObject(body);
+  }
+};
+
 }  // namespace
 
 struct World3D::Impl {
@@ -71,6 +95,7 @@ struct World3D::Impl {
   struct BodySlot {
     Rigidbody* body;
     std::vector<Collider*> children;  // in compound order
+    std::vector<Collider*> attached;  // every collider that belongs to it: the children and its triggers
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty = std::make_unique<btEmptyShape>();
     std::unique_ptr<btRigidBody> rigid;
@@ -91,7 +116,7 @@ struct World3D::Impl {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  IndexedDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<ColliderSlot> colliders;
   std::vector<BodySlot> bodies;
   std::unordered_map<std::uint32_t, Collider*> byId;
@@ -128,8 +153,9 @@ struct World3D::Impl {
       world.removeCollisionObject(slot.object.get());
       slot.object.reset();
     }
-    if (slot.child) {
-      if (BodySlot* body = BodyOf(slot.body)) {
+    if (BodySlot* body = BodyOf(slot.body)) {
+      std::erase(body->attached, slot.collider);
+      if (slot.child) {
         std::erase(body->children, slot.collider);
         body->reshape = true;
       }
@@ -145,6 +171,7 @@ struct World3D::Impl {
     slot.shape = MakeShape(slot.key);
     slot.body = AttachedBody(c);
     slot.rebuild = false;
+    if (slot.body) SlotOf(*slot.body).attached.push_back(&c);
     if (slot.body && !c.isTrigger) {
       slot.child = true;
       slot.local = LocalPose(slot);
@@ -314,8 +341,8 @@ void World3D::Remove(Rigidbody& body) {
     body.angular_velocity_ = FromBt(slot.rigid->getAngularVelocity());
   }
   if (slot.inWorld) impl_->world.removeRigidBody(slot.rigid.get());
-  for (auto& c : impl_->colliders) {
-    if (c.body != &body) continue;
+  for (Collider* member : slot.attached) {
+    Impl::ColliderSlot& c = impl_->SlotOf(*member);
     if (c.object) {
       impl_->world.removeCollisionObject(c.object.get());
       c.object.reset();
