@@ -19,6 +19,10 @@
 namespace GF {
 
 class MoveRoot final : public scenix::MonoBehaviour {
+  // Read every frame: held here so that a frame reaches the transform without going through the object,
+  // and first, beside the move's own fields, so that a frame's step reads one neighbourhood.
+  scenix::Transform* moved_ = nullptr;
+
  public:
   using Callback = std::function<void()>;
 
@@ -60,8 +64,6 @@ class MoveRoot final : public scenix::MonoBehaviour {
   // Calls moveEndCall if set, then clears it (a move started inside keeps its own fields, not its callback).
   void FinishCall();
 
-  // Read every frame: held here so that a frame reaches the transform without going through the object.
-  scenix::Transform* moved_ = nullptr;
 };
 
 }  // namespace GF

@@ -49,7 +49,7 @@ int ObjectDicItem::DistanceKey(float squared) {
 void ObjectDicItem::OnEnable() {
   if (!CanBeFound) return;
   id = inst_id++;
-  Entries().emplace_back(id, this);
+  Entries().push_back({id, this, &transform()});
   registered_ = true;
 }
 
@@ -64,8 +64,8 @@ void ObjectDicItem::Unregister() {
   registered_ = false;
   Registry& entries = Entries();
   auto it = std::lower_bound(entries.begin(), entries.end(), id,
-                             [](const auto& entry, int wanted) { return entry.first < wanted; });
-  if (it != entries.end() && it->first == id) entries.erase(it);
+                             [](const Entry& entry, int wanted) { return entry.id < wanted; });
+  if (it != entries.end() && it->id == id) entries.erase(it);
 }
 
 std::vector<std::shared_ptr<scenix::Transform>> ObjectDicItem::Find(
@@ -81,14 +81,14 @@ std::vector<std::shared_ptr<scenix::Transform>> ObjectDicItem::Find(
   }
   const float yaw = is_forward ? from.eulerAngles().y : 0.0f;
   const int rangeKey = DistanceKey(range * range);
-  const scenix::GameObject* own = &gameObject();
+  const scenix::Transform* own = &transform();
+  const bool byTag = except_tag.has_value();
 
   std::vector<Candidate> candidates;
-  for (const auto& [itemId, item] : Entries()) {
-    if (item->IsDestroyed() || !item->attached()) continue;
-    const scenix::GameObject& go = item->gameObject();
-    if (&go == own || !PassesTag(go.tag(), except_tag, include_tag)) continue;
-    const scenix::Vector3 at = go.transform().position();
+  for (const auto& [itemId, item, itemTransform] : Entries()) {
+    if (item->IsDestroyed() || !item->attached() || itemTransform == own) continue;
+    if (byTag && !PassesTag(item->tag(), except_tag, include_tag)) continue;
+    const scenix::Vector3 at = itemTransform->position();
     const float dx = pos.x - at.x;
     const float dy = pos.y - at.y;
     const int key = DistanceKey(dx * dx + dy * dy);

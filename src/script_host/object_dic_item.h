@@ -25,8 +25,14 @@ namespace GF {
 
 class ObjectDicItem final : public scenix::MonoBehaviour {
  public:
-  // The registry in id order (ids only grow, so this is the order of registration).
-  using Registry = std::vector<std::pair<int, ObjectDicItem*>>;
+  // The registry in id order (ids only grow, so this is the order of registration). Each entry keeps its
+  // transform beside it, so that a query reads the positions without going through each game object.
+  struct Entry {
+    int id;
+    ObjectDicItem* item;
+    const scenix::Transform* transform;
+  };
+  using Registry = std::vector<Entry>;
 
   static int inst_id;
   static const Registry& SceneNodeDic() { return Entries(); }

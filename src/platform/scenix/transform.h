@@ -112,16 +112,18 @@ class Transform final : public Component {
   // The parent's children, or the scene's roots for a root; null for a detached transform.
   detail::SiblingList* Siblings() const;
 
+  // What a frame reads and writes comes first and together (the cache test beside the cached values), so
+  // that moving or reading a transform touches as few cache lines as it can.
+  mutable bool world_valid_ = false;
+  mutable bool matrix_valid_ = false;
+  mutable WorldPose world_;
   Vector3 local_position_;
   Quaternion local_rotation_;
   Vector3 local_scale_ = Vector3::one;
   Transform* parent_ = nullptr;
-  detail::SiblingList children_;
-  mutable WorldPose world_;
-  mutable glm::mat4 matrix_{1.0f};  // computed apart, on demand: few readers want it
-  mutable bool world_valid_ = false;
-  mutable bool matrix_valid_ = false;
   mutable std::uint64_t change_count_ = 0;
+  detail::SiblingList children_;
+  mutable glm::mat4 matrix_{1.0f};  // computed apart, on demand: few readers want it
 };
 
 }  // namespace scenix
