@@ -230,8 +230,8 @@ void GatherScene(const CameraView& view, SortingLayers& layers, const TextureByN
   if (!view.valid()) return;
   Gathering g{view, layers, textures, out, {}};
   // Lights first, so that everything is lit by all of them.
-  AddEach<scenix::Light>(g, [](Gathering& g, scenix::Light& light) {
-    g.lights.Add({light.type, light.transform().position(), light.color, light.intensity, light.range});
+  AddEach<scenix::Light>(g, [](Gathering& into, scenix::Light& light) {
+    into.lights.Add({light.type, light.transform().position(), light.color, light.intensity, light.range});
   });
   AddEach<scenix::SpriteRenderer>(g, AddSprite);
   AddEach<scenix::LineRenderer>(g, AddLine);
