@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 only=${2:-}
 build="$root/build/fuzz"
-targets=(fuzz_bundle_reader fuzz_bundle_config fuzz_version_list fuzz_signed_statement fuzz_unzip fuzz_android_package
+targets=(fuzz_bundle_reader fuzz_bundle_config fuzz_version_list fuzz_signed_statement fuzz_binary_patch fuzz_unzip fuzz_android_package
   fuzz_input_timeline fuzz_asset_manifest fuzz_asset_objecttemplate fuzz_asset_scene fuzz_asset_uipackage
   fuzz_asset_skinninganimation fuzz_yaml_reader)
 if [ -n "$only" ]; then
@@ -52,6 +52,20 @@ printf 'kind=version-list\nlist-sha256=%064d\nplatform=Android\nversion=1.0.2\ns
   >"$scratch/list.statement"
 printf 'kind=latest\nplatform=Android\npublished=1767441600\nversion=1.0.3\nsignature=%0128d\n' 0 >"$scratch/latest.pointer"
 seed fuzz_signed_statement "$scratch/list.statement" "$scratch/latest.pointer"
+# A patch index line, and a real patch behind the header its target reads (the older file's length and the
+# listed size, two bytes each).
+printf 'iLua/Main.lua=%032d=%032d=%032d=120\n' 1 2 3 >"$scratch/index.patches"
+head -c 3000 "$root/README.md" >"$scratch/old.txt"
+{ head -c 1500 "$root/README.md"; echo "a changed line"; tail -c +1501 "$scratch/old.txt"; } >"$scratch/new.txt"
+zstd -q -f --patch-from="$scratch/old.txt" "$scratch/new.txt" -o "$scratch/new.zst"
+python3 - "$scratch" <<'PY'
+import os, sys
+d = sys.argv[1]
+old, new, patch = (open(os.path.join(d, n), "rb").read() for n in ("old.txt", "new.txt", "new.zst"))
+with open(os.path.join(d, "readme.patch"), "wb") as f:
+    f.write(b"p" + len(old).to_bytes(2, "big") + len(new).to_bytes(2, "big") + old + patch)
+PY
+seed fuzz_binary_patch "$scratch/index.patches" "$scratch/readme.patch"
 seed fuzz_unzip "${lists[@]}"
 # An application package holding the in-package copy, as the Android identity reads it.
 (cd "$game/Assets/StreamingAssets" && python3 -c '

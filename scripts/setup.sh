@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libpcre2-dev libglm-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libsodium-dev libzstd-dev libxxhash-dev libbullet-dev libbox2d-dev libtweeny-dev libyaml-dev
+  libsodium-dev libzstd-dev zstd libxxhash-dev libbullet-dev libbox2d-dev libtweeny-dev libyaml-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei libimgui-dev
   lua5.4 lua-check xvfb xdotool love
 )
